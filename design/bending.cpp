@@ -1,0 +1,227 @@
+#include "design/bending.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/materials.h"
+#include "design/markup.h"
+#include "design/number_format.h"
+
+void DodajNapomenu(TRezultat& R, const std::string& tekst)
+{
+    if (!R.Napomena.empty())
+        R.Napomena += ' ';
+    R.Napomena += tekst;
+}
+
+namespace {
+
+constexpr double EpsS1Granicno = 20.0;  // per mille, limit strain of the tension steel
+constexpr double EsKnCm2 = 20000.0;     // kN/cm²
+
+enum class Trazenje { PoBetonu, PoArmaturi };
+
+// Bisection on one limit strain; the answer is the last mid evaluated.
+double Bisekcija(TRezultat& R, Trazenje vrsta, double lo, double hi)
+{
+    double mid = lo;
+    int korak = 0;
+    for (;;) {
+        mid = (lo + hi) / 2;
+        double mi = 0;
+        if (vrsta == Trazenje::PoBetonu) {
+            mi = MiZaDeformacije(R.ksi, R.zeta, mid, EpsS1Granicno, R.epsC2, R.n);
+            if (mi > R.miEd) hi = mid; else lo = mid;
+        } else {
+            mi = MiZaDeformacije(R.ksi, R.zeta, R.epsCu2, mid, R.epsC2, R.n);
+            if (mi > R.miEd) lo = mid; else hi = mid;
+        }
+        ++korak;
+        if (std::fabs(mi - R.miEd) < 1e-7 || korak > 200)
+            return mid;
+    }
+}
+
+void NapisiMemo(const TRezultat& R, TLinije& Memo)
+{
+    Memo.clear();
+    Memo.push_back("MATERIJAL");
+    Memo.push_back("  Beton C" + FormatBroj(0, R.fck) + ":  fcd = " + FormatBroj(2, R.fcd * 10) +
+                   " N/mm2   (alfa_cc = " + FormatBroj(2, R.alfaCC) + ")   fctm = " +
+                   FormatBroj(2, R.fctm) + " N/mm2");
+    Memo.push_back("  Celik B" + FormatBroj(0, R.fyk) + ":  fyd = " + FormatBroj(2, R.fyd * 10) + " N/mm2");
+    Memo.push_back("PRESJEK");
+    Memo.push_back("  b = " + FormatBroj(1, R.b) + " cm   h = " + FormatBroj(1, R.h) + " cm   d1 = " +
+                   FormatBroj(1, R.d1) + " cm   d = " + FormatBroj(1, R.d) + " cm");
+    Memo.push_back("PRORACUN");
+    Memo.push_back("  MEd = " + FormatBroj(2, R.MEd) + " kNm   NEd = " + FormatBroj(2, R.NEd) +
+                   " kN (+vlak/-tlak)   MEds = " + FormatBroj(2, R.MEds) + " kNm");
+    Memo.push_back("  mi_Ed = " + FormatBroj(4, R.miEd) + "    mi_lim = " + FormatBroj(4, R.miLim));
+    Memo.push_back("  " + UObicanTekst(R.Opis));
+    Memo.push_back("  eps_s1 = " + FormatBroj(2, R.epsS1) + " promil   eps_c2 = " + FormatBroj(2, R.epsC) +
+                   " promil");
+    Memo.push_back("  ksi = " + FormatBroj(3, R.ksi) + "   zeta = " + FormatBroj(3, R.zeta) + "   x = " +
+                   FormatBroj(2, R.x) + " cm   z = " + FormatBroj(2, R.z) + " cm");
+    Memo.push_back("ARMATURA");
+    Memo.push_back("  As1 = " + FormatBroj(2, R.As1) + " cm2    As2 = " + FormatBroj(2, R.As2) + " cm2");
+    Memo.push_back("  As1,min = " + FormatBroj(2, R.As1Min) + " cm2    As,max = " + FormatBroj(2, R.AsMax) +
+                   " cm2");
+    Memo.push_back("  Merodavno As1 = " + FormatBroj(2, R.As1Mer) + " cm2");
+    if (!R.Napomena.empty())
+        Memo.push_back("NAPOMENA: " + UObicanTekst(R.Napomena));
+}
+
+}  // namespace
+
+void ProracunSavijanja(TRezultat& R, TLinije* Memo, double fyk, double fck, double b, double h,
+                       double d1, double MEd, double NEd, double alfaCC)
+{
+    // 1. Start
+    R = TRezultat{};
+    R.Ispravno = true;
+    if (alfaCC <= 0)
+        alfaCC = 1.0;
+    R.fck = fck;
+    R.fyk = fyk;
+    R.alfaCC = alfaCC;
+    R.fcd = alfaCC * fck / 1.5 / 10;
+    R.fyd = fyk / 1.15 / 10;
+    R.fctm = Fctm(fck);
+    R.epsYd = R.fyd / EsKnCm2 * 1000;
+    DeformacijeBetona(R.epsC2, R.epsCu2, R.n, fck);
+
+    // 2. Geometry
+    R.b = b;
+    R.h = h;
+    R.d1 = d1;
+    R.d2 = d1;
+    R.d = h - d1;
+    R.MEd = MEd;
+    R.NEd = NEd;
+    R.zs1 = R.d - h / 2;
+    R.zs2 = h / 2 - R.d2;
+    if (!(b > 0) || !(h > 0) || !(d1 > 0) || !(R.d > 0)) {
+        R.Ispravno = false;
+        R.Opis = "Neispravna geometrija presjeka.";
+        return;
+    }
+
+    // 3. Limits
+    R.ksiLim = fck > 50 ? 0.35 : 0.45;
+    const double epsS1Lim = (1 - R.ksiLim) * R.epsCu2 / R.ksiLim;
+    double ksiTmp = 0;
+    R.miLim = MiZaDeformacije(ksiTmp, R.zetaLim, R.epsCu2, epsS1Lim, R.epsC2, R.n);
+    const double Mlim = R.miLim * b * R.d * R.d * R.fcd;
+    R.MRdLim = Mlim / 100;
+    double zetaTmp = 0;
+    R.miPrijelaz = MiZaDeformacije(ksiTmp, zetaTmp, R.epsCu2, EpsS1Granicno, R.epsC2, R.n);
+    R.As1Min1 = 0.26 * R.fctm / fyk * b * R.d;
+    R.As1Min2 = 0.0013 * b * R.d;
+    R.As1Min = std::max(R.As1Min1, R.As1Min2);
+    R.AsMax = 0.04 * b * h;
+
+    // 4. Design moment about the tension reinforcement
+    const double Ms = 100 * MEd - NEd * R.zs1;
+    R.MEds = Ms / 100;
+    R.miEd = Ms / (b * R.d * R.d * R.fcd);
+
+    // 5.-6. Case and strain search
+    char slucaj = 0;
+    if (NEd > 0 && Ms <= 0) {
+        slucaj = 'A';
+        R.VlakMaliEks = true;
+        R.miEd = 0;
+        R.epsS1 = EpsS1Granicno;
+        R.epsC = 0;
+        R.ksi = 0;
+        R.zeta = 1;
+        R.Opis = "Vlak s malim ekscentricitetom (MEds {le} 0) - obje zone armature su vla{ch}ne.";
+    } else if (R.miEd <= 0) {
+        slucaj = 'B';
+        R.epsS1 = 0;
+        R.epsC = 0;
+        R.ksi = 0;
+        R.zeta = 1;
+        R.Opis = "Moment je jednak nuli - ra{ch}unska armatura nije potrebna.";
+    } else if (R.miEd <= R.miPrijelaz) {
+        slucaj = 'C';
+        R.epsS1 = EpsS1Granicno;
+        R.epsC = Bisekcija(R, Trazenje::PoBetonu, 0, R.epsCu2);
+        R.Opis = "Jednostruko armirani presjek - slom po armaturi ({eps}s1 = " + FormatBroj(1, 20) +
+                 "{prom}).";
+    } else if (R.miEd <= R.miLim) {
+        slucaj = 'D';
+        R.epsC = R.epsCu2;
+        R.epsS1 = Bisekcija(R, Trazenje::PoArmaturi, epsS1Lim, EpsS1Granicno);
+        R.Opis = "Jednostruko armirani presjek - slom po betonu ({eps}c2 = " + FormatBroj(2, R.epsCu2) +
+                 "{prom}).";
+    } else {
+        slucaj = 'E';
+        R.Dvostruko = true;
+        R.ksi = R.ksiLim;
+        R.zeta = R.zetaLim;
+        R.epsC = R.epsCu2;
+        R.epsS1 = epsS1Lim;
+        R.Opis = "Dvostruko armirani presjek ({mi}Ed > {mi}lim).";
+    }
+
+    // 7. Depths
+    R.x = R.ksi * R.d;
+    R.z = R.zeta * R.d;
+
+    // 8. Reinforcement
+    switch (slucaj) {
+    case 'A': {
+        const double e = 100 * MEd / NEd;
+        R.As1 = NEd * (R.zs2 + e) / ((R.zs1 + R.zs2) * R.fyd);
+        R.As2 = NEd * (R.zs1 - e) / ((R.zs1 + R.zs2) * R.fyd);
+        break;
+    }
+    case 'B':
+        R.As1 = 0;
+        R.As2 = 0;
+        break;
+    case 'C':
+    case 'D':
+        R.As1 = Ms / (R.zeta * R.d * R.fyd) + NEd / R.fyd;
+        R.As2 = 0;
+        break;
+    default: {
+        const double dM = Ms - Mlim;
+        R.epsS2 = (R.x - R.d2) * R.epsCu2 / R.x;
+        if (R.epsS2 <= 0) {
+            R.Ispravno = false;
+            DodajNapomenu(R, "Tla{ch}na armatura je u vla{ch}noj zoni (d2 prevelik) - pove{cc}ati presjek.");
+            R.sigS2 = R.fyd;
+        } else {
+            R.sigS2 = std::min(EsKnCm2 * R.epsS2 / 1000, R.fyd);
+        }
+        if (R.sigS2 < R.fyd)
+            DodajNapomenu(R, "Tla{ch}na armatura ne dose{zh}e granicu popu{sh}tanja ({sig}s2 = " +
+                                 FormatBroj(1, R.sigS2 * 10) + " N/mm2).");
+        R.As1 = Mlim / (R.zetaLim * R.d * R.fyd) + dM / ((R.d - R.d2) * R.fyd) + NEd / R.fyd;
+        R.As2 = dM / ((R.d - R.d2) * R.sigS2);
+        if (dM > Mlim)
+            DodajNapomenu(R, "Udio tla{ch}ne armature je velik - preporu{ch}uje se pove{cc}ati visinu presjeka.");
+        break;
+    }
+    }
+
+    // 9. Checks
+    if (R.As1 < 0) {
+        R.As1 = 0;
+        DodajNapomenu(R, "Presjek je prete{zh}no tla{ch}en (As1 < 0) - vla{ch}na armatura ra{ch}unski nije "
+                         "potrebna. Element provjeriti kao tla{ch}ni (dijagram interakcije, u{ch}inci 2. reda).");
+    }
+    R.As1Mer = std::max(R.As1Min, R.As1);
+    if (R.As1Mer + R.As2 > R.AsMax) {
+        R.Ispravno = false;
+        DodajNapomenu(R, "Potrebna armatura je ve{cc}a od As,max = 0,04{.}Ac - pove{cc}ati presjek ili klasu betona.");
+    }
+    if (R.As1 < R.As1Min)
+        DodajNapomenu(R, "Merodavna je minimalna armatura.");
+
+    // 11. Summary
+    if (Memo)
+        NapisiMemo(R, *Memo);
+}

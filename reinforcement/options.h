@@ -1,0 +1,47 @@
+// Practical reinforcement layouts from the catalogues of bars and welded
+// meshes, their order, the recommended one and its description.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Element kind: the index of the element list of the window.
+using VrstaElementa = int;
+constexpr VrstaElementa VrstaGreda = 0;
+constexpr VrstaElementa VrstaPlocaSipke = 1;
+constexpr VrstaElementa VrstaPlocaMreze = 2;
+constexpr VrstaElementa VrstaPlocaMrezaSipke = 3;
+
+struct TArmOpcija {
+    int n = 0;
+    double fi = 0;
+    double s = 0;
+    double As = 0;
+    double AsRaz = 0;
+    std::string Naziv;
+    bool Zadovoljava = false;
+    bool ImaDodatak = false;
+    bool DodatakMreza = false;
+    double fiDod = 0;
+    double sDod = 0;
+    double AsDod = 0;
+    std::string NazivDod;
+    double AsMreza = 0;
+};
+
+using TArmLista = std::vector<TArmOpcija>;
+
+double PovrsinaSipke(double fi);
+bool StaneURed(int n, double fi, double b, double d1);
+void DodajOpciju(TArmLista& L, const TArmOpcija& O);
+void SortirajOpcije(TArmLista& L);
+bool OpcijaIzMreze(int i, TArmOpcija& O, double sMax);
+
+void OpcijeGreda(TArmLista& L, double As, double b, double d1);
+void OpcijeSipke(TArmLista& L, double As, double sMax);
+void OpcijeMreze(TArmLista& L, double As, double sMax);
+void OpcijeMrezaSipke(TArmLista& L, double As, double sMax);
+
+int PreporucenaOpcija(const TArmLista& L, VrstaElementa Vrsta);
+std::string OpisOpcije(const TArmOpcija& O, VrstaElementa Vrsta);
+bool JeMreza(VrstaElementa Vrsta);

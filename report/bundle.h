@@ -1,0 +1,32 @@
+// The result bundle: everything one displayed result consists of.
+#pragma once
+
+#include <string>
+
+#include "design/bending.h"
+#include "design/shear.h"
+#include "reinforcement/options.h"
+
+struct TIzvUlaz {
+    std::string Naslov;
+    VrstaElementa Element = 0;
+    TRezultat Rezultat;
+    TPosmik Posmik;
+    bool ImaOdabranu = false;
+    TArmOpcija Odabrana;
+    bool ImaTlacnu = false;
+    TArmOpcija Tlacna;
+    std::string Skica;  // metafile bytes
+    double sMaxGlavne = 0;
+    double sMaxRazdjelne = 0;
+    double AsRazMin = 0;
+    bool ImaRazdjelnu = false;
+    TArmOpcija Razdjelna;
+    bool RazmakOk = false;
+    bool RazdjelnaOk = false;
+    bool SavijanjeOk = false;
+    std::string KontrolaRazmaka;
+    std::string KontrolaRazdjelne;
+    std::string KontrolaPovrsine;
+    std::string Napomene;
+};
