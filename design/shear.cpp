@@ -1,0 +1,179 @@
+#include "design/shear.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "design/markup.h"
+#include "design/number_format.h"
+
+namespace {
+
+constexpr int PromjeriSpona[] = {6, 8, 10, 12, 14};
+
+// Stirrup of `m` legs: the first diameter that gives a spacing of at least
+// 10 cm, or the last one with whatever spacing it gives.
+void OdaberiSpone(const TPosmik& P, int m, int& fi, double& s)
+{
+    for (int f : PromjeriSpona) {
+        const double A = f * f * std::numbers::pi / 4;
+        fi = f;
+        s = std::floor(std::min(P.sMax, m * A / (P.AswSPotr / 10) / 10) + 1e-9);
+        if (s >= 10)
+            return;
+    }
+}
+
+void NapisiMemo(const TPosmik& P, TLinije& Memo)
+{
+    Memo.push_back("POPRECNA SILA");
+    Memo.push_back("  VEd = " + Broj2(P.VEd) + " kN   VRd,c = " + Broj2(P.VRdc) + " kN   (k = " + Broj3(P.k) +
+                   ", ro_l = " + Broj2(P.roL * 100) + " % uz " + BrojKratko(P.UdioAs1) +
+                   " % As1,prov, sig_cp = " + Broj2(P.sigCp) + " N/mm2)");
+    if (P.Greda && P.Potrebna)
+        Memo.push_back("  cot(theta) = " + Broj2(P.cotTheta) + "   VRd,max = " + Broj2(P.VRdMax) +
+                       " kN   Asw/s = " + Broj2(P.AswS) + " cm2/m");
+    if (P.Greda) {
+        Memo.push_back("  Asw/s,min = " + Broj2(P.AswSMin) + " cm2/m   s,max = " + Broj1(P.sMax) + " cm");
+        Memo.push_back("  Spone: fi" + std::to_string(P.fiSpone) + "/" + BrojKratko(P.sSpone) + " cm, " +
+                       std::to_string(P.BrojRezova) + "-rezne, alfa = " + BrojKratko(P.alfa) + " st.  (" +
+                       Broj2(P.AswSProv) + " cm2/m)");
+    } else {
+        Memo.push_back("  " + UObicanTekst(P.Opis));
+    }
+    if (!P.Napomena.empty())
+        Memo.push_back("NAPOMENA: " + UObicanTekst(P.Napomena));
+}
+
+}  // namespace
+
+void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, double AsProv, double alfa,
+                     double UdioAs1, TLinije* Memo)
+{
+    // 1. Reset and inputs
+    P = TPosmik{};
+    P.Ispravno = true;
+    P.Greda = Greda;
+    P.VEd = std::fabs(VEd);
+    P.NEd = R.NEd;
+    P.alfa = (alfa >= 45 && alfa <= 90) ? alfa : 90;
+    P.UdioAs1 = (UdioAs1 >= 0 && UdioAs1 <= 100) ? UdioAs1 : 100;
+
+    // 2. Stirrup inclination
+    const double alfaRad = P.alfa * std::numbers::pi / 180;
+    const double sinA = std::sin(alfaRad);
+    const double cotA = P.alfa >= 90 ? 0.0 : std::cos(alfaRad) / sinA;
+
+    // 3. N and mm
+    const double bw = R.b * 10;
+    const double d = R.d * 10;
+    const double Ac = R.b * R.h * 100;
+    const double fcd = R.fcd * 10;
+    const double fywd = R.fyd * 10;
+    const double VEdN = P.VEd * 1000;
+    if (!(bw > 0) || !(d > 0))
+        return;
+
+    // 4. Resistance without shear reinforcement
+    P.CRdc = 0.12;
+    P.k = std::min(1 + std::sqrt(200 / d), 2.0);
+    P.roL = std::min(P.UdioAs1 / 100 * AsProv * 100 / (bw * d), 0.02);
+    P.sigCp = std::min(-R.NEd * 1000 / Ac, 0.2 * fcd);
+    P.vMin = 0.035 * std::pow(P.k, 1.5) * std::sqrt(R.fck);
+    double VRdc = 0;
+    if (P.roL > 0)
+        VRdc = (P.CRdc * P.k * std::cbrt(100 * P.roL * R.fck) + 0.15 * P.sigCp) * bw * d / 1000;
+    else
+        VRdc = 0.15 * P.sigCp * bw * d / 1000;
+    VRdc = std::max(VRdc, (P.vMin + 0.15 * P.sigCp) * bw * d / 1000);
+    if (VRdc < 0)
+        VRdc = 0;
+    P.VRdc = VRdc;
+    P.Potrebna = P.VEd > P.VRdc;
+
+    if (!Greda) {
+        // 5. Slab strip: no shear reinforcement
+        if (!P.Potrebna) {
+            P.Opis = "VEd = " + Broj2(P.VEd) + " {le} VRd,c = " + Broj2(P.VRdc) +
+                     " kN/m   {->}  popre{ch}na armatura nije potrebna.";
+        } else {
+            P.Ispravno = false;
+            P.Opis = "VEd = " + Broj2(P.VEd) + " > VRd,c = " + Broj2(P.VRdc) + " kN/m   {->}  NE ZADOVOLJAVA";
+            P.Napomena = "Plo{ch}a ne zadovoljava na popre{ch}nu silu - pove{cc}ati debljinu (popre{ch}na "
+                         "armatura u plo{ch}i tek za h {ge} 20 cm, 9.3.2).";
+        }
+    } else {
+        // 6. Strut and stirrups
+        P.ni1 = 0.6 * (1 - R.fck / 250);
+        if (P.sigCp <= 0)
+            P.alfaCw = 1.0;
+        else if (P.sigCp <= 0.25 * fcd)
+            P.alfaCw = 1 + P.sigCp / fcd;
+        else if (P.sigCp <= 0.5 * fcd)
+            P.alfaCw = 1.25;
+        else
+            P.alfaCw = 2.5 * (1 - P.sigCp / fcd);
+        const double z = 0.9 * d;
+        P.z = z / 10;
+        P.roWMin = 0.08 * std::sqrt(R.fck) / R.fyk;
+        P.AswSMin = P.roWMin * bw * sinA * 10;
+        P.sMax = 0.75 * R.d * (1 + cotA);
+        const double W = P.alfaCw * bw * z * P.ni1 * fcd;
+
+        if (!P.Potrebna) {
+            P.cotTheta = 0;
+            P.AswS = 0;
+            P.VRdMax = W * (1 + cotA) / 2 / 1000;
+            P.Opis = "VEd = " + Broj2(P.VEd) + " {le} VRd,c = " + Broj2(P.VRdc) +
+                     " kN   {->}  ra{ch}unski nije potrebna popre{ch}na armatura, postavlja se minimalna.";
+        } else {
+            const double a = W / VEdN;
+            const double D = a * a - 4 * (1 - a * cotA);
+            if ((1 + cotA) * a / 2 < 1 || D < 0) {
+                P.Ispravno = false;
+                P.cotTheta = 1.0;
+                P.VRdMax = W * (1 + cotA) / 2 / 1000;
+                P.Napomena = "VEd > VRd,max - tla{ch}ne dijagonale ne zadovoljavaju, pove{cc}ati presjek ili "
+                             "klasu betona.";
+            } else {
+                P.cotTheta = (a + std::sqrt(D)) / 2;
+                if (P.cotTheta > 2.5)
+                    P.cotTheta = 2.5;
+                if (P.cotTheta < 1.0)
+                    P.cotTheta = 1.0;
+                P.VRdMax = W * (P.cotTheta + cotA) / (1 + P.cotTheta * P.cotTheta) / 1000;
+            }
+            P.AswS = VEdN / (z * fywd * (P.cotTheta + cotA) * sinA) * 10;
+            P.Opis = "VEd = " + Broj2(P.VEd) + " > VRd,c = " + Broj2(P.VRdc) +
+                     " kN   {->}  potrebna popre{ch}na armatura (spone).";
+        }
+
+        // 7. Choice of stirrups
+        P.AswSPotr = std::max(P.AswSMin, P.AswS);
+        int m = 2;
+        int fi = 0;
+        double s = 0;
+        OdaberiSpone(P, m, fi, s);
+        if (s < 5) {
+            m = 4;
+            OdaberiSpone(P, m, fi, s);
+        }
+        P.fiSpone = fi;
+        P.sSpone = s;
+        P.BrojRezova = m;
+        P.AswSProv = s > 0 ? m * std::numbers::pi * fi * fi / 4 / (s * 10) * 10 : 0;
+        // Stirrups closer than the clear distance the bars need (max(fi; dg + 5 mm))
+        // cannot be built, whatever area they would give.
+        if (s * 10 < fi + std::max(static_cast<double>(fi), 21.0)) {
+            P.Ispravno = false;
+            P.Napomena += " Nije mogu{cc}e odabrati spone - pove{cc}ati presjek.";
+            P.Napomena = Obrezi(P.Napomena);
+        }
+        if (P.AswSProv + 1e-6 < P.AswSPotr)
+            P.Ispravno = false;
+    }
+
+    // 8. Memo
+    if (Memo)
+        NapisiMemo(P, *Memo);
+}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "design/number_format.h"
+#include "design/shear.h"
+
+namespace {
+
+const std::string NapVRdMax =
+    "VEd > VRd,max - tla{ch}ne dijagonale ne zadovoljavaju, pove{cc}ati presjek ili klasu betona.";
+const std::string NapSpone = "Nije mogu{cc}e odabrati spone - pove{cc}ati presjek.";
+
+TRezultat Savijanje(double fck, double b, double h, double d1, double NEd)
+{
+    TRezultat R;
+    ProracunSavijanja(R, nullptr, 500, fck, b, h, d1, 150, NEd, 1.0);
+    return R;
+}
+
+TPosmik Greda(double VEd, double NEd = 0, double alfa = 90, double udio = 100, TLinije* memo = nullptr)
+{
+    TPosmik P;
+    ProracunPosmika(Savijanje(30, 30, 50, 5, NEd), true, P, VEd, 8.04, alfa, udio, memo);
+    return P;
+}
+
+TEST(ProracunPosmika, BeamResistanceWithoutStirrups)
+{
+    const TPosmik P = Greda(60);
+    EXPECT_NEAR(P.k, 1.667, 5e-4);
+    EXPECT_NEAR(P.roL, 0.0060, 5e-5);
+    EXPECT_NEAR(P.vMin, 0.4125, 5e-5);
+    EXPECT_NEAR(P.VRdc, 70.58, 0.005);
+    EXPECT_NEAR(P.AswSMin, 2.63, 0.005);
+    EXPECT_NEAR(P.sMax, 33.75, 1e-9);
+    EXPECT_NEAR(P.ni1, 0.528, 1e-9);
+    EXPECT_DOUBLE_EQ(P.CRdc, 0.12);
+}
+
+struct StirrupRow {
+    double VEd;
+    bool potrebna;
+    double cotTheta, VRdMax, AswS;
+    int fi;
+    double s;
+    double AswSProv;  // 0: not checked
+    bool ispravno;
+    std::string napomena;
+};
+
+class StirrupCases : public testing::TestWithParam<StirrupRow> {};
+
+TEST_P(StirrupCases, ChoosesStirrup)
+{
+    const StirrupRow& r = GetParam();
+    const TPosmik P = Greda(r.VEd);
+    EXPECT_EQ(P.Potrebna, r.potrebna);
+    EXPECT_NEAR(P.cotTheta, r.cotTheta, 5e-4);
+    EXPECT_NEAR(P.VRdMax, r.VRdMax, 0.005);
+    EXPECT_NEAR(P.AswS, r.AswS, 0.005);
+    EXPECT_EQ(P.fiSpone, r.fi);
+    EXPECT_EQ(P.sSpone, r.s);
+    EXPECT_EQ(P.BrojRezova, 2);
+    if (r.AswSProv > 0)
+        EXPECT_NEAR(P.AswSProv, r.AswSProv, 0.005);
+    EXPECT_EQ(P.Ispravno, r.ispravno);
+    EXPECT_EQ(P.Napomena, r.napomena);
+}
+
+INSTANTIATE_TEST_SUITE_P(C30Beam, StirrupCases,
+                         testing::Values(StirrupRow{0, false, 0, 641.52, 0, 6, 21, 2.69, true, ""},
+                                         StirrupRow{60, false, 0, 641.52, 0, 6, 21, 2.69, true, ""},
+                                         StirrupRow{150, true, 2.5, 442.43, 3.41, 6, 16, 0, true, ""},
+                                         StirrupRow{300, true, 2.5, 442.43, 6.81, 8, 14, 7.18, true, ""},
+                                         StirrupRow{500, true, 2.087, 500.0, 13.61, 10, 11, 0, true, ""},
+                                         StirrupRow{700, true, 1.0, 641.52, 39.75, 14, 7, 0, false, NapVRdMax}));
+
+TEST(ProracunPosmika, InclinedStirrupsAndClampedInputs)
+{
+    const TPosmik P45 = Greda(300, 0, 45);
+    EXPECT_EQ(P45.alfa, 45);
+    EXPECT_NEAR(P45.AswSMin, 1.86, 0.005);
+    EXPECT_NEAR(P45.sMax, 67.5, 1e-9);
+    EXPECT_NEAR(P45.VRdMax, 619.40, 0.005);
+
+    const TPosmik ref = Greda(300);
+    for (double alfa : {30.0, 120.0, std::nan("")}) {
+        const TPosmik P = Greda(300, 0, alfa);
+        EXPECT_EQ(P.alfa, 90);
+        EXPECT_EQ(P.AswS, ref.AswS);
+    }
+    for (double udio : {-5.0, 150.0})
+        EXPECT_EQ(Greda(300, 0, 90, udio).UdioAs1, 100);
+    EXPECT_EQ(Greda(-300).VEd, 300);
+}
+
+TEST(ProracunPosmika, CompressionRaisesResistance)
+{
+    const TPosmik P = Greda(150, -500);
+    EXPECT_NEAR(P.sigCp, 3.33, 0.005);
+    EXPECT_NEAR(P.alfaCw, 1.1667, 5e-5);
+    EXPECT_NEAR(P.VRdc, 138.08, 0.005);
+}
+
+TEST(ProracunPosmika, SlabStripPassesAndFails)
+{
+    PostaviDecimalniZnak('.');
+    const TRezultat R = Savijanje(30, 100, 20, 3, 0);
+    TPosmik P;
+    TLinije memo;
+    ProracunPosmika(R, false, P, 80, 5.24, 90, 100, &memo);
+    EXPECT_NEAR(P.k, 2.0, 1e-12);
+    EXPECT_NEAR(P.VRdc, 92.18, 0.005);
+    EXPECT_TRUE(P.Ispravno);
+    EXPECT_EQ(P.Opis, "VEd = 80.00 {le} VRd,c = 92.18 kN/m   {->}  popre{ch}na armatura nije potrebna.");
+    EXPECT_EQ(memo, (TLinije{"POPRECNA SILA",
+                             "  VEd = 80.00 kN   VRd,c = 92.18 kN   (k = 2.000, ro_l = 0.31 % uz 100 % As1,prov, "
+                             "sig_cp = 0.00 N/mm2)",
+                             "  VEd = 80.00 <= VRd,c = 92.18 kN/m   ->  poprecna armatura nije potrebna."}));
+
+    PostaviDecimalniZnak(',');
+    memo.clear();
+    ProracunPosmika(R, false, P, 120, 5.24, 90, 100, &memo);
+    EXPECT_FALSE(P.Ispravno);
+    EXPECT_EQ(P.Opis, "VEd = 120,00 > VRd,c = 92,18 kN/m   {->}  NE ZADOVOLJAVA");
+    EXPECT_EQ(P.Napomena, "Plo{ch}a ne zadovoljava na popre{ch}nu silu - pove{cc}ati debljinu (popre{ch}na armatura "
+                          "u plo{ch}i tek za h {ge} 20 cm, 9.3.2).");
+    ASSERT_EQ(memo.size(), 4u);
+    EXPECT_EQ(memo[3], "NAPOMENA: Ploca ne zadovoljava na poprecnu silu - povecati debljinu (poprecna armatura "
+                       "u ploci tek za h >= 20 cm, 9.3.2).");
+    PostaviDecimalniZnak('.');
+}
+
+TEST(ProracunPosmika, BeamMemoLines)
+{
+    for (char znak : {'.', ','}) {
+        PostaviDecimalniZnak(znak);
+        TLinije memo{"prije"};
+        Greda(300, 0, 90, 100, &memo);
+        const std::string t(1, znak);
+        EXPECT_EQ(memo, (TLinije{"prije", "POPRECNA SILA",
+                                 "  VEd = 300" + t + "00 kN   VRd,c = 70" + t + "58 kN   (k = 1" + t + "667, ro_l = 0" + t +
+                                     "60 % uz 100 % As1,prov, sig_cp = 0" + t + "00 N/mm2)",
+                                 "  cot(theta) = 2" + t + "50   VRd,max = 442" + t + "43 kN   Asw/s = 6" + t +
+                                     "81 cm2/m",
+                                 "  Asw/s,min = 2" + t + "63 cm2/m   s,max = 33" + t + "8 cm",
+                                 "  Spone: fi8/14 cm, 2-rezne, alfa = 90 st.  (7" + t + "18 cm2/m)"}));
+    }
+    PostaviDecimalniZnak('.');
+    const TPosmik P = Greda(300);
+    EXPECT_EQ(P.Opis, "VEd = 300.00 > VRd,c = 70.58 kN   {->}  potrebna popre{ch}na armatura (spone).");
+    EXPECT_EQ(Greda(60).Opis, "VEd = 60.00 {le} VRd,c = 70.58 kN   {->}  ra{ch}unski nije potrebna popre{ch}na "
+                              "armatura, postavlja se minimalna.");
+}
+
+TEST(ProracunPosmika, StirrupsTooCloseToBuildFail)
+{
+    // Four legs of 14 mm at 1 cm would overlap: the choice is reported as impossible.
+    TRezultat R = Savijanje(90, 150, 50, 5, 0);
+    TPosmik P;
+    ProracunPosmika(R, true, P, 6900, 30, 90, 100, nullptr);
+    EXPECT_EQ(P.BrojRezova, 4);
+    EXPECT_EQ(P.fiSpone, 14);
+    EXPECT_LT(P.sSpone * 10, 14 + 21);
+    EXPECT_FALSE(P.Ispravno);
+    EXPECT_EQ(P.Napomena, NapSpone);
+
+    // The strut note stays first when both apply.
+    ProracunPosmika(Savijanje(30, 30, 50, 5, 0), true, P, 5000, 8.04, 90, 100, nullptr);
+    EXPECT_FALSE(P.Ispravno);
+    EXPECT_EQ(P.Napomena, NapVRdMax + " " + NapSpone);
+}
+
+TEST(ProracunPosmika, ZeroWidthStopsEarly)
+{
+    TRezultat R = Savijanje(30, 0, 50, 5, 0);
+    TPosmik P;
+    TLinije memo;
+    ProracunPosmika(R, true, P, 100, 8, 90, 100, &memo);
+    EXPECT_TRUE(P.Ispravno);
+    EXPECT_EQ(P.VEd, 100);
+    EXPECT_EQ(P.VRdc, 0);
+    EXPECT_TRUE(P.Opis.empty());
+    EXPECT_TRUE(memo.empty());
+}
+
+TEST(ProracunPosmika, HostileInputsNeverHang)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const TRezultat R = Savijanje(30, 30, 50, 5, 0);
+    for (double v : {nan, inf, -inf, 1e300, 0.0}) {
+        TPosmik P;
+        TLinije memo;
+        ProracunPosmika(R, true, P, v, 8, 90, 100, &memo);
+        ProracunPosmika(R, true, P, 100, v, 90, 100, &memo);
+        ProracunPosmika(R, false, P, v, v, v, v, &memo);
+    }
+    SUCCEED();
+}
+
+}  // namespace
