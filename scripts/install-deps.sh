@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kvadrelon needs.
+#   scripts/install-deps.sh run    what building and running the program needs
+#   scripts/install-deps.sh test   that, plus what the tests and benchmarks need
+set -euo pipefail
+profil=${1:-run}
+
+paketi=(build-essential cmake g++ pkg-config qt6-base-dev nlohmann-json3-dev libcli11-dev fonts-liberation)
+if [ "$profil" = test ]; then
+  # LibreOffice reads our reports and metafiles back in the tests; clang's
+  # runtime brings libFuzzer.
+  paketi+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+           libreoffice-writer-nogui libreoffice-draw-nogui poppler-utils)
+fi
+
+nedostaju=()
+for p in "${paketi[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || nedostaju+=("$p")
+done
+[ ${#nedostaju[@]} -eq 0 ] && exit 0
+
+SUDO=
+[ "$(id -u)" = 0 ] || SUDO=sudo
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${nedostaju[@]}"
