@@ -1,0 +1,315 @@
+#include "report/rtf.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace {
+
+// Unicode code points of the Windows-1250 bytes 0x80 to 0xFF; 0 where the
+// code page has no character.
+constexpr std::array<char16_t, 128> Cp1250 = {
+    0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0000, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0000, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+constexpr char HexZnamenke[] = "0123456789abcdef";
+
+// The Windows-1250 byte of a code point, or 0 when the code page lacks it.
+unsigned char BajtCp1250(char32_t cp)
+{
+    if (cp >= 0x80 && cp <= 0xFFFF) {
+        for (size_t i = 0; i < Cp1250.size(); ++i)
+            if (Cp1250[i] == cp)
+                return static_cast<unsigned char>(0x80 + i);
+    }
+    return 0;
+}
+
+// \uN? with N the UTF-16 unit as a signed 16-bit number.
+void DodajUnicode(std::string& out, char16_t jedinica)
+{
+    out += "\\u";
+    out += std::to_string(static_cast<int16_t>(jedinica));
+    out += '?';
+}
+
+void DodajBroj(std::string& out, int n) { out += std::to_string(n); }
+
+// Halves to the even neighbour; exact for the sizes a picture can have.
+long long ZaokruziParno(long long brojnik, long long nazivnik)
+{
+    long long q = brojnik / nazivnik;
+    long long r = brojnik % nazivnik;
+    if (r < 0) {
+        r += nazivnik;
+        --q;
+    }
+    if (2 * r > nazivnik || (2 * r == nazivnik && (q % 2 != 0)))
+        ++q;
+    return q;
+}
+
+}  // namespace
+
+void DodajRtfZnak(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+        return;
+    }
+    if (const unsigned char b = BajtCp1250(cp)) {
+        out += "\\'";
+        out += HexZnamenke[b >> 4];
+        out += HexZnamenke[b & 0x0F];
+        return;
+    }
+    if (cp > 0xFFFF) {
+        const char32_t v = cp - 0x10000;
+        DodajUnicode(out, static_cast<char16_t>(0xD800 + (v >> 10)));
+        DodajUnicode(out, static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+        return;
+    }
+    DodajUnicode(out, static_cast<char16_t>(cp));
+}
+
+std::string RtfPretvorba(std::string_view S, bool Oznake)
+{
+    std::string r;
+    r.reserve(S.size() + S.size() / 4);
+    bool sub = false, sup = false, bold = false;
+    size_t i = 0;
+    while (i < S.size()) {
+        const char c = S[i];
+        if (c == '{') {
+            bool nadjen = false;
+            for (const auto& t : RtfTokeni) {
+                if (S.substr(i, t.token.size()) == t.token) {
+                    DodajUnicode(r, static_cast<char16_t>(t.znak));
+                    i += t.token.size();
+                    nadjen = true;
+                    break;
+                }
+            }
+            if (nadjen)
+                continue;
+        }
+        if (Oznake && c == '_') {
+            r += sub ? "}" : "{\\sub ";
+            sub = !sub;
+        } else if (Oznake && c == '^') {
+            r += sup ? "}" : "{\\super ";
+            sup = !sup;
+        } else if (Oznake && c == '*') {
+            r += bold ? "}" : "{\\b ";
+            bold = !bold;
+        } else if (c == '\\' || c == '{' || c == '}') {
+            r += '\\';
+            r += c;
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            // A UTF-8 sequence: one character of the text.
+            DodajRtfZnak(r, CitajUtf8(S, i));
+            continue;
+        } else {
+            r += c;
+        }
+        ++i;
+    }
+    if (sub)
+        r += '}';
+    if (sup)
+        r += '}';
+    if (bold)
+        r += '}';
+    return r;
+}
+
+std::string URtfTekst(std::string_view S) { return RtfPretvorba(S, true); }
+
+std::string URtfDoslovno(std::string_view S) { return RtfPretvorba(S, false); }
+
+std::string RtfDatum(int Dan, int Mjesec, int Godina)
+{
+    auto dvije = [](int n) {
+        std::string s = std::to_string(n);
+        return s.size() < 2 ? "0" + s : s;
+    };
+    std::string g = std::to_string(Godina);
+    if (g.size() < 4)
+        g.insert(0, 4 - g.size(), '0');
+    return dvije(Dan) + "." + dvije(Mjesec) + "." + g + ".";
+}
+
+void TRtf::Dodaj(std::string_view S) { Tekst += S; }
+
+void TRtf::Odlomak(std::string_view T, int Velicina, int Boja, int Uvlaka, int Prije, int Poslije)
+{
+    Tekst += "\\pard\\plain\\f0\\fs";
+    DodajBroj(Tekst, Velicina);
+    Tekst += "\\cf";
+    DodajBroj(Tekst, Boja);
+    Tekst += "\\li";
+    DodajBroj(Tekst, Uvlaka);
+    Tekst += "\\sb";
+    DodajBroj(Tekst, Prije);
+    Tekst += "\\sa";
+    DodajBroj(Tekst, Poslije);
+    Tekst += ' ';
+    Tekst += T;
+    Tekst += "\\par\r\n";
+}
+
+void TRtf::Poglavlje(std::string_view Broj, std::string_view Naslov)
+{
+    Tekst += "\\pard\\plain\\keepn\\f0\\fs23\\b\\cf2\\sb240\\sa100\\brdrb\\brdrs\\brdrw12\\brsp40\\brdrcf2 ";
+    Tekst += Broj;
+    Tekst += "  ";
+    Tekst += URtfTekst(Naslov);
+    Tekst += "\\par\r\n";
+}
+
+void TRtf::Stavka(std::string_view Oznaka, std::string_view Vrijednost)
+{
+    Tekst += "\\pard\\plain\\f0\\fs21\\cf1\\li200\\fi0\\tx3400\\sb50\\sa50 ";
+    if (!Oznaka.empty()) {
+        Tekst += "{\\cf3 ";
+        Tekst += URtfTekst(Oznaka);
+        Tekst += '}';
+    }
+    Tekst += "\\tab ";
+    Tekst += Vrijednost;
+    Tekst += "\\par\r\n";
+}
+
+void TRtf::RedTablice(const std::vector<std::string>& Celije, const std::vector<int>& Sirine,
+                      bool Zaglavlje, bool PrviStupac, bool Centrirano)
+{
+    if (Celije.size() != Sirine.size())
+        throw std::invalid_argument("RedTablice: broj celija i sirina se razlikuje");
+    static constexpr std::string_view B = "brdrs\\brdrw4\\brdrcf8";
+    Tekst += "\\trowd\\trgaph90\\trleft0\\trkeep";
+    int desno = 0;
+    for (size_t i = 0; i < Celije.size(); ++i) {
+        Tekst += "\\clvertalc\\clbrdrt\\";
+        Tekst += B;
+        Tekst += "\\clbrdrl\\";
+        Tekst += B;
+        Tekst += "\\clbrdrb\\";
+        Tekst += B;
+        Tekst += "\\clbrdrr\\";
+        Tekst += B;
+        if (Zaglavlje)
+            Tekst += "\\clcbpat4";
+        else if (PrviStupac && i == 0)
+            Tekst += "\\clcbpat5";
+        desno += Sirine[i];
+        Tekst += "\\cellx";
+        DodajBroj(Tekst, desno);
+    }
+    Tekst += "\r\n";
+    for (size_t i = 0; i < Celije.size(); ++i) {
+        Tekst += "\\pard\\plain\\intbl\\f0\\fs20\\cf1\\sb30\\sa30";
+        if (Centrirano)
+            Tekst += "\\qc";
+        if (Zaglavlje || (PrviStupac && i == 0))
+            Tekst += "\\b";
+        Tekst += ' ';
+        Tekst += Celije[i];
+        Tekst += "\\cell\r\n";
+    }
+    Tekst += "\\row\r\n";
+}
+
+void TRtf::Traka(std::string_view T, int Pozadina, int Rub)
+{
+    Tekst += "\\trowd\\trgaph140\\trleft0\\trkeep\\clbrdrl\\brdrs\\brdrw45\\brdrcf";
+    DodajBroj(Tekst, Rub);
+    Tekst += "\\clcbpat";
+    DodajBroj(Tekst, Pozadina);
+    Tekst += "\\cellx";
+    DodajBroj(Tekst, RtfSirinaTeksta);
+    Tekst += "\r\n\\pard\\plain\\intbl\\f0\\fs21\\b\\cf1\\sb70\\sa70 ";
+    Tekst += T;
+    Tekst += "\\cell\\row\r\n\\pard\\plain\\sa0\\fs8\\par\r\n";
+}
+
+void TRtf::Razmak(int Poslije)
+{
+    Tekst += "\\pard\\plain\\fs4\\sb0\\sa";
+    DodajBroj(Tekst, Poslije);
+    Tekst += "\\par\r\n";
+}
+
+void TRtf::Slika(std::string_view Podaci, int Sirina, int Visina)
+{
+    if (Podaci.empty())
+        return;
+    const size_t m = Podaci.size();
+    std::string hex(2 * m + 2 * (m / 64), '\0');
+    size_t k = 0;
+    for (size_t i = 0; i < m; ++i) {
+        const auto b = static_cast<unsigned char>(Podaci[i]);
+        hex[k++] = HexZnamenke[b >> 4];
+        hex[k++] = HexZnamenke[b & 0x0F];
+        if ((i + 1) % 64 == 0) {
+            hex[k++] = '\r';
+            hex[k++] = '\n';
+        }
+    }
+    hex.resize(k);
+
+    Tekst += "\\pard\\plain\\qc\\sb60\\sa60 {\\pict\\wmetafile8\\picw";
+    DodajBroj(Tekst, Sirina * 10);
+    Tekst += "\\pich";
+    DodajBroj(Tekst, Visina * 10);
+    // Goal size in twips at 567 per centimetre: size/100 * 567, halves to even,
+    // computed exactly in integers.
+    Tekst += "\\picwgoal";
+    Tekst += std::to_string(ZaokruziParno(static_cast<long long>(Sirina) * 567, 100));
+    Tekst += "\\pichgoal";
+    Tekst += std::to_string(ZaokruziParno(static_cast<long long>(Visina) * 567, 100));
+    Tekst += "\r\n";
+    Tekst += hex;
+    Tekst += "}\\par\r\n";
+}
+
+void TRtf::Okvir(std::string_view NaslovPozicije, std::string_view NaslovDokumenta, int Dan, int Mjesec,
+                 int Godina)
+{
+    const std::string pozicija = URtfDoslovno(NaslovPozicije);
+    Tekst += "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\r\n";
+    Tekst += "{\\fonttbl{\\f0\\fswiss\\fcharset238 Calibri;}{\\f1\\fswiss\\fcharset0 Arial;}}\r\n";
+    Tekst += "{\\colortbl;\\red31\\green42\\blue54;\\red44\\green82\\blue130;\\red107\\green119\\blue133;"
+             "\\red238\\green242\\blue247;\\red247\\green249\\blue251;\\red232\\green240\\blue250;"
+             "\\red234\\green245\\blue234;\\red184\\green194\\blue204;\\red192\\green57\\blue43;"
+             "\\red253\\green236\\blue234;\\red46\\green125\\blue50;}\r\n";
+    Tekst += "{\\info{\\title ";
+    Tekst += pozicija;
+    Tekst += "}{\\author Kvadrelon}}\r\n";
+    Tekst += "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1000"
+             "\\headery567\\footery500\\deflang1050\\viewkind1\r\n";
+    Tekst += "{\\header\\pard\\plain\\f0\\fs17\\cf3\\tqr\\tx9638\\brdrb\\brdrs\\brdrw4\\brsp40\\brdrcf8 ";
+    Tekst += URtfDoslovno(NaslovDokumenta);
+    Tekst += "  {\\b ";
+    Tekst += pozicija;
+    Tekst += "}\\tab Datum: ";
+    Tekst += RtfDatum(Dan, Mjesec, Godina);
+    Tekst += "\\par}\r\n";
+    Tekst += "{\\footer\\pard\\plain\\qr\\f0\\fs17\\cf3 Kvadrelon  {\\u183?}  Stranica "
+             "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\r\n";
+}
+
+void TRtf::Kraj() { Tekst += '}'; }
