@@ -1,0 +1,12 @@
+// Detailing and area checks of the chosen reinforcement layout.
+#pragma once
+
+#include "report/bundle.h"
+
+// Checks the chosen layout of U against the detailing and area rules and
+// writes the verdicts, the spacing limits, the distribution-bar layout (slab
+// with bars), the check lines and the collected notes into U. Reads Element,
+// Rezultat, Posmik, ImaOdabranu, Odabrana, ImaTlacnu and Tlacna. Razdjelna is
+// written only when a distribution-bar layout is found; every other output
+// field is rewritten on each call.
+void KontroleArmature(TIzvUlaz& U);

@@ -1,0 +1,545 @@
+#include "report/checks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/bending.h"
+#include "design/number_format.h"
+#include "reinforcement/options.h"
+
+namespace {
+
+const std::string Verdikt = "   {->}  ZADOVOLJAVA";
+const std::string VerdiktNe = "   {->}  NE ZADOVOLJAVA";
+const std::string NapomenaRazdjelna = "Razdjelna armatura ne zadovoljava - odabrati ve{cc}u.";
+const std::string NapomenaDvaReda = "Vla{ch}na armatura je u dva reda - provjeriti d1.";
+const std::string NapomenaTlacna = "Nema odgovaraju{cc}e tla{ch}ne armature.";
+
+bool EndsWith(const std::string& s, const std::string& end)
+{
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// A C30/37 section with B500 steel, as the bending design leaves it.
+TRezultat Presjek(double b, double h)
+{
+    TRezultat R;
+    R.b = b;
+    R.h = h;
+    R.d1 = 3;
+    R.fcd = 2.0;
+    R.fyd = 500 / 1.15 / 10;
+    R.epsC2 = 2.0;
+    R.AsMax = 0.04 * b * h;
+    R.Ispravno = true;
+    return R;
+}
+
+TArmOpcija Greda(int n, double fi, bool staneURed)
+{
+    TArmOpcija O;
+    O.n = n;
+    O.fi = fi;
+    O.As = n * PovrsinaSipke(fi);
+    O.Zadovoljava = staneURed;
+    return O;
+}
+
+TArmOpcija Sipke(double fi, double s)
+{
+    TArmOpcija O;
+    O.fi = fi;
+    O.s = s;
+    O.As = 100 * PovrsinaSipke(fi) / s;
+    O.Zadovoljava = true;
+    return O;
+}
+
+// Catalogue mesh i, judged against sMax as the window does.
+TArmOpcija Mreza(int i, double sMax = 40)
+{
+    TArmOpcija O;
+    OpcijaIzMreze(i, O, sMax);
+    return O;
+}
+
+TArmOpcija MrezaISipke(int i, double fi, double s, double sMax = 40)
+{
+    TArmOpcija O = Mreza(i, sMax);
+    O.ImaDodatak = true;
+    O.fiDod = fi;
+    O.sDod = s;
+    O.AsDod = 100 * PovrsinaSipke(fi) / s;
+    O.As = O.AsMreza + O.AsDod;
+    return O;
+}
+
+TArmOpcija DvijeMreze(int i, int j, double sMax = 40)
+{
+    TArmOpcija O = Mreza(i, sMax);
+    const TArmOpcija D = Mreza(j, sMax);
+    O.ImaDodatak = O.DodatakMreza = true;
+    O.fiDod = D.fi;
+    O.sDod = D.s;
+    O.AsDod = D.As;
+    O.NazivDod = D.Naziv;
+    O.As += D.As;
+    O.AsRaz += D.AsRaz;
+    O.Zadovoljava = O.Zadovoljava && D.Zadovoljava;
+    return O;
+}
+
+class ChecksTest : public ::testing::Test {
+protected:
+    void SetUp() override { PostaviDecimalniZnak('.'); }
+    void TearDown() override { PostaviDecimalniZnak('.'); }
+
+    // A beam 30/50 with the chosen layout and a required area just below it.
+    static TIzvUlaz GredaSa(const TArmOpcija& O)
+    {
+        TIzvUlaz U;
+        U.Element = VrstaGreda;
+        U.Rezultat = Presjek(30, 50);
+        U.Rezultat.As1Mer = 8.23;
+        U.ImaOdabranu = true;
+        U.Odabrana = O;
+        return U;
+    }
+
+    static TIzvUlaz Ploca(VrstaElementa v, double h, const TArmOpcija* O)
+    {
+        TIzvUlaz U;
+        U.Element = v;
+        U.Rezultat = Presjek(100, h);
+        U.Rezultat.As1Mer = O ? O->As - 0.1 : 2.0;
+        U.ImaOdabranu = O != nullptr;
+        if (O)
+            U.Odabrana = *O;
+        return U;
+    }
+};
+
+// ---------------------------------------------------------------- limits
+
+TEST_F(ChecksTest, SpacingLimitsAreCappedAt40And45)
+{
+    struct Row {
+        double h, glavne, razdjelne;
+    };
+    const std::vector<Row> rows = {
+        {12, 36, 42}, {20, 40, 45}, {40.0 / 3, 40, 45}, {10, 30, 35}, {12.8, 38.4, 44.8}, {13, 39, 45},
+    };
+    for (VrstaElementa v : {VrstaGreda, VrstaPlocaSipke, VrstaPlocaMreze, VrstaPlocaMrezaSipke}) {
+        for (const Row& r : rows) {
+            TIzvUlaz U = Ploca(v, r.h, nullptr);
+            KontroleArmature(U);
+            EXPECT_DOUBLE_EQ(U.sMaxGlavne, r.glavne) << "h=" << r.h;
+            EXPECT_DOUBLE_EQ(U.sMaxRazdjelne, r.razdjelne) << "h=" << r.h;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- beam
+
+TEST_F(ChecksTest, BeamInOneRowPassesWithoutDistributionCheck)
+{
+    TIzvUlaz U = GredaSa(Greda(3, 20, true));
+    KontroleArmature(U);
+    EXPECT_TRUE(U.RazmakOk);
+    EXPECT_EQ(U.KontrolaRazmaka,
+              "Armatura stane u jedan red (svijetli razmak {ge} max({fi}; d_g_ + 5 mm; 20 mm)).");
+    EXPECT_TRUE(U.RazdjelnaOk);
+    EXPECT_FALSE(U.ImaRazdjelnu);
+    EXPECT_EQ(U.KontrolaRazdjelne, "");
+    EXPECT_TRUE(U.SavijanjeOk);
+    EXPECT_EQ(U.KontrolaPovrsine,
+              "A_s1,req_ = 8.23 {le} A_s1,prov_ = 9.42 cm{2};   A_s,uk_ = 9.42 {le} A_s,max_ = 60.00 cm{2}" +
+                  Verdikt);
+    EXPECT_EQ(U.Napomene, "");
+
+    PostaviDecimalniZnak(',');
+    KontroleArmature(U);
+    EXPECT_EQ(U.KontrolaPovrsine,
+              "A_s1,req_ = 8,23 {le} A_s1,prov_ = 9,42 cm{2};   A_s,uk_ = 9,42 {le} A_s,max_ = 60,00 cm{2}" +
+                  Verdikt);
+}
+
+TEST_F(ChecksTest, BeamInTwoRowsIsANoteNotAFailure)
+{
+    TIzvUlaz U = GredaSa(Greda(11, 10, false));
+    KontroleArmature(U);
+    EXPECT_TRUE(U.RazmakOk);
+    EXPECT_EQ(U.KontrolaRazmaka, "Armatura NE stane u jedan red {->} predvidjeti dva reda i provjeriti d_1_.");
+    EXPECT_TRUE(U.SavijanjeOk);
+    EXPECT_TRUE(EndsWith(U.KontrolaPovrsine, Verdikt));
+    EXPECT_EQ(U.Napomene, NapomenaDvaReda);
+}
+
+// ---------------------------------------------------------------- slab spacing
+
+struct RazmakRow {
+    const char* naziv;
+    char znak;
+    VrstaElementa v;
+    double h;
+    TArmOpcija O;
+    bool ok;
+    std::string linija;
+};
+
+TEST_F(ChecksTest, SlabSpacingLine)
+{
+    const std::string sm = "  {le}  s_max_ = min(3h; 40 cm) = ";
+    const std::vector<RazmakRow> rows = {
+        {"mesh", '.', VrstaPlocaMreze, 12, Mreza(5, 36), true,
+         "Razmak glavne armature s = 15 cm" + sm + "36 cm" + "   {->}  zadovoljava"},
+        {"mesh too wide", '.', VrstaPlocaMreze, 4, Mreza(5, 12), false,
+         "Razmak glavne armature s = 15 cm" + sm + "12 cm" + VerdiktNe},
+        {"two meshes", '.', VrstaPlocaMreze, 20, DvijeMreze(8, 11), true,
+         "Razmak glavne armature s = 10 cm i 15 cm" + sm + "40 cm" + "   {->}  zadovoljava"},
+        {"mesh plus bars", ',', VrstaPlocaMrezaSipke, 20, MrezaISipke(8, 8, 20), true,
+         "Razmak glavne armature s = 10 cm, dodatne {sh}ipke s = 20 cm" + sm + "40 cm" + "   {->}  zadovoljava"},
+        // The mesh passes (15 cm within 24 cm), the added bars at 30 cm do not.
+        {"bars too wide", '.', VrstaPlocaMrezaSipke, 8, MrezaISipke(5, 10, 30, 24), false,
+         "Razmak glavne armature s = 15 cm, dodatne {sh}ipke s = 30 cm" + sm + "24 cm" + VerdiktNe},
+        {"bars at the limit", '.', VrstaPlocaMrezaSipke, 10, MrezaISipke(5, 10, 30 + 5e-7, 30), true,
+         "Razmak glavne armature s = 15 cm, dodatne {sh}ipke s = 30 cm" + sm + "30 cm" + "   {->}  zadovoljava"},
+        {"bars a hair over", '.', VrstaPlocaMrezaSipke, 10, MrezaISipke(5, 10, 30 + 2e-6, 30), false,
+         "Razmak glavne armature s = 15 cm, dodatne {sh}ipke s = 30 cm" + sm + "30 cm" + VerdiktNe},
+        {"slab bars", ',', VrstaPlocaSipke, 12.8, Sipke(12, 12.5), true,
+         "Razmak glavne armature s = 12,5 cm" + sm + "38,4 cm" + "   {->}  zadovoljava"},
+        {"slab bars", '.', VrstaPlocaSipke, 12.8, Sipke(12, 12.5), true,
+         "Razmak glavne armature s = 12.5 cm" + sm + "38.4 cm" + "   {->}  zadovoljava"},
+    };
+    for (const RazmakRow& r : rows) {
+        PostaviDecimalniZnak(r.znak);
+        TIzvUlaz U = Ploca(r.v, r.h, &r.O);
+        KontroleArmature(U);
+        EXPECT_EQ(U.KontrolaRazmaka, r.linija) << r.naziv;
+        EXPECT_EQ(U.RazmakOk, r.ok) << r.naziv;
+        if (!r.ok) {
+            EXPECT_FALSE(U.SavijanjeOk) << r.naziv;
+            EXPECT_TRUE(EndsWith(U.KontrolaPovrsine, VerdiktNe)) << r.naziv;
+        }
+    }
+}
+
+TEST_F(ChecksTest, WithoutLayoutNothingPassesAndNoSpacingLine)
+{
+    for (VrstaElementa v : {VrstaGreda, VrstaPlocaSipke, VrstaPlocaMreze, VrstaPlocaMrezaSipke}) {
+        TIzvUlaz U = Ploca(v, 20, nullptr);
+        U.Odabrana = Sipke(12, 10);  // ignored without ImaOdabranu
+        KontroleArmature(U);
+        EXPECT_FALSE(U.RazmakOk) << v;
+        EXPECT_FALSE(U.SavijanjeOk) << v;
+        EXPECT_EQ(U.KontrolaRazmaka, "") << v;
+        EXPECT_EQ(U.AsRazMin, 0) << v;
+        const std::string J = v == VrstaGreda ? " cm{2}" : " cm{2}/m";
+        EXPECT_EQ(U.KontrolaPovrsine, "A_s1,req_ = 2.00 {le} A_s1,prov_ = 0.00" + J +
+                                          ";   A_s,uk_ = 0.00 {le} A_s,max_ = 80.00" + J + VerdiktNe)
+            << v;
+    }
+}
+
+// ---------------------------------------------------------------- distribution
+
+TEST_F(ChecksTest, SlabBarsGetTheirOwnDistributionLayout)
+{
+    TArmOpcija glavna = Sipke(16, 20);  // 10.05 cm2/m
+    glavna.As = 10.0;
+    TIzvUlaz U = Ploca(VrstaPlocaSipke, 20, &glavna);
+    KontroleArmature(U);
+    EXPECT_DOUBLE_EQ(U.AsRazMin, 2.0);
+    EXPECT_EQ(U.KontrolaRazdjelne,
+              "A_s,raz_ {ge} 0,2{.}A_s1,prov_ = 2.00 cm{2}/m;   s_raz_ {le} min(3,5h; 45 cm) = 45 cm");
+    // {fi}8/25 (2.01) and {fi}6/14 (2.02) are both within 10 %: the wider spacing wins.
+    ASSERT_TRUE(U.ImaRazdjelnu);
+    EXPECT_EQ(OpisOpcije(U.Razdjelna, VrstaPlocaSipke), "{fi}8/25 cm");
+    EXPECT_TRUE(U.RazdjelnaOk);
+    EXPECT_TRUE(U.SavijanjeOk);
+
+    PostaviDecimalniZnak(',');
+    U = Ploca(VrstaPlocaSipke, 12, &glavna);
+    KontroleArmature(U);
+    EXPECT_EQ(U.KontrolaRazdjelne,
+              "A_s,raz_ {ge} 0,2{.}A_s1,prov_ = 2,00 cm{2}/m;   s_raz_ {le} min(3,5h; 45 cm) = 42 cm");
+}
+
+TEST_F(ChecksTest, SlabBarsWithoutMainLayoutStillGetDistributionBars)
+{
+    TIzvUlaz U = Ploca(VrstaPlocaSipke, 12, nullptr);
+    KontroleArmature(U);
+    ASSERT_TRUE(U.ImaRazdjelnu);
+    EXPECT_EQ(OpisOpcije(U.Razdjelna, VrstaPlocaSipke), "{fi}6/25 cm");
+    EXPECT_TRUE(U.RazdjelnaOk);
+    EXPECT_FALSE(U.SavijanjeOk);
+}
+
+TEST_F(ChecksTest, NoDistributionBarsFailsAndLeavesTheLayoutAlone)
+{
+    // A very thin slab allows no spacing of 7 cm; a huge main area needs more than 25 mm bars.
+    const TArmOpcija glavna = Sipke(10, 7);
+    TArmOpcija golema = Sipke(25, 7);
+    golema.As = 1000;
+    for (auto [h, O] : {std::pair{1.8, glavna}, std::pair{20.0, golema}}) {
+        TIzvUlaz U = Ploca(VrstaPlocaSipke, h, &O);
+        U.Rezultat.AsMax = 2000;
+        U.Razdjelna.Naziv = "prije";
+        KontroleArmature(U);
+        EXPECT_FALSE(U.ImaRazdjelnu) << h;
+        EXPECT_FALSE(U.RazdjelnaOk) << h;
+        EXPECT_FALSE(U.SavijanjeOk) << h;
+        EXPECT_EQ(U.Razdjelna.Naziv, "prije") << h;
+        EXPECT_EQ(U.Napomene, NapomenaRazdjelna) << h;
+    }
+}
+
+TEST_F(ChecksTest, MeshTransverseWiresServeAsDistribution)
+{
+    struct Row {
+        const char* naziv;
+        VrstaElementa v;
+        double h;
+        TArmOpcija O;
+        bool ok;
+    };
+    TArmOpcija naGranici = MrezaISipke(1, 10, 15);  // 1.31 + 5.24
+    naGranici.As = 5 * 1.31 + 2.5e-6;                // 0.2 * As exceeds AsRaz by 5e-7
+    TArmOpcija preko = naGranici;
+    preko.As = 5 * 1.31 + 1e-5;                      // by 2e-6
+    const std::vector<Row> rows = {
+        {"Q-257", VrstaPlocaMreze, 12, Mreza(5, 36), true},
+        {"wires wider than 3.5h", VrstaPlocaMreze, 4, Mreza(5, 12), false},
+        {"two meshes add their wires", VrstaPlocaMreze, 20, DvijeMreze(13, 13), true},
+        {"small mesh, heavy bars", VrstaPlocaMrezaSipke, 20, MrezaISipke(1, 25, 15), false},
+        {"area at the limit", VrstaPlocaMrezaSipke, 20, naGranici, true},
+        {"area a hair below", VrstaPlocaMrezaSipke, 20, preko, false},
+    };
+    for (const Row& r : rows) {
+        TIzvUlaz U = Ploca(r.v, r.h, &r.O);
+        KontroleArmature(U);
+        EXPECT_EQ(U.RazdjelnaOk, r.ok) << r.naziv;
+        EXPECT_FALSE(U.ImaRazdjelnu) << r.naziv;
+        EXPECT_EQ(U.Napomene.find("Razdjelna") != std::string::npos, !r.ok) << r.naziv;
+        if (!r.ok) {
+            EXPECT_FALSE(U.SavijanjeOk) << r.naziv;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- areas and verdict
+
+TEST_F(ChecksTest, AreaChecksAllowOneMillionthInFavourOfTheLayout)
+{
+    struct Row {
+        const char* naziv;
+        double As1Mer, AsMax;
+        bool Ispravno;
+        bool ok;
+    };
+    const double prov = Greda(3, 20, true).As;
+    const std::vector<Row> rows = {
+        {"equal within 1e-6", prov + 5e-7, 60, true, true},
+        {"required a hair above", prov + 2e-6, 60, true, false},
+        {"max equal within 1e-6", 8.23, prov - 5e-7, true, true},
+        {"max a hair below", 8.23, prov - 2e-6, true, false},
+        {"section not valid", 8.23, 60, false, false},
+    };
+    for (const Row& r : rows) {
+        TIzvUlaz U = GredaSa(Greda(3, 20, true));
+        U.Rezultat.As1Mer = r.As1Mer;
+        U.Rezultat.AsMax = r.AsMax;
+        U.Rezultat.Ispravno = r.Ispravno;
+        KontroleArmature(U);
+        EXPECT_EQ(U.SavijanjeOk, r.ok) << r.naziv;
+        EXPECT_TRUE(EndsWith(U.KontrolaPovrsine, r.ok ? Verdikt : VerdiktNe)) << r.naziv;
+    }
+}
+
+TEST_F(ChecksTest, CompressionReinforcement)
+{
+    // Required and provided.
+    TIzvUlaz U = GredaSa(Greda(3, 20, true));
+    U.Rezultat.As2 = 6.0;
+    U.ImaTlacnu = true;
+    U.Tlacna = Greda(2, 20, true);  // 6.28
+    KontroleArmature(U);
+    EXPECT_TRUE(U.SavijanjeOk);
+    EXPECT_EQ(U.KontrolaPovrsine, "A_s1,req_ = 8.23 {le} A_s1,prov_ = 9.42 cm{2};   A_s,uk_ = 15.71 {le} "
+                                  "A_s,max_ = 60.00 cm{2};   A_s2,prov_ = 6.28 {ge} A_s2_ = 6.00" +
+                                      Verdikt);
+    EXPECT_EQ(U.Napomene, "");
+
+    // Provided too little.
+    U.Rezultat.As2 = 6.3;
+    KontroleArmature(U);
+    EXPECT_FALSE(U.SavijanjeOk);
+
+    // Required, none found: no area, a note.
+    U.ImaTlacnu = false;
+    KontroleArmature(U);
+    EXPECT_FALSE(U.SavijanjeOk);
+    EXPECT_EQ(U.KontrolaPovrsine, "A_s1,req_ = 8.23 {le} A_s1,prov_ = 9.42 cm{2};   A_s,uk_ = 9.42 {le} "
+                                  "A_s,max_ = 60.00 cm{2};   A_s2,prov_ = 0.00 {ge} A_s2_ = 6.30" +
+                                      VerdiktNe);
+    EXPECT_EQ(U.Napomene, NapomenaTlacna);
+
+    // Not required: no A_s2 part and no note whatever ImaTlacnu says, but a
+    // provided top layout still counts in the total.
+    for (bool ima : {false, true}) {
+        U.Rezultat.As2 = 0;
+        U.ImaTlacnu = ima;
+        KontroleArmature(U);
+        EXPECT_TRUE(U.SavijanjeOk);
+        EXPECT_EQ(U.KontrolaPovrsine.find("A_s2"), std::string::npos);
+        EXPECT_EQ(U.Napomene, "");
+        EXPECT_NE(U.KontrolaPovrsine.find(ima ? "A_s,uk_ = 15.71" : "A_s,uk_ = 9.42"), std::string::npos);
+    }
+    // The sum with the top layout must stay within As,max.
+    U.Rezultat.AsMax = 15.0;
+    KontroleArmature(U);
+    EXPECT_FALSE(U.SavijanjeOk);
+}
+
+// ---------------------------------------------------------------- notes
+
+TEST_F(ChecksTest, NotesAreJoinedInOrderAndTrimmed)
+{
+    // Bending note and shear note: two sentences, one blank between.
+    TIzvUlaz U = GredaSa(Greda(3, 20, true));
+    U.Rezultat.Napomena = "Merodavna je minimalna armatura.";
+    U.Posmik.Napomena = "Potrebna je posmi{ch}na armatura.";
+    KontroleArmature(U);
+    EXPECT_EQ(U.Napomene, "Merodavna je minimalna armatura. Potrebna je posmi{ch}na armatura.");
+    // A second call on the same record does not pile the notes up.
+    KontroleArmature(U);
+    EXPECT_EQ(U.Napomene, "Merodavna je minimalna armatura. Potrebna je posmi{ch}na armatura.");
+
+    // Every beam note at once.
+    U = GredaSa(Greda(11, 10, false));
+    U.Rezultat.Napomena = "A.";
+    U.Posmik.Napomena = "B.";
+    U.Rezultat.As2 = 1.0;
+    KontroleArmature(U);
+    EXPECT_EQ(U.Napomene, "A. " + NapomenaDvaReda + " B. " + NapomenaTlacna);
+
+    // Slab: the distribution note comes first; without a bending note the
+    // leading blank goes and the notes begin with "Razdjelna".
+    const TArmOpcija O = MrezaISipke(1, 25, 15);
+    U = Ploca(VrstaPlocaMrezaSipke, 20, &O);
+    U.Posmik.Napomena = "B.";
+    U.Rezultat.As2 = 1.0;
+    KontroleArmature(U);
+    EXPECT_EQ(U.Napomene, NapomenaRazdjelna + " B. " + NapomenaTlacna);
+
+    // Surrounding blanks and line ends of the whole are trimmed.
+    U = GredaSa(Greda(3, 20, true));
+    U.Rezultat.Napomena = "  A.\r\n";
+    KontroleArmature(U);
+    EXPECT_EQ(U.Napomene, "A.");
+}
+
+// ---------------------------------------------------------------- centric compression
+
+class CentricCompressionTest : public ChecksTest,
+                               public ::testing::WithParamInterface<char> {};
+
+std::string NotaTlak(const std::string& NEd, const std::string& NRd, const std::string& U)
+{
+    return "Tla{ch}na sila |NEd| = " + NEd + U + " ve{cc}a je od nosivosti presjeka na centri{ch}ni tlak NRd = " +
+           NRd + U + " - pove{cc}ati presjek ili klasu betona.";
+}
+
+std::string Zarez(std::string s, char znak)
+{
+    for (char& c : s)
+        if (c == '.')
+            c = znak;
+    return s;
+}
+
+TEST_P(CentricCompressionTest, BeamBeyondCentricResistanceFails)
+{
+    const char znak = GetParam();
+    PostaviDecimalniZnak(znak);
+    // A 30/50 C30/37 beam under 5000 kN of compression, laid out as the window does.
+    TIzvUlaz U;
+    U.Element = VrstaGreda;
+    ProracunSavijanja(U.Rezultat, nullptr, 500, 30, 30, 50, 5, 0, -5000, 1.0);
+    ASSERT_TRUE(U.Rezultat.Ispravno);
+    ASSERT_GT(U.Rezultat.As2, 0);
+    TArmLista L;
+    OpcijeGreda(L, U.Rezultat.As1Mer, 30, 5);
+    U.Odabrana = L[static_cast<size_t>(PreporucenaOpcija(L, VrstaGreda))];
+    U.ImaOdabranu = true;
+    OpcijeGreda(L, U.Rezultat.As2, 30, 5);
+    U.Tlacna = L[static_cast<size_t>(PreporucenaOpcija(L, VrstaGreda))];
+    U.ImaTlacnu = true;
+    ASSERT_EQ(OpisOpcije(U.Odabrana, 0) + " + " + OpisOpcije(U.Tlacna, 0), "3 {fi}10 + 6 {fi}28");
+
+    KontroleArmature(U);
+    EXPECT_FALSE(U.SavijanjeOk);
+    EXPECT_TRUE(EndsWith(U.KontrolaPovrsine, VerdiktNe));
+    // NRd = 2.0 * (1500 - 39.30) + 39.30 * min(43.48; 40) = 4493.45 kN
+    EXPECT_TRUE(EndsWith(U.Napomene, " " + NotaTlak(Zarez("5000.00", znak), Zarez("4493.45", znak), " kN")))
+        << U.Napomene;
+
+    // Just within the resistance: satisfied and no note.
+    U.Rezultat.NEd = -4493.44;
+    KontroleArmature(U);
+    EXPECT_TRUE(U.SavijanjeOk);
+    EXPECT_EQ(U.Napomene.find("NRd"), std::string::npos);
+    U.Rezultat.NEd = -4493.46;
+    KontroleArmature(U);
+    EXPECT_FALSE(U.SavijanjeOk);
+    EXPECT_TRUE(EndsWith(U.Napomene, NotaTlak(Zarez("4493.46", znak), Zarez("4493.45", znak), " kN")));
+}
+
+TEST_P(CentricCompressionTest, SlabIsPerMetreAndNoteComesLast)
+{
+    const char znak = GetParam();
+    PostaviDecimalniZnak(znak);
+    const TArmOpcija O = Sipke(12, 25);
+    TIzvUlaz U = Ploca(VrstaPlocaSipke, 20, &O);
+    U.Rezultat.NEd = -5000;
+    U.Rezultat.As2 = 1.0;
+    U.Posmik.Napomena = "B.";
+    KontroleArmature(U);
+    EXPECT_FALSE(U.SavijanjeOk);
+    // NRd = 2.0 * (2000 - 4.52) + 4.52 * 40 = 4171.91 kN/m
+    EXPECT_EQ(U.Napomene, "B. " + NapomenaTlacna + " " +
+                              NotaTlak(Zarez("5000.00", znak), Zarez("4171.91", znak), " kN/m"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, CentricCompressionTest, ::testing::Values('.', ','));
+
+TEST_F(ChecksTest, CentricResistanceLimitsSteelToYieldStress)
+{
+    // C90/105: epsC2 = 2.6 per mille would give 52 kN/cm2, above fyd.
+    TIzvUlaz U = GredaSa(Greda(3, 20, true));
+    U.Rezultat.fcd = 6.0;
+    U.Rezultat.epsC2 = 2.6;
+    U.Rezultat.As1Mer = 8.0;
+    U.Rezultat.NEd = -8000;  // NRd = 6.0 * (1500 - 9.42) + 9.42 * 43.48 = 9353.22
+    KontroleArmature(U);
+    EXPECT_TRUE(U.SavijanjeOk);
+    U.Rezultat.NEd = -9354;
+    KontroleArmature(U);
+    EXPECT_FALSE(U.SavijanjeOk);
+    EXPECT_TRUE(EndsWith(U.Napomene, NotaTlak("9354.00", "9353.22", " kN"))) << U.Napomene;
+}
+
+TEST_F(ChecksTest, TensionOrSmallCompressionAddsNothing)
+{
+    for (double NEd : {5000.0, 0.0, -100.0}) {
+        TIzvUlaz U = GredaSa(Greda(3, 20, true));
+        U.Rezultat.NEd = NEd;
+        KontroleArmature(U);
+        EXPECT_TRUE(U.SavijanjeOk) << NEd;
+        EXPECT_EQ(U.Napomene, "") << NEd;
+    }
+}
+
+}  // namespace
