@@ -1,0 +1,40 @@
+// What the window logic needs from a toolkit: message boxes, the wait cursor,
+// opening a document, the program's and the temporary folder, today's date
+// and a repaint of the sketch.
+#pragma once
+
+#include <string>
+
+struct TDatum {
+    int Dan = 1;
+    int Mjesec = 1;
+    int Godina = 2000;
+};
+
+class TAlati {
+public:
+    virtual ~TAlati() = default;
+    virtual void Poruka(const std::string& Tekst) = 0;
+    virtual void Cekanje(bool Ukljuceno) = 0;
+    // Opens the document with the desktop's associated program. The path is
+    // handed over as a path, never through a command line.
+    virtual void OtvoriDokument(const std::string& Putanja) = 0;
+    // Both end with a path separator.
+    virtual std::string MapaPrograma() = 0;
+    virtual std::string PrivremenaMapa() = 0;
+    virtual TDatum Danas() = 0;
+    // The sketch has to be painted again.
+    virtual void OsvjeziSkicu() {}
+};
+
+// Wait cursor for the life of a scope, restored also when an error escapes.
+class TCekanje {
+public:
+    explicit TCekanje(TAlati& a) : alati(a) { alati.Cekanje(true); }
+    ~TCekanje() { alati.Cekanje(false); }
+    TCekanje(const TCekanje&) = delete;
+    TCekanje& operator=(const TCekanje&) = delete;
+
+private:
+    TAlati& alati;
+};

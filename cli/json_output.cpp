@@ -1,0 +1,86 @@
+#include "json_output.h"
+
+using nlohmann::json;
+
+#define KV_POLJE(j, r, ime) j[#ime] = r.ime
+
+json JsonRezultat(const TRezultat& R)
+{
+    json j = json::object();
+    KV_POLJE(j, R, fck); KV_POLJE(j, R, fyk); KV_POLJE(j, R, alfaCC); KV_POLJE(j, R, fcd);
+    KV_POLJE(j, R, fyd); KV_POLJE(j, R, fctm); KV_POLJE(j, R, epsC2); KV_POLJE(j, R, epsCu2);
+    KV_POLJE(j, R, n); KV_POLJE(j, R, epsYd); KV_POLJE(j, R, b); KV_POLJE(j, R, h);
+    KV_POLJE(j, R, d1); KV_POLJE(j, R, d2); KV_POLJE(j, R, d); KV_POLJE(j, R, MEd);
+    KV_POLJE(j, R, NEd); KV_POLJE(j, R, MEds); KV_POLJE(j, R, zs1); KV_POLJE(j, R, zs2);
+    KV_POLJE(j, R, VlakMaliEks); KV_POLJE(j, R, miEd); KV_POLJE(j, R, miLim); KV_POLJE(j, R, ksiLim);
+    KV_POLJE(j, R, zetaLim); KV_POLJE(j, R, miPrijelaz); KV_POLJE(j, R, MRdLim); KV_POLJE(j, R, ksi);
+    KV_POLJE(j, R, zeta); KV_POLJE(j, R, epsS1); KV_POLJE(j, R, epsC); KV_POLJE(j, R, x);
+    KV_POLJE(j, R, z); KV_POLJE(j, R, epsS2); KV_POLJE(j, R, sigS2); KV_POLJE(j, R, As1);
+    KV_POLJE(j, R, As2); KV_POLJE(j, R, As1Min); KV_POLJE(j, R, As1Min1); KV_POLJE(j, R, As1Min2);
+    KV_POLJE(j, R, AsMax); KV_POLJE(j, R, As1Mer); KV_POLJE(j, R, Dvostruko); KV_POLJE(j, R, Ispravno);
+    KV_POLJE(j, R, Opis); KV_POLJE(j, R, Napomena);
+    return j;
+}
+
+json JsonPosmik(const TPosmik& P)
+{
+    json j = json::object();
+    KV_POLJE(j, P, Greda); KV_POLJE(j, P, VEd); KV_POLJE(j, P, NEd); KV_POLJE(j, P, alfa);
+    KV_POLJE(j, P, UdioAs1); KV_POLJE(j, P, k); KV_POLJE(j, P, roL); KV_POLJE(j, P, sigCp);
+    KV_POLJE(j, P, vMin); KV_POLJE(j, P, CRdc); KV_POLJE(j, P, VRdc); KV_POLJE(j, P, Potrebna);
+    KV_POLJE(j, P, ni1); KV_POLJE(j, P, alfaCw); KV_POLJE(j, P, z); KV_POLJE(j, P, cotTheta);
+    KV_POLJE(j, P, VRdMax); KV_POLJE(j, P, AswS); KV_POLJE(j, P, AswSMin); KV_POLJE(j, P, AswSPotr);
+    KV_POLJE(j, P, roWMin); KV_POLJE(j, P, sMax); KV_POLJE(j, P, fiSpone); KV_POLJE(j, P, BrojRezova);
+    KV_POLJE(j, P, sSpone); KV_POLJE(j, P, AswSProv); KV_POLJE(j, P, Ispravno); KV_POLJE(j, P, Opis);
+    KV_POLJE(j, P, Napomena);
+    return j;
+}
+
+json JsonOpcija(const TArmOpcija& O)
+{
+    json j = json::object();
+    KV_POLJE(j, O, n); KV_POLJE(j, O, fi); KV_POLJE(j, O, s); KV_POLJE(j, O, As);
+    KV_POLJE(j, O, AsRaz); KV_POLJE(j, O, Naziv); KV_POLJE(j, O, Zadovoljava); KV_POLJE(j, O, ImaDodatak);
+    KV_POLJE(j, O, DodatakMreza); KV_POLJE(j, O, fiDod); KV_POLJE(j, O, sDod); KV_POLJE(j, O, AsDod);
+    KV_POLJE(j, O, NazivDod); KV_POLJE(j, O, AsMreza);
+    return j;
+}
+
+json JsonPozicija(const TProzor& P, const std::vector<std::string>& Poruke)
+{
+    json j = json::object();
+    j["ulaz"] = {
+        {"naslov", P.edNaslov.Tekst}, {"element", P.cbElement.Tekst()}, {"beton", P.cbBeton.Tekst()},
+        {"celik", P.cbCelik.Tekst()}, {"alfa-cc", P.edAlfaCC.Tekst},     {"b", P.edB.Tekst},
+        {"h", P.edH.Tekst},           {"d1", P.edD1.Tekst},             {"med", P.edMEd.Tekst},
+        {"ned", P.edNEd.Tekst},       {"ved", P.edVEd.Tekst},           {"nagib", P.edAlfaS.Tekst},
+        {"udio", P.edPct.Tekst},
+    };
+    const TIzvUlaz& U = P.FIzvUlaz;
+    j["rezultat"] = JsonRezultat(P.FRezultat);
+    j["posmik"] = JsonPosmik(U.Posmik);
+    json opcije = json::array();
+    for (size_t i = 0; i < P.FOpcije.size(); ++i) {
+        json o = JsonOpcija(P.FOpcije[i]);
+        o["tekst"] = i < P.cbArmatura.Stavke.size() ? P.cbArmatura.Stavke[i] : std::string();
+        opcije.push_back(std::move(o));
+    }
+    j["opcije"] = std::move(opcije);
+    j["odabrana"] = U.ImaOdabranu ? P.cbArmatura.Indeks : -1;
+    j["tlacna"] = U.ImaTlacnu ? JsonOpcija(U.Tlacna) : json(nullptr);
+    j["kontrole"] = {
+        {"sMaxGlavne", U.sMaxGlavne},         {"sMaxRazdjelne", U.sMaxRazdjelne},
+        {"AsRazMin", U.AsRazMin},             {"ImaRazdjelnu", U.ImaRazdjelnu},
+        {"Razdjelna", JsonOpcija(U.Razdjelna)}, {"RazmakOk", U.RazmakOk},
+        {"RazdjelnaOk", U.RazdjelnaOk},       {"SavijanjeOk", U.SavijanjeOk},
+        {"KontrolaRazmaka", U.KontrolaRazmaka}, {"KontrolaRazdjelne", U.KontrolaRazdjelne},
+        {"KontrolaPovrsine", U.KontrolaPovrsine}, {"Napomene", U.Napomene},
+    };
+    j["prikaz"] = {
+        {"lblAs1", P.lblAs1.Tekst},   {"lblAs2", P.lblAs2.Tekst},         {"lblSpone", P.lblSpone.Tekst},
+        {"lblKontrola", P.lblKontrola.Tekst}, {"lblPosmik", P.lblPosmik.Tekst}, {"status", P.sbStatus},
+        {"memo", P.memRez},
+    };
+    j["poruke"] = Poruke;
+    return j;
+}

@@ -1,0 +1,33 @@
+// A toolkit for tests: records message boxes, opened documents and the wait
+// cursor; folders and date are set by the test.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/toolkit.h"
+
+class TLazniAlati : public TAlati {
+public:
+    std::vector<std::string> Poruke;
+    std::vector<std::string> Otvoreni;
+    std::string Program = "/tmp/";
+    std::string Privremena = "/tmp/";
+    TDatum Datum{5, 3, 2026};
+    int Cekanja = 0;
+    int NajviseCekanja = 0;
+    int Osvjezavanja = 0;
+
+    void Poruka(const std::string& Tekst) override { Poruke.push_back(Tekst); }
+    void Cekanje(bool Ukljuceno) override
+    {
+        Cekanja += Ukljuceno ? 1 : -1;
+        if (Cekanja > NajviseCekanja)
+            NajviseCekanja = Cekanja;
+    }
+    void OtvoriDokument(const std::string& Putanja) override { Otvoreni.push_back(Putanja); }
+    std::string MapaPrograma() override { return Program; }
+    std::string PrivremenaMapa() override { return Privremena; }
+    TDatum Danas() override { return Datum; }
+    void OsvjeziSkicu() override { ++Osvjezavanja; }
+};
