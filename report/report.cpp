@@ -1,0 +1,153 @@
+// The calculation report: frame, title block and chapters 1 to 3.
+#include "report/report.h"
+
+#include <cmath>
+
+#include "design/number_format.h"
+#include "report/report_parts.h"
+
+namespace izvjestaj {
+
+TKontekst::TKontekst(const TIzvUlaz& u) : U(u)
+{
+    Greda = U.Element == VrstaGreda;
+    JedinicaMomenta = Greda ? " kNm" : " kNm/m";
+    JedinicaSile = Greda ? " kN" : " kN/m";
+    JedinicaPovrsine = Greda ? " cm{2}" : " cm{2}/m";
+    ImaUzduznu = std::fabs(U.Rezultat.NEd) > 1e-9;
+    As1Prov = U.ImaOdabranu ? U.Odabrana.As : 0;
+    As2Prov = U.ImaTlacnu ? U.Tlacna.As : 0;
+}
+
+void TrakaOk(TRtf& R, std::string_view Tekst) { R.Traka(Tekst, RtfBoja::OkPozadina, RtfBoja::OkRub); }
+
+void TrakaGreska(TRtf& R, std::string_view Tekst)
+{
+    R.Traka(Tekst, RtfBoja::GreskaPozadina, RtfBoja::GreskaRub);
+}
+
+void TrakaInfo(TRtf& R, std::string_view Tekst) { R.Traka(Tekst, RtfBoja::InfoPozadina, RtfBoja::Naslov); }
+
+void NaslovniBlok(TRtf& R, const TKontekst& K)
+{
+    const TIzvUlaz& U = K.U;
+    R.Odlomak(Bold(T(K.Greda ? "DIMENZIONIRANJE AB GREDE" : "DIMENZIONIRANJE AB PLO{CH}E")), 30, 1, 0, 0, 40);
+    R.Odlomak(T("Pozicija: ") + Bold(D(U.Naslov)), 24, 1, 0, 0, 40);
+
+    const std::string pojas = "Plo{ch}a {--} prora{ch}unski pojas b = 100 cm, ";
+    std::string S;
+    switch (U.Element) {
+    case VrstaGreda:
+        S = "Pravokutni presjek";
+        break;
+    case VrstaPlocaSipke:
+        S = pojas + "armatura {sh}ipkama";
+        break;
+    case VrstaPlocaMreze:
+        S = pojas + (U.ImaOdabranu && U.Odabrana.ImaDodatak ? "armatura dvjema mre{zh}ama" : "armatura mre{zh}om");
+        break;
+    default:
+        S = pojas + "armatura mre{zh}om i {sh}ipkama";
+        break;
+    }
+    R.Odlomak(T(S + "  {.}  grani{ch}no stanje nosivosti  {.}  HRN EN 1992-1-1:2013 s NA"), 19, 3, 0, 0, 60);
+}
+
+namespace {
+
+// Class shown by its strength alone: C30, B500.
+std::string Klasa(char Slovo, double Cvrstoca)
+{
+    std::string s(1, Slovo);
+    s += BrojKratko(Cvrstoca);
+    return s;
+}
+
+}  // namespace
+
+void Materijali(TRtf& R, const TKontekst& K)
+{
+    const TRezultat& r = K.U.Rezultat;
+    const std::vector<int> sirine = {1000, 1100, 2150, 2700, 2688};
+    R.Poglavlje("1.", "MATERIJALI");
+    R.RedTablice({T(""), T("Klasa"), T("Karakteristi{ch}na {ch}vrsto{cc}a"), T("Ra{ch}unska {ch}vrsto{cc}a"),
+                  T("Ostalo")},
+                 sirine, true, false, false);
+    R.RedTablice({T("Beton"), D(Klasa('C', r.fck)), T("f_ck_ = ") + D(BrojKratko(r.fck) + " N/mm{2}"),
+                  T("f_cd_ = {alfa}_cc_{.}f_ck_/{gama}_c_ = ") + D(Broj2(r.fcd * 10) + " N/mm{2}"),
+                  T("{alfa}_cc_ = ") + D(Broj2(r.alfaCC)) + T(";  {gama}_c_ = 1,50;  f_ctm_ = ") +
+                      D(Broj2(r.fctm) + " N/mm{2}")},
+                 sirine, false, true, false);
+    R.RedTablice({T("{CH}elik"), D(Klasa('B', r.fyk)), T("f_yk_ = ") + D(BrojKratko(r.fyk) + " N/mm{2}"),
+                  T("f_yd_ = f_yk_/{gama}_s_ = ") + D(Broj2(r.fyd * 10) + " N/mm{2}"),
+                  T("{gama}_s_ = 1,15;  E_s_ = 200 000 N/mm{2}")},
+                 sirine, false, true, false);
+    R.Odlomak(T("Ra{ch}unski dijagram betona parabola{--}pravokutnik: {eps}_c2_ = ") +
+                  D(Broj2(r.epsC2) + " {prom},  ") + T("{eps}_cu2_ = ") +
+                  D(Broj2(r.epsCu2) + " {prom},  n = " + Broj2(r.n) + ".   ") +
+                  T("{CH}elik: {eps}_yd_ = f_yd_/E_s_ = ") + D(Broj2(r.epsYd) + " {prom},  ") +
+                  T("{eps}_s,max_ = 20 {prom}."),
+              19, 3, 0, 80, 40);
+}
+
+void Geometrija(TRtf& R, const TKontekst& K)
+{
+    const TRezultat& r = K.U.Rezultat;
+    R.Poglavlje("2.", "GEOMETRIJA");
+    R.Slika(K.U.Skica, 1650, 700);
+    if (K.Greda) {
+        const std::vector<int> sirine = {1300, 1300, 1700, 1700, 2138, 1500};
+        R.RedTablice({T("{SH}irina b"), T("Visina h"), T("d_1_ (te{zh}i{sh}te vla{ch}ne)"),
+                      T("d_2_ (te{zh}i{sh}te tla{ch}ne)"), T("Stati{ch}ka visina d = h {-} d_1_"),
+                      T("Povr{sh}ina A_c_")},
+                     sirine, true, false, true);
+        R.RedTablice({D(Broj1(r.b) + " cm"), D(Broj1(r.h) + " cm"), D(Broj1(r.d1) + " cm"), D(Broj1(r.d2) + " cm"),
+                      D(Broj1(r.d) + " cm"), D(BrojKratko(r.b * r.h) + " cm{2}")},
+                     sirine, false, false, true);
+    } else {
+        const std::vector<int> sirine = {1700, 1500, 2300, 2438, 1700};
+        R.RedTablice({T("Debljina h"), T("Pojas b"), T("d_1_ (te{zh}i{sh}te armature)"),
+                      T("Stati{ch}ka visina d = h {-} d_1_"), T("Povr{sh}ina A_c_")},
+                     sirine, true, false, true);
+        R.RedTablice({D(Broj1(r.h) + " cm"), D("100 cm"), D(Broj1(r.d1) + " cm"), D(Broj1(r.d) + " cm"),
+                      D(BrojKratko(r.b * r.h) + " cm{2}/m")},
+                     sirine, false, false, true);
+    }
+}
+
+void Djelovanja(TRtf& R, const TKontekst& K)
+{
+    const TRezultat& r = K.U.Rezultat;
+    R.Poglavlje("3.", "DJELOVANJA");
+    R.Stavka("Ra{ch}unski moment savijanja:", T("M_Ed_ = ") + Bold(D(Broj2(r.MEd) + K.JedinicaMomenta)));
+    R.Stavka("Uzdu{zh}na sila (+ vlak, {-} tlak):", T("N_Ed_ = ") + D(Broj2(r.NEd) + K.JedinicaSile));
+    R.Stavka("Popre{ch}na sila:", T("V_Ed_ = ") + D(Broj2(K.U.Posmik.VEd) + K.JedinicaSile));
+    if (K.ImaUzduznu)
+        R.Stavka("Moment u odnosu na A_s1_:", T("M_Eds_ = M_Ed_ {-} N_Ed_{.}z_s1_ = ") +
+                                                  Bold(D(Broj2(r.MEds) + K.JedinicaMomenta)) +
+                                                  T("   (z_s1_ = d {-} h/2 = ") + D(Broj1(r.zs1) + " cm)"));
+}
+
+}  // namespace izvjestaj
+
+std::string NapisiIzvjestaj(const TIzvUlaz& U, int Dan, int Mjesec, int Godina)
+{
+    using namespace izvjestaj;
+    const TKontekst K(U);
+    TRtf R;
+    R.Okvir(U.Naslov,
+            K.Greda ? "Stati{ch}ki prora{ch}un {--} dimenzioniranje grede"
+                    : "Stati{ch}ki prora{ch}un {--} dimenzioniranje plo{ch}e",
+            Dan, Mjesec, Godina);
+    NaslovniBlok(R, K);
+    Materijali(R, K);
+    Geometrija(R, K);
+    Djelovanja(R, K);
+    Savijanje(R, K);
+    PotrebnaArmatura(R, K);
+    OdabranaArmatura(R, K);
+    PoprecnaSila(R, K);
+    Napomene(R, K);
+    R.Kraj();
+    return std::move(R.Tekst);
+}

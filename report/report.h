@@ -1,0 +1,11 @@
+// The calculation report: one RTF document from one result bundle.
+#pragma once
+
+#include <string>
+
+#include "report/bundle.h"
+
+// The whole RTF document (plain ASCII bytes) for the result in U. The date of
+// the page header is passed in by the caller (today's local date), so that
+// the document depends on U and the date alone. Reads U only.
+std::string NapisiIzvjestaj(const TIzvUlaz& U, int Dan, int Mjesec, int Godina);

@@ -1,0 +1,90 @@
+// The calculation report, chapters 4 (bending) and 5 (required reinforcement).
+#include "design/number_format.h"
+#include "report/report_parts.h"
+
+namespace izvjestaj {
+
+namespace {
+
+// Eccentricity of the axial force in cm. The small-eccentricity tension case
+// always carries a tensile force; a record without one gives 0.
+double Ekscentricitet(const TRezultat& r) { return r.NEd != 0 ? r.MEd / r.NEd * 100 : 0; }
+
+}  // namespace
+
+void Savijanje(TRtf& R, const TKontekst& K)
+{
+    const TRezultat& r = K.U.Rezultat;
+    R.Poglavlje("4.", "PRORA{CH}UN NA SAVIJANJE");
+    if (r.VlakMaliEks) {
+        TrakaInfo(R, D(r.Opis));
+        const double e = Ekscentricitet(r);
+        R.Stavka("Ekscentricitet:", T("e = M_Ed_/N_Ed_ = ") + D(Broj1(e) + " cm {le} ") + T("z_s1_ = ") +
+                                        D(Broj1(r.zs1) + " cm"));
+        R.Stavka("Udaljenosti od te{zh}i{sh}ta:", T("z_s1_ = ") + D(Broj1(r.zs1) + " cm;   ") +
+                                                     T("z_s2_ = h/2 {-} d_2_ = ") + D(Broj1(r.zs2) + " cm"));
+        return;
+    }
+    const std::string M = K.ImaUzduznu ? "M_Eds_" : "M_Ed_";
+    R.Stavka("Bezdimenzionalni moment:",
+             T("{mi}_Ed_ = " + M + " / (b{.}d{2}{.}f_cd_) = ") + Bold(D(FormatBroj(4, r.miEd))));
+    R.Stavka("Granica jednostrukog armiranja:",
+             T("{mi}_lim_ = ") + D(FormatBroj(4, r.miLim)) + T("   ({ksi}_lim_ = x_u_/d = ") + D(Broj2(r.ksiLim)) +
+                 T(";   M_Rd,lim_ = ") + D(Broj2(r.MRdLim) + K.JedinicaMomenta + ")"));
+    R.Razmak(60);
+    TrakaInfo(R, D(r.Opis));
+    const std::vector<int> sirine = {1606, 1606, 1606, 1606, 1607, 1607};
+    R.RedTablice({T("{eps}_s1_ ({prom})"), T("{eps}_c2_ ({prom})"), T("{ksi} = x/d"), T("{zeta} = z/d"),
+                  T("x = {ksi}{.}d (cm)"), T("z = {zeta}{.}d (cm)")},
+                 sirine, true, false, true);
+    R.RedTablice({D(Broj2(r.epsS1)), D(Broj2(r.epsC)), D(Broj3(r.ksi)), D(Broj3(r.zeta)), D(Broj2(r.x)),
+                  D(Broj2(r.z))},
+                 sirine, false, false, true);
+}
+
+void PotrebnaArmatura(TRtf& R, const TKontekst& K)
+{
+    const TRezultat& r = K.U.Rezultat;
+    const std::string& JP = K.JedinicaPovrsine;
+    R.Poglavlje("5.", "POTREBNA ARMATURA");
+    R.Odlomak(Bold(T(K.Greda ? "Vla{ch}na armatura" : "Glavna vla{ch}na armatura")), 21, 1, 0, 60, 20);
+
+    if (r.VlakMaliEks) {
+        R.Stavka("Ra{ch}unski potrebna:", T("A_s1_ = N_Ed_{.}(z_s2_ + e) / ((z_s1_ + z_s2_){.}f_yd_) = ") +
+                                             Bold(D(Broj2(r.As1) + JP)));
+    } else if (r.Dvostruko) {
+        R.Stavka("Razlika momenata:",
+                 T("{DELTA}M = M_Eds_ {-} M_Rd,lim_ = ") + D(Broj2(r.MEds - r.MRdLim) + K.JedinicaMomenta));
+        const std::string A = K.ImaUzduznu ? " + N_Ed_/f_yd_" : "";
+        R.Stavka("Ra{ch}unski potrebna:",
+                 T("A_s1_ = M_Rd,lim_/({zeta}_lim_{.}d{.}f_yd_) + {DELTA}M/((d {-} d_2_){.}f_yd_)" + A + " = ") +
+                     Bold(D(Broj2(r.As1) + JP)));
+    } else {
+        const char* F = K.ImaUzduznu ? "A_s1_ = M_Eds_ / ({zeta}{.}d{.}f_yd_) + N_Ed_/f_yd_ = "
+                                     : "A_s1_ = M_Ed_ / ({zeta}{.}d{.}f_yd_) = ";
+        R.Stavka("Ra{ch}unski potrebna:", T(F) + Bold(D(Broj2(r.As1) + JP)));
+    }
+    R.Stavka("Minimalna (9.2.1.1):", T("A_s1,min_ = max(0,26{.}f_ctm_/f_yk_{.}b{.}d;  0,0013{.}b{.}d) = ") +
+                                         D("max(" + Broj2(r.As1Min1) + "; " + Broj2(r.As1Min2) + ") = ") +
+                                         Bold(D(Broj2(r.As1Min) + JP)));
+    R.Stavka("Maksimalna (9.2.1.1):", T("A_s,max_ = 0,04{.}A_c_ = ") + Bold(D(Broj2(r.AsMax) + JP)));
+
+    R.Odlomak(Bold(T("Gornja / tla{ch}na armatura")), 21, 1, 0, 120, 20);
+    if (r.VlakMaliEks) {
+        R.Stavka("Ra{ch}unski potrebna:", T("A_s2_ = N_Ed_{.}(z_s1_ {-} e) / ((z_s1_ + z_s2_){.}f_yd_) = ") +
+                                             Bold(D(Broj2(r.As2) + JP)) + T("   (vla{ch}na)"));
+    } else if (r.Dvostruko) {
+        R.Stavka("Deformacija tla{ch}ne:", T("{eps}_s2_ = {eps}_cu2_{.}(x {-} d_2_)/x = ") +
+                                              D(Broj2(r.epsS2) + " {prom}  {->}  ") + T("{sig}_s2_ = ") +
+                                              D(Broj1(r.sigS2 * 10) + " N/mm{2}"));
+        R.Stavka("Ra{ch}unski potrebna:",
+                 T("A_s2_ = {DELTA}M / ((d {-} d_2_){.}{sig}_s2_) = ") + Bold(D(Broj2(r.As2) + JP)));
+    } else {
+        R.Stavka("", T("{mi}_Ed_ {le} {mi}_lim_  {->}  tla{ch}na armatura ra{ch}unski nije potrebna."));
+    }
+    R.Razmak(60);
+    TrakaInfo(R, T("Merodavna vla{ch}na armatura:   A_s1,req_ = max(A_s1_; A_s1,min_) = ") +
+                     D(Broj2(r.As1Mer) + JP));
+}
+
+}  // namespace izvjestaj

@@ -1,0 +1,140 @@
+// The calculation report, chapters 6 (chosen reinforcement), 7 (shear) and
+// 8 (notes).
+#include "design/number_format.h"
+#include "report/report_parts.h"
+
+namespace izvjestaj {
+
+void OdabranaArmatura(TRtf& R, const TKontekst& K)
+{
+    const TIzvUlaz& U = K.U;
+    const TArmOpcija& O = U.Odabrana;
+    const std::vector<int> sirine = {2800, 4038, 2800};
+    R.Poglavlje("6.", "ODABRANA ARMATURA");
+    R.RedTablice({T("Armatura"), T("Odabrano"), T("A_s,prov_ (") + D(K.JedinicaPovrsine.substr(1)) + ")"}, sirine,
+                 true, false, false);
+    R.RedTablice({T(K.Greda ? "Vla{ch}na (donja), A_s1_" : "Glavna vla{ch}na, A_s1_"),
+                  Bold(D(U.ImaOdabranu ? OpisOpcije(O, U.Element) : "-")), D(Broj2(K.As1Prov))},
+                 sirine, false, true, false);
+
+    if (!K.Greda && U.ImaOdabranu && O.ImaDodatak) {
+        R.RedTablice({T("   {--} mre{zh}a"),
+                      D(O.Naziv + " ({fi}" + BrojKratko(O.fi) + "/" + BrojKratko(O.s) + " cm)"), D(Broj2(O.AsMreza))},
+                     sirine, false, false, false);
+        if (O.DodatakMreza)
+            R.RedTablice({T("   {--} druga mre{zh}a"),
+                          D(O.NazivDod + " ({fi}" + BrojKratko(O.fiDod) + "/" + BrojKratko(O.sDod) + " cm)"),
+                          D(Broj2(O.AsDod))},
+                         sirine, false, false, false);
+        else
+            R.RedTablice({T("   {--} dodatne {sh}ipke"), D("{fi}" + BrojKratko(O.fiDod) + "/" + BrojKratko(O.sDod) + " cm"),
+                          D(Broj2(O.AsDod))},
+                         sirine, false, false, false);
+    }
+
+    const std::string razdjelna = T("Razdjelna (popre{ch}na)");
+    if (U.Element == VrstaPlocaSipke) {
+        if (U.ImaRazdjelnu)
+            R.RedTablice({razdjelna, D(OpisOpcije(U.Razdjelna, VrstaPlocaSipke)), D(Broj2(U.Razdjelna.As))}, sirine,
+                         false, true, false);
+        else
+            R.RedTablice({razdjelna, D("-"), D("-")}, sirine, false, true, false);
+    } else if (JeMreza(U.Element) && U.ImaOdabranu) {
+        const std::string opis = O.ImaDodatak && O.DodatakMreza ? "popre{ch}ne {sh}ipke obiju mre{zh}a"
+                                                                : "popre{ch}ne {sh}ipke mre{zh}e " + O.Naziv;
+        R.RedTablice({razdjelna, D(opis), D(Broj2(O.AsRaz))}, sirine, false, true, false);
+    }
+
+    const std::string tlacna = T("Gornja (tla{ch}na), A_s2_");
+    if (U.ImaTlacnu)
+        R.RedTablice({tlacna, D(OpisOpcije(U.Tlacna, K.Greda ? VrstaGreda : VrstaPlocaSipke)), D(Broj2(K.As2Prov))},
+                     sirine, false, true, false);
+    else
+        R.RedTablice({tlacna, D(K.Greda ? "konstruktivno (min. 2{fi}10 za spone)" : "nije ra{ch}unski potrebna"),
+                      D("-")},
+                     sirine, false, true, false);
+    R.Razmak(60);
+
+    if (!U.KontrolaRazmaka.empty())
+        R.Odlomak(T(U.KontrolaRazmaka), 20, 3, 0, 40, 20);
+    if (!U.KontrolaRazdjelne.empty())
+        R.Odlomak(T("Razdjelna armatura (9.3.1.1(2)):  " + U.KontrolaRazdjelne), 20, 3, 0, 20, 20);
+    if (K.As1Prov > 0) {
+        const TRezultat& r = U.Rezultat;
+        const std::string P = FormatBroj(0, r.As1Mer / K.As1Prov * 100);
+        R.Odlomak(T("Koeficijent armiranja {ro} = A_s1,prov_/(b{.}d) = ") +
+                      D(Broj2(K.As1Prov / (r.b * r.d) * 100) + " %;   ") +
+                      T("iskori{sh}tenost A_s1,req_/A_s1,prov_ = ") + D(P + " %."),
+                  20, 1, 0, 20, 60);
+    }
+    const std::string kontrola = T("Kontrola:  " + U.KontrolaPovrsine);
+    if (U.SavijanjeOk)
+        TrakaOk(R, kontrola);
+    else
+        TrakaGreska(R, kontrola);
+}
+
+void PoprecnaSila(TRtf& R, const TKontekst& K)
+{
+    const TPosmik& p = K.U.Posmik;
+    R.Poglavlje("7.", "POPRE{CH}NA SILA (6.2)");
+    R.Stavka("Nosivost bez popre{ch}ne armature:",
+             T("V_Rd,c_ = [C_Rd,c_{.}k{.}(100{.}{ro}_l_{.}f_ck_)^1/3^ + 0,15{.}{sig}_cp_]{.}b{.}d  {ge}  "
+               "(v_min_ + 0,15{.}{sig}_cp_){.}b{.}d"));
+    R.Odlomak(T("C_Rd,c_ = 0,18/{gama}_c_ = 0,12;   k = 1 + {sqrt}(200/d) {le} 2,0 = ") + D(Broj3(p.k)) +
+                  T(";   {ro}_l_ = A_sl_/(b{.}d) = ") + D(Broj2(p.roL * 100) + " %") + T("  (A_sl_ = ") +
+                  D(BrojKratko(p.UdioAs1) + " % ") + T("A_s1,prov_);   {sig}_cp_ = {-}N_Ed_/A_c_ = ") +
+                  D(Broj2(p.sigCp) + " N/mm{2};   ") + T("v_min_ = 0,035{.}k^1,5^{.}{sqrt}f_ck_ = ") +
+                  D(Broj3(p.vMin) + " N/mm{2}"),
+              19, 3, 200, 20, 20);
+    R.Stavka("", T("V_Rd,c_ = ") + Bold(D(Broj2(p.VRdc) + K.JedinicaSile)));
+    R.Razmak(40);
+    TrakaInfo(R, D(p.Opis));
+
+    if (!K.Greda) {
+        if (p.Ispravno)
+            TrakaOk(R, T("Kontrola:  V_Ed_ {le} V_Rd,c_   {->}  ZADOVOLJAVA"));
+        else
+            TrakaGreska(R, T("Kontrola:  V_Ed_ > V_Rd,c_   {->}  NE ZADOVOLJAVA"));
+        return;
+    }
+
+    R.Stavka("Nagib spona:", T("{alfa} = ") + D(BrojKratko(p.alfa) + "{deg}"));
+    R.Stavka("Krak unutarnjih sila:", T("z = 0,9{.}d = ") + D(Broj1(p.z) + " cm"));
+    if (p.Potrebna) {
+        R.Stavka("Tla{ch}ne dijagonale:",
+                 T("cot{theta} = ") + D(Broj2(p.cotTheta)) +
+                     T("  (1,0 {le} cot{theta} {le} 2,5);   {nu}_1_ = 0,6{.}(1 {-} f_ck_/250) = ") + D(Broj3(p.ni1)) +
+                     T(";   {alfa}_cw_ = ") + D(Broj2(p.alfaCw)));
+        R.Stavka("", T("V_Rd,max_ = {alfa}_cw_{.}b{.}z{.}{nu}_1_{.}f_cd_{.}(cot{theta} + cot{alfa})/(1 + "
+                       "cot{2}{theta}) = ") +
+                         D(Broj2(p.VRdMax) + K.JedinicaSile) + T("  {ge}  V_Ed_"));
+        R.Stavka("Potrebna popre{ch}na armatura:",
+                 T("A_sw_/s = V_Ed_ / (z{.}f_ywd_{.}(cot{theta} + cot{alfa}){.}sin{alfa}) = ") +
+                     D(Broj2(p.AswS) + " cm{2}/m"));
+    }
+    R.Stavka("Minimalna (9.2.2):", T("(A_sw_/s)_min_ = {ro}_w,min_{.}b{.}sin{alfa} = ") +
+                                       D(Broj2(p.AswSMin) + " cm{2}/m") +
+                                       T("   ({ro}_w,min_ = 0,08{.}{sqrt}f_ck_/f_yk_ = ") +
+                                       D(Broj3(p.roWMin * 1000) + " {prom})"));
+    R.Stavka("Najve{cc}i razmak spona:", T("s_max_ = 0,75{.}d{.}(1 + cot{alfa}) = ") + D(Broj1(p.sMax) + " cm"));
+    const std::string W = p.fiSpone > 0 ? "{fi}" + std::to_string(p.fiSpone) + "/" + BrojKratko(p.sSpone) + " cm, " +
+                                              std::to_string(p.BrojRezova) + "-rezne"
+                                        : "-";
+    R.Stavka("Odabrane spone:", Bold(D(W)) + T("   (A_sw_/s = ") + D(Broj2(p.AswSProv) + " cm{2}/m)"));
+    R.Razmak(40);
+    if (p.Ispravno)
+        TrakaOk(R, T("Kontrola:  A_sw_/s_prov_ = ") + D(Broj2(p.AswSProv)) +
+                       T(" {ge} max(A_sw_/s; (A_sw_/s)_min_) = ") +
+                       D(Broj2(p.AswSPotr) + " cm{2}/m   {->}  ZADOVOLJAVA"));
+    else
+        TrakaGreska(R, T("Kontrola:  popre{ch}na sila  {->}  NE ZADOVOLJAVA"));
+}
+
+void Napomene(TRtf& R, const TKontekst& K)
+{
+    R.Poglavlje("8.", "NAPOMENE");
+    R.Odlomak(K.U.Napomene.empty() ? T("Nema.") : D(K.U.Napomene), 21, 1, 0, 40, 40);
+}
+
+}  // namespace izvjestaj

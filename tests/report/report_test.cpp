@@ -1,0 +1,731 @@
+// The calculation report: whole documents pinned by golden files, the lines
+// that tell the cases apart, and a round trip through LibreOffice.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "design/bending.h"
+#include "design/markup.h"
+#include "design/number_format.h"
+#include "design/shear.h"
+#include "reinforcement/options.h"
+#include "report/checks.h"
+#include "report/report.h"
+#include "report/rtf.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The inputs of one calculation, as the window reads them.
+struct Ulazi {
+    VrstaElementa Element = VrstaGreda;
+    double fck = 30;
+    double b = 30;
+    double h = 50;
+    double d1 = 5;
+    double MEd = 150;
+    double NEd = 0;
+    double VEd = 120;
+    double alfaCC = 1.0;
+    double NagibSpona = 90;
+    double UdioAs1 = 50;
+    int Izbor = -1;  // index of the chosen layout; -1 the recommended one, -2 none
+    std::string Naslov = "Greda 101 - presjek u polju";
+};
+
+// The window's run and display step: bending design, candidate layouts with
+// the recommended (or given) choice, compression layout, shear design and
+// detailing checks.
+TIzvUlaz Izracunaj(const Ulazi& u)
+{
+    TIzvUlaz U;
+    U.Naslov = u.Naslov;
+    U.Element = u.Element;
+    const bool greda = u.Element == VrstaGreda;
+    const double b = greda ? u.b : 100;
+    ProracunSavijanja(U.Rezultat, nullptr, 500, u.fck, b, u.h, u.d1, u.MEd, u.NEd, u.alfaCC);
+    const TRezultat& R = U.Rezultat;
+    const double sMax = std::min(3 * u.h, 40.0);
+
+    TArmLista L;
+    switch (u.Element) {
+    case VrstaGreda: OpcijeGreda(L, R.As1Mer, b, u.d1); break;
+    case VrstaPlocaSipke: OpcijeSipke(L, R.As1Mer, sMax); break;
+    case VrstaPlocaMreze: OpcijeMreze(L, R.As1Mer, sMax); break;
+    default: OpcijeMrezaSipke(L, R.As1Mer, sMax); break;
+    }
+    int i = u.Izbor == -1 ? std::max(PreporucenaOpcija(L, u.Element), 0) : u.Izbor;
+    if (i >= 0 && i < static_cast<int>(L.size())) {
+        U.ImaOdabranu = true;
+        U.Odabrana = L[static_cast<size_t>(i)];
+    }
+    if (R.As2 > 0) {
+        TArmLista T;
+        int j;
+        if (greda) {
+            OpcijeGreda(T, R.As2, b, u.d1);
+            j = PreporucenaOpcija(T, VrstaGreda);
+        } else {
+            OpcijeSipke(T, R.As2, sMax);
+            j = PreporucenaOpcija(T, VrstaPlocaSipke);
+        }
+        if (j >= 0) {
+            U.ImaTlacnu = true;
+            U.Tlacna = T[static_cast<size_t>(j)];
+        }
+    }
+    const double AsProv = U.ImaOdabranu ? U.Odabrana.As : R.As1Mer;
+    ProracunPosmika(R, greda, U.Posmik, u.VEd, AsProv, u.NagibSpona, u.UdioAs1, nullptr);
+    KontroleArmature(U);
+    return U;
+}
+
+// A small stand-in for the sketch: a valid Windows metafile of 80 bytes
+// (anisotropic mapping, window 1650 x 700, a rectangle and an ellipse), so
+// that the hex text has a line break and word processors can draw it.
+std::string MalaSlika()
+{
+    const std::vector<int> rijeci = {
+        1, 9, 0x0300, 40, 0, 0, 7, 0, 0,           // header: 40 words, no objects, largest record 7
+        4, 0, 0x0103, 8,                           // SetMapMode(MM_ANISOTROPIC)
+        5, 0, 0x020B, 0, 0,                        // SetWindowOrg(0, 0)
+        5, 0, 0x020C, 700, 1650,                   // SetWindowExt(1650, 700)
+        7, 0, 0x041B, 600, 1550, 100, 100,         // Rectangle(100, 100, 1550, 600)
+        7, 0, 0x0418, 500, 900, 200, 600,          // Ellipse(600, 200, 900, 500)
+        3, 0, 0x0000,                              // end
+    };
+    std::string s;
+    for (int w : rijeci) {
+        s += static_cast<char>(w & 0xFF);
+        s += static_cast<char>((w >> 8) & 0xFF);
+    }
+    return s;
+}
+
+std::string Dokument(const TIzvUlaz& U) { return NapisiIzvjestaj(U, 5, 3, 2026); }
+
+std::string Citaj(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void Pisi(const fs::path& p, const std::string& s)
+{
+    fs::create_directories(p.parent_path());
+    std::ofstream f(p, std::ios::binary);
+    f << s;
+}
+
+// Compares with tests/golden/<ime>; KV_UPDATE_GOLDEN=1 rewrites the file.
+void UsporediSGoldenom(const std::string& ime, const std::string& stvarno)
+{
+    const fs::path golden = fs::path(KV_GOLDEN_DIR) / ime;
+    const char* obnovi = std::getenv("KV_UPDATE_GOLDEN");
+    if (obnovi && std::string(obnovi) == "1") {
+        Pisi(golden, stvarno);
+        GTEST_SKIP() << "rewrote " << golden;
+    }
+    ASSERT_TRUE(fs::exists(golden)) << golden << " is missing; run with KV_UPDATE_GOLDEN=1";
+    const std::string ocekivano = Citaj(golden);
+    if (ocekivano == stvarno)
+        return;
+    const fs::path izlaz = fs::path(KV_TEST_OUT_DIR) / ime;
+    Pisi(izlaz, stvarno);
+    size_t i = 0;
+    while (i < ocekivano.size() && i < stvarno.size() && ocekivano[i] == stvarno[i])
+        ++i;
+    const size_t od = i > 80 ? i - 80 : 0;
+    ADD_FAILURE() << ime << " differs from offset " << i << " (sizes " << ocekivano.size() << " and "
+                  << stvarno.size() << "); actual written to " << izlaz << "\nexpected: ..."
+                  << ocekivano.substr(od, 160) << "\nactual:   ..." << stvarno.substr(od, 160);
+}
+
+// Text of chapter n: from its heading to the next one (or the end).
+std::string Poglavlje(const std::string& doc, int n)
+{
+    const std::string oznaka = "\\brdrcf2 " + std::to_string(n) + ".  ";
+    const size_t a = doc.find(oznaka);
+    if (a == std::string::npos)
+        return {};
+    const size_t e = doc.find("\\brdrcf2 " + std::to_string(n + 1) + ".  ", a);
+    return doc.substr(a, e == std::string::npos ? std::string::npos : e - a);
+}
+
+bool Ima(const std::string& s, const std::string& dio) { return s.find(dio) != std::string::npos; }
+
+// Whole-document invariants: ASCII only, balanced groups, the frame at both ends.
+void ProvjeriStrukturu(const std::string& doc)
+{
+    ASSERT_TRUE(doc.starts_with("{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\r\n"));
+    ASSERT_EQ(doc.back(), '}');
+    int dubina = 0;
+    for (size_t i = 0; i < doc.size(); ++i) {
+        const auto c = static_cast<unsigned char>(doc[i]);
+        ASSERT_LT(c, 128u) << "at " << i;
+        if (c == '\\') {
+            ++i;  // an escaped character or the first letter of a control word
+            continue;
+        }
+        if (c == '{')
+            ++dubina;
+        if (c == '}') {
+            --dubina;
+            ASSERT_TRUE(dubina > 0 || i + 1 == doc.size()) << "group closed early at " << i;
+        }
+    }
+    EXPECT_EQ(dubina, 0);
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_FALSE(Poglavlje(doc, n).empty()) << "chapter " << n;
+}
+
+class Izvjestaj : public ::testing::Test {
+protected:
+    void SetUp() override { PostaviDecimalniZnak(','); }
+    void TearDown() override { PostaviDecimalniZnak('.'); }
+};
+
+// ---------------------------------------------------------------- golden
+
+TEST_F(Izvjestaj, GoldenGreda)
+{
+    Ulazi u;
+    TIzvUlaz U = Izracunaj(u);
+    ASSERT_FALSE(U.Rezultat.Dvostruko);
+    ASSERT_TRUE(U.ImaOdabranu);
+    U.Skica = MalaSlika();
+    const std::string doc = Dokument(U);
+    ProvjeriStrukturu(doc);
+    UsporediSGoldenom("report_beam.rtf", doc);
+}
+
+TEST_F(Izvjestaj, GoldenPlocaMrezaISipke)
+{
+    Ulazi u;
+    u.Element = VrstaPlocaMrezaSipke;
+    u.Naslov = "Plo\xc4\x8d" "a P1_2";
+    u.h = 20;
+    u.d1 = 3;
+    u.MEd = 40;
+    u.VEd = 30;
+    TIzvUlaz U = Izracunaj(u);
+    ASSERT_TRUE(U.ImaOdabranu);
+    ASSERT_TRUE(U.Odabrana.ImaDodatak);
+    ASSERT_FALSE(U.Odabrana.DodatakMreza);
+    U.Skica = MalaSlika();
+    const std::string doc = Dokument(U);
+    ProvjeriStrukturu(doc);
+    UsporediSGoldenom("report_slab_mesh_bars.rtf", doc);
+}
+
+// ---------------------------------------------------------------- frame and chapters 1 to 3
+
+TEST_F(Izvjestaj, GredaIPlocaIstihBrojeva)
+{
+    Ulazi u;
+    u.h = 20;
+    u.d1 = 3;
+    u.MEd = 40;
+    u.VEd = 30;
+    u.NEd = -50;
+    const std::string greda = Dokument(Izracunaj(u));
+    u.Element = VrstaPlocaSipke;
+    const std::string ploca = Dokument(Izracunaj(u));
+
+    EXPECT_TRUE(Ima(greda, "dimenzioniranje grede  {\\b Greda 101 - presjek u polju}\\tab Datum: 05.03.2026.\\par}"));
+    EXPECT_TRUE(Ima(ploca, "dimenzioniranje plo\\u269?e  {\\b "));
+    EXPECT_TRUE(Ima(greda, "{\\b DIMENZIONIRANJE AB GREDE}\\par"));
+    EXPECT_TRUE(Ima(ploca, "{\\b DIMENZIONIRANJE AB PLO\\u268?E}\\par"));
+    EXPECT_TRUE(Ima(greda, " Pravokutni presjek  \\u183?  grani\\u269?no stanje nosivosti  \\u183?  HRN EN "
+                           "1992-1-1:2013 s NA\\par"));
+    EXPECT_TRUE(Ima(ploca, " Plo\\u269?a \\u8211? prora\\u269?unski pojas b = 100 cm, armatura \\u353?ipkama  "
+                           "\\u183?  grani\\u269?no"));
+    // Geometry: six columns for a beam, five for a slab.
+    EXPECT_TRUE(Ima(Poglavlje(greda, 2), "\\qc 30,0 cm\\cell\r\n"));
+    EXPECT_TRUE(Ima(Poglavlje(greda, 2), "\\qc 17,0 cm\\cell\r\n"));  // d
+    EXPECT_TRUE(Ima(Poglavlje(greda, 2), "\\qc 600 cm\\u178?\\cell\r\n"));
+    EXPECT_TRUE(Ima(Poglavlje(ploca, 2), "\\qc\\b Debljina h\\cell"));
+    EXPECT_TRUE(Ima(Poglavlje(ploca, 2), "\\qc 100 cm\\cell\r\n"));
+    EXPECT_TRUE(Ima(Poglavlje(ploca, 2), "\\qc 2000 cm\\u178?/m\\cell\r\n"));
+    EXPECT_FALSE(Ima(Poglavlje(ploca, 2), "{\\sub 2} (te"));
+    // Units in the actions.
+    EXPECT_TRUE(Ima(greda, "M{\\sub Ed} = {\\b 40,00 kNm}\\par"));
+    EXPECT_TRUE(Ima(ploca, "M{\\sub Ed} = {\\b 40,00 kNm/m}\\par"));
+    EXPECT_TRUE(Ima(greda, "N{\\sub Ed} = -50,00 kN\\par"));
+    EXPECT_TRUE(Ima(ploca, "N{\\sub Ed} = -50,00 kN/m\\par"));
+    EXPECT_TRUE(Ima(greda, "V{\\sub Ed} = 30,00 kN\\par"));
+    EXPECT_TRUE(Ima(ploca, "V{\\sub Ed} = 30,00 kN/m\\par"));
+    EXPECT_TRUE(Ima(Poglavlje(greda, 5), " cm\\u178?}\\par"));
+    EXPECT_FALSE(Ima(Poglavlje(greda, 5), " cm\\u178?/m"));
+    EXPECT_TRUE(Ima(Poglavlje(ploca, 5), " cm\\u178?/m}\\par"));
+}
+
+TEST_F(Izvjestaj, MaterijaliKlasaIVrijednosti)
+{
+    Ulazi u;
+    u.alfaCC = 0.85;
+    const std::string c1 = Poglavlje(Dokument(Izracunaj(u)), 1);
+    EXPECT_TRUE(Ima(c1, " C30\\cell")) << c1;
+    EXPECT_TRUE(Ima(c1, " B500\\cell"));
+    EXPECT_TRUE(Ima(c1, "f{\\sub cd} = \\u945?{\\sub cc}\\u183?f{\\sub ck}/\\u947?{\\sub c} = 17,00 N/mm\\u178?\\cell"));
+    EXPECT_TRUE(Ima(c1, "f{\\sub yd} = f{\\sub yk}/\\u947?{\\sub s} = 434,78 N/mm\\u178?\\cell"));
+    EXPECT_TRUE(Ima(c1, "\\u945?{\\sub cc} = 0,85;  \\u947?{\\sub c} = 1,50;  f{\\sub ctm} = 2,90 N/mm\\u178?\\cell"));
+    EXPECT_TRUE(Ima(c1, "\\u949?{\\sub c2} = 2,00 \\u8240?,  \\u949?{\\sub cu2} = 3,50 \\u8240?,  n = 2,00.   "));
+    EXPECT_TRUE(Ima(c1, "\\u949?{\\sub s,max} = 20 \\u8240?.\\par"));
+}
+
+TEST_F(Izvjestaj, MomentUOdnosuNaArmaturuSamoSUzduznomSilom)
+{
+    Ulazi u;
+    const std::string bez = Poglavlje(Dokument(Izracunaj(u)), 3);
+    EXPECT_FALSE(Ima(bez, "Moment u odnosu na"));
+    u.NEd = 0.001;
+    const std::string sa = Poglavlje(Dokument(Izracunaj(u)), 3);
+    EXPECT_TRUE(Ima(sa, "{\\cf3 Moment u odnosu na A{\\sub s1}:}\\tab M{\\sub Eds} = M{\\sub Ed} \\u8722? "
+                        "N{\\sub Ed}\\u183?z{\\sub s1} = {\\b 150,00 kNm}   (z{\\sub s1} = d \\u8722? h/2 = 20,0 cm)\\par"))
+        << sa;
+}
+
+TEST_F(Izvjestaj, SlikaSamoKadJeIma)
+{
+    TIzvUlaz U = Izracunaj(Ulazi{});
+    EXPECT_FALSE(Ima(Poglavlje(Dokument(U), 2), "\\pict"));
+    U.Skica = MalaSlika();
+    const std::string c2 = Poglavlje(Dokument(U), 2);
+    EXPECT_TRUE(Ima(c2, "{\\pict\\wmetafile8\\picw16500\\pich7000\\picwgoal9356\\pichgoal3969\r\n010009000003"));
+}
+
+TEST_F(Izvjestaj, NaslovDoslovnoNaSvimMjestima)
+{
+    Ulazi u;
+    u.Naslov = "Greda_1*x {ch} \xd0\x91";
+    const std::string doc = Dokument(Izracunaj(u));
+    const std::string t = "Greda_1*x \\u269? \\u1041?";
+    EXPECT_TRUE(Ima(doc, "{\\info{\\title " + t + "}{\\author Kvadrelon}}"));
+    EXPECT_TRUE(Ima(doc, "dimenzioniranje grede  {\\b " + t + "}\\tab "));
+    EXPECT_TRUE(Ima(doc, "Pozicija: {\\b " + t + "}\\par"));
+}
+
+TEST_F(Izvjestaj, VrstaMrezaJednaIliDvije)
+{
+    Ulazi u;
+    u.Element = VrstaPlocaMreze;
+    u.h = 20;
+    u.d1 = 3;
+    u.MEd = 40;
+    TIzvUlaz jedna = Izracunaj(u);
+    ASSERT_FALSE(jedna.Odabrana.ImaDodatak);
+    EXPECT_TRUE(Ima(Dokument(jedna), "b = 100 cm, armatura mre\\u382?om  \\u183?"));
+
+    u.MEd = 90;  // more than the largest single mesh
+    TIzvUlaz dvije = Izracunaj(u);
+    ASSERT_TRUE(dvije.Odabrana.ImaDodatak && dvije.Odabrana.DodatakMreza);
+    const std::string doc = Dokument(dvije);
+    EXPECT_TRUE(Ima(doc, "b = 100 cm, armatura dvjema mre\\u382?ama  \\u183?"));
+    const std::string c6 = Poglavlje(doc, 6);
+    EXPECT_TRUE(Ima(c6, "    \\u8211? druga mre\\u382?a\\cell"));
+    EXPECT_TRUE(Ima(c6, " popre\\u269?ne \\u353?ipke obiju mre\\u382?a\\cell"));
+}
+
+// ---------------------------------------------------------------- chapters 4 and 5
+
+TEST_F(Izvjestaj, JednostrukoSIBezUzduzneSile)
+{
+    Ulazi u;
+    TIzvUlaz U = Izracunaj(u);
+    ASSERT_FALSE(U.Rezultat.Dvostruko);
+    std::string doc = Dokument(U);
+    std::string c4 = Poglavlje(doc, 4);
+    std::string c5 = Poglavlje(doc, 5);
+    EXPECT_TRUE(Ima(c4, "\\u956?{\\sub Ed} = M{\\sub Ed} / (b\\u183?d\\u178?\\u183?f{\\sub cd}) = {\\b " +
+                            FormatBroj(4, U.Rezultat.miEd) + "}\\par"));
+    EXPECT_TRUE(Ima(c4, "\\u956?{\\sub lim} = " + FormatBroj(4, U.Rezultat.miLim) +
+                            "   (\\u958?{\\sub lim} = x{\\sub u}/d = 0,45;   M{\\sub Rd,lim} = " +
+                            Broj2(U.Rezultat.MRdLim) + " kNm)\\par"))
+        << c4;
+    EXPECT_TRUE(Ima(c5, "A{\\sub s1} = M{\\sub Ed} / (\\u950?\\u183?d\\u183?f{\\sub yd}) = {\\b "));
+    EXPECT_TRUE(Ima(c5, "\\tab \\u956?{\\sub Ed} \\u8804? \\u956?{\\sub lim}  \\u8594?  tla\\u269?na armatura "
+                        "ra\\u269?unski nije potrebna.\\par"));
+    EXPECT_FALSE(Ima(c5, "Razlika momenata"));
+    // Band after the two lines, strain table after the band.
+    const size_t traka = c4.find("\\clcbpat6");
+    ASSERT_NE(traka, std::string::npos);
+    EXPECT_LT(c4.find("Granica jednostrukog"), traka);
+    EXPECT_LT(traka, c4.find("\\qc\\b \\u949?{\\sub s1} (\\u8240?)\\cell"));
+
+    u.NEd = 100;
+    U = Izracunaj(u);
+    ASSERT_FALSE(U.Rezultat.Dvostruko || U.Rezultat.VlakMaliEks);
+    doc = Dokument(U);
+    EXPECT_TRUE(Ima(Poglavlje(doc, 4), "\\u956?{\\sub Ed} = M{\\sub Eds} / (b"));
+    EXPECT_TRUE(Ima(Poglavlje(doc, 5),
+                    "A{\\sub s1} = M{\\sub Eds} / (\\u950?\\u183?d\\u183?f{\\sub yd}) + N{\\sub Ed}/f{\\sub yd} = {\\b "));
+}
+
+TEST_F(Izvjestaj, DvostrukoSTlacnomSilom)
+{
+    Ulazi u;
+    u.b = 25;
+    u.h = 40;
+    u.d1 = 4;
+    u.MEd = 250;
+    u.NEd = -100;
+    TIzvUlaz U = Izracunaj(u);
+    ASSERT_TRUE(U.Rezultat.Dvostruko);
+    const TRezultat& r = U.Rezultat;
+    const std::string doc = Dokument(U);
+    const std::string c5 = Poglavlje(doc, 5);
+    const size_t razlika = c5.find("{\\cf3 Razlika momenata:}\\tab \\u916?M = M{\\sub Eds} \\u8722? M{\\sub Rd,lim} = " +
+                                   Broj2(r.MEds - r.MRdLim) + " kNm\\par");
+    const size_t as1 = c5.find("A{\\sub s1} = M{\\sub Rd,lim}/(\\u950?{\\sub lim}\\u183?d\\u183?f{\\sub yd}) + "
+                               "\\u916?M/((d \\u8722? d{\\sub 2})\\u183?f{\\sub yd}) + N{\\sub Ed}/f{\\sub yd} = {\\b " +
+                               Broj2(r.As1) + " cm\\u178?}\\par");
+    const size_t eps = c5.find("{\\cf3 Deformacija tla\\u269?ne:}\\tab \\u949?{\\sub s2} = \\u949?{\\sub cu2}\\u183?(x "
+                               "\\u8722? d{\\sub 2})/x = " +
+                               Broj2(r.epsS2) + " \\u8240?  \\u8594?  \\u963?{\\sub s2} = " + Broj1(r.sigS2 * 10) +
+                               " N/mm\\u178?\\par");
+    const size_t as2 = c5.find("A{\\sub s2} = \\u916?M / ((d \\u8722? d{\\sub 2})\\u183?\\u963?{\\sub s2}) = {\\b " +
+                               Broj2(r.As2) + " cm\\u178?}\\par");
+    ASSERT_NE(razlika, std::string::npos) << c5;
+    ASSERT_NE(as1, std::string::npos) << c5;
+    ASSERT_NE(eps, std::string::npos) << c5;
+    ASSERT_NE(as2, std::string::npos) << c5;
+    EXPECT_LT(razlika, as1);
+    EXPECT_LT(as1, eps);
+    EXPECT_LT(eps, as2);
+    // The compression layout chosen for As2 is in chapter 6.
+    ASSERT_TRUE(U.ImaTlacnu);
+    EXPECT_TRUE(Ima(Poglavlje(doc, 6), "\\b Gornja (tla\\u269?na), A{\\sub s2}\\cell\r\n"
+                                       "\\pard\\plain\\intbl\\f0\\fs20\\cf1\\sb30\\sa30 " +
+                                           URtfDoslovno(OpisOpcije(U.Tlacna, VrstaGreda)) + "\\cell"));
+}
+
+TEST_F(Izvjestaj, NaprezanjeTlacneArmatureJednaDecimala)
+{
+    TIzvUlaz U;
+    U.Rezultat.Dvostruko = true;
+    U.Rezultat.sigS2 = 43.48;
+    EXPECT_TRUE(Ima(Poglavlje(Dokument(U), 5), "\\u963?{\\sub s2} = 434,8 N/mm\\u178?\\par"));
+    PostaviDecimalniZnak('.');
+    EXPECT_TRUE(Ima(Poglavlje(Dokument(U), 5), "\\u963?{\\sub s2} = 434.8 N/mm\\u178?\\par"));
+}
+
+TEST_F(Izvjestaj, VlakMalogEkscentriciteta)
+{
+    Ulazi u;
+    u.MEd = 10;
+    u.NEd = 400;
+    TIzvUlaz U = Izracunaj(u);
+    ASSERT_TRUE(U.Rezultat.VlakMaliEks);
+    const std::string doc = Dokument(U);
+    const std::string c4 = Poglavlje(doc, 4);
+    const std::string c5 = Poglavlje(doc, 5);
+    // The band comes first, then the eccentricity lines; no relative moment,
+    // no limit, no strain table.
+    const size_t naslov = c4.find("\\par\r\n");
+    EXPECT_EQ(c4.find("\\trowd", naslov), naslov + 6);
+    EXPECT_TRUE(Ima(c4, "\\clcbpat6\\cellx9638"));
+    EXPECT_TRUE(Ima(c4, "{\\cf3 Ekscentricitet:}\\tab e = M{\\sub Ed}/N{\\sub Ed} = 2,5 cm \\u8804? z{\\sub s1} = "
+                        "20,0 cm\\par"));
+    EXPECT_TRUE(Ima(c4, "z{\\sub s2} = h/2 \\u8722? d{\\sub 2} = 20,0 cm\\par"));
+    EXPECT_FALSE(Ima(c4, "Bezdimenzionalni"));
+    EXPECT_FALSE(Ima(c4, "Granica jednostrukog armiranja"));
+    EXPECT_FALSE(Ima(c4, "\\u958? = x/d"));
+    EXPECT_TRUE(Ima(c5, "A{\\sub s1} = N{\\sub Ed}\\u183?(z{\\sub s2} + e) / ((z{\\sub s1} + z{\\sub s2})\\u183?f{\\sub "
+                        "yd}) = {\\b " + Broj2(U.Rezultat.As1) + " cm\\u178?}\\par"));
+    EXPECT_TRUE(Ima(c5, "A{\\sub s2} = N{\\sub Ed}\\u183?(z{\\sub s1} \\u8722? e) / ((z{\\sub s1} + z{\\sub "
+                        "s2})\\u183?f{\\sub yd}) = {\\b " + Broj2(U.Rezultat.As2) + " cm\\u178?}   (vla\\u269?na)\\par"));
+}
+
+// ---------------------------------------------------------------- chapter 6
+
+TEST_F(Izvjestaj, OdabranaArmaturaGreda)
+{
+    Ulazi u;
+    u.MEd = 120;
+    TIzvUlaz U = Izracunaj(u);
+    ASSERT_FALSE(U.ImaTlacnu);
+    const std::string c6 = Poglavlje(Dokument(U), 6);
+    const std::string celija = "\\pard\\plain\\intbl\\f0\\fs20\\cf1\\sb30\\sa30";
+    EXPECT_TRUE(Ima(c6, celija + "\\b A{\\sub s,prov} (cm\\u178?)\\cell"));
+    EXPECT_TRUE(Ima(c6, celija + "\\b Vla\\u269?na (donja), A{\\sub s1}\\cell\r\n" + celija + " {\\b " +
+                            URtfDoslovno(OpisOpcije(U.Odabrana, VrstaGreda)) + "}\\cell\r\n" + celija + " " +
+                            Broj2(U.Odabrana.As) + "\\cell"));
+    EXPECT_TRUE(Ima(c6, " konstruktivno (min. 2\\u216?10 za spone)\\cell\r\n" + celija + " -\\cell"));
+    EXPECT_FALSE(Ima(c6, "Razdjelna"));
+    EXPECT_TRUE(Ima(c6, "\\fs20\\cf3\\li0\\sb40\\sa20 Armatura stane u jedan red"));
+    EXPECT_TRUE(Ima(c6, "\\clbrdrl\\brdrs\\brdrw45\\brdrcf11\\clcbpat7"));
+}
+
+TEST_F(Izvjestaj, OdabranaArmaturaPloce)
+{
+    Ulazi u;
+    u.h = 20;
+    u.d1 = 3;
+    u.MEd = 40;
+    u.VEd = 30;
+    const std::string celija = "\\pard\\plain\\intbl\\f0\\fs20\\cf1\\sb30\\sa30";
+
+    u.Element = VrstaPlocaMrezaSipke;
+    TIzvUlaz U = Izracunaj(u);
+    ASSERT_TRUE(U.Odabrana.ImaDodatak && !U.Odabrana.DodatakMreza);
+    const TArmOpcija& O = U.Odabrana;
+    std::string c6 = Poglavlje(Dokument(U), 6);
+    const size_t glavna = c6.find("\\b Glavna vla\\u269?na, A{\\sub s1}\\cell");
+    const size_t mreza = c6.find(celija + "    \\u8211? mre\\u382?a\\cell\r\n" + celija + " " + O.Naziv +
+                                 " (\\u216?" + BrojKratko(O.fi) + "/" + BrojKratko(O.s) + " cm)\\cell\r\n" + celija +
+                                 " " + Broj2(O.AsMreza) + "\\cell");
+    const size_t sipke = c6.find(celija + "    \\u8211? dodatne \\u353?ipke\\cell\r\n" + celija + " \\u216?" +
+                                 BrojKratko(O.fiDod) + "/" + BrojKratko(O.sDod) + " cm\\cell\r\n" + celija + " " +
+                                 Broj2(O.AsDod) + "\\cell");
+    const size_t razdjelna = c6.find("\\b Razdjelna (popre\\u269?na)\\cell\r\n" + celija +
+                                     " popre\\u269?ne \\u353?ipke mre\\u382?e " + O.Naziv + "\\cell\r\n" + celija +
+                                     " " + Broj2(O.AsRaz) + "\\cell");
+    const size_t tlacna = c6.find(" nije ra\\u269?unski potrebna\\cell\r\n" + celija + " -\\cell");
+    ASSERT_NE(glavna, std::string::npos) << c6;
+    ASSERT_NE(mreza, std::string::npos) << c6;
+    ASSERT_NE(sipke, std::string::npos) << c6;
+    ASSERT_NE(razdjelna, std::string::npos) << c6;
+    ASSERT_NE(tlacna, std::string::npos) << c6;
+    EXPECT_TRUE(glavna < mreza && mreza < sipke && sipke < razdjelna && razdjelna < tlacna);
+    EXPECT_TRUE(Ima(c6, "Razdjelna armatura (9.3.1.1(2)):  A{\\sub s,raz} \\u8805? 0,2\\u183?A{\\sub s1,prov} = "));
+
+    // Slab with bars: distribution bars from the checks, or "-" twice.
+    u.Element = VrstaPlocaSipke;
+    U = Izracunaj(u);
+    ASSERT_TRUE(U.ImaRazdjelnu);
+    c6 = Poglavlje(Dokument(U), 6);
+    EXPECT_TRUE(Ima(c6, "\\b Razdjelna (popre\\u269?na)\\cell\r\n" + celija + " " +
+                            URtfDoslovno(OpisOpcije(U.Razdjelna, VrstaPlocaSipke)) + "\\cell\r\n" + celija + " " +
+                            Broj2(U.Razdjelna.As) + "\\cell"));
+    U.ImaRazdjelnu = false;
+    c6 = Poglavlje(Dokument(U), 6);
+    EXPECT_TRUE(Ima(c6, "\\b Razdjelna (popre\\u269?na)\\cell\r\n" + celija + " -\\cell\r\n" + celija + " -\\cell"));
+}
+
+TEST_F(Izvjestaj, BezOdabraneArmature)
+{
+    Ulazi u;
+    u.Izbor = -2;
+    TIzvUlaz U = Izracunaj(u);
+    ASSERT_FALSE(U.ImaOdabranu);
+    ASSERT_FALSE(U.SavijanjeOk);
+    const std::string doc = Dokument(U);
+    ProvjeriStrukturu(doc);
+    const std::string c6 = Poglavlje(doc, 6);
+    EXPECT_TRUE(Ima(c6, "\\sb30\\sa30 {\\b -}\\cell\r\n\\pard\\plain\\intbl\\f0\\fs20\\cf1\\sb30\\sa30 0,00\\cell"));
+    EXPECT_FALSE(Ima(c6, "Koeficijent armiranja"));
+    EXPECT_TRUE(Ima(c6, "\\brdrcf9\\clcbpat10\\cellx9638"));
+    EXPECT_FALSE(Ima(c6, "\\clcbpat7"));
+    EXPECT_TRUE(Ima(c6, "NE ZADOVOLJAVA\\cell\\row"));
+}
+
+TEST_F(Izvjestaj, KoeficijentIIskoristenost)
+{
+    Ulazi u;
+    TIzvUlaz U = Izracunaj(u);
+    U.Odabrana.As = U.Rezultat.As1Mer / 0.996;  // 99.6 per cent used
+    const std::string c6 = Poglavlje(Dokument(U), 6);
+    const double ro = U.Odabrana.As / (U.Rezultat.b * U.Rezultat.d) * 100;
+    EXPECT_TRUE(Ima(c6, "\\fs20\\cf1\\li0\\sb20\\sa60 Koeficijent armiranja \\u961? = A{\\sub s1,prov}/(b\\u183?d) = " +
+                            Broj2(ro) + " %;   iskori\\u353?tenost A{\\sub s1,req}/A{\\sub s1,prov} = 100 %.\\par"))
+        << c6;
+}
+
+// ---------------------------------------------------------------- chapters 7 and 8
+
+TEST_F(Izvjestaj, PoprecnaSilaGreda)
+{
+    Ulazi u;
+    u.VEd = 250;
+    TIzvUlaz U = Izracunaj(u);
+    ASSERT_TRUE(U.Posmik.Potrebna);
+    std::string c7 = Poglavlje(Dokument(U), 7);
+    EXPECT_TRUE(Ima(c7, "(100\\u183?\\u961?{\\sub l}\\u183?f{\\sub ck}){\\super 1/3} + 0,15"));
+    EXPECT_TRUE(Ima(c7, "\\fs19\\cf3\\li200\\sb20\\sa20 C{\\sub Rd,c} = 0,18/\\u947?{\\sub c} = 0,12;"));
+    EXPECT_TRUE(Ima(c7, "v{\\sub min} = 0,035\\u183?k{\\super 1,5}\\u183?\\u8730?f{\\sub ck} = "));
+    EXPECT_TRUE(Ima(c7, "{\\cf3 Nagib spona:}\\tab \\u945? = 90\\u176?\\par"));
+    EXPECT_TRUE(Ima(c7, "Tla\\u269?ne dijagonale:"));
+    EXPECT_TRUE(Ima(c7, "V{\\sub Rd,max} = "));
+    EXPECT_TRUE(Ima(c7, "Potrebna popre\\u269?na armatura:"));
+    const TPosmik& p = U.Posmik;
+    ASSERT_GT(p.fiSpone, 0);
+    EXPECT_TRUE(Ima(c7, "{\\cf3 Odabrane spone:}\\tab {\\b \\u216?" + std::to_string(p.fiSpone) + "/" +
+                            BrojKratko(p.sSpone) + " cm, " + std::to_string(p.BrojRezova) + "-rezne}   (A{\\sub sw}/s = "));
+    EXPECT_EQ(p.Ispravno, Ima(c7, "\\u8594?  ZADOVOLJAVA\\cell\\row"));
+
+    u.VEd = 20;  // no stirrups needed by calculation
+    U = Izracunaj(u);
+    ASSERT_FALSE(U.Posmik.Potrebna);
+    c7 = Poglavlje(Dokument(U), 7);
+    EXPECT_FALSE(Ima(c7, "Tla\\u269?ne dijagonale:"));
+    EXPECT_FALSE(Ima(c7, "V{\\sub Rd,max}"));
+    EXPECT_FALSE(Ima(c7, "Potrebna popre\\u269?na armatura:"));
+    EXPECT_TRUE(Ima(c7, "{\\cf3 Minimalna (9.2.2):}\\tab (A{\\sub sw}/s){\\sub min} = \\u961?{\\sub "
+                        "w,min}\\u183?b\\u183?sin\\u945? = "));
+    EXPECT_TRUE(Ima(c7, "Najve\\u263?i razmak spona:"));
+    EXPECT_TRUE(Ima(c7, "Odabrane spone:"));
+    EXPECT_TRUE(Ima(c7, "Kontrola:  A{\\sub sw}/s{\\sub prov} = "));
+
+    // A failed shear check gets the red band.
+    U.Posmik.Ispravno = false;
+    c7 = Poglavlje(Dokument(U), 7);
+    EXPECT_TRUE(Ima(c7, "\\brdrcf9\\clcbpat10\\cellx9638\r\n\\pard\\plain\\intbl\\f0\\fs21\\b\\cf1\\sb70\\sa70 "
+                        "Kontrola:  popre\\u269?na sila  \\u8594?  NE ZADOVOLJAVA\\cell\\row"));
+    // No stirrups at all.
+    U.Posmik.fiSpone = 0;
+    EXPECT_TRUE(Ima(Poglavlje(Dokument(U), 7), "{\\cf3 Odabrane spone:}\\tab {\\b -}   (A{\\sub sw}/s = "));
+}
+
+TEST_F(Izvjestaj, PoprecnaSilaPloca)
+{
+    Ulazi u;
+    u.Element = VrstaPlocaSipke;
+    u.h = 20;
+    u.d1 = 3;
+    u.MEd = 40;
+    u.VEd = 30;
+    TIzvUlaz U = Izracunaj(u);
+    std::string c7 = Poglavlje(Dokument(U), 7);
+    EXPECT_TRUE(Ima(c7, "\\tab V{\\sub Rd,c} = {\\b " + Broj2(U.Posmik.VRdc) + " kN/m}\\par"));
+    EXPECT_FALSE(Ima(c7, "Nagib spona"));
+    EXPECT_FALSE(Ima(c7, "Minimalna"));
+    EXPECT_FALSE(Ima(c7, "Odabrane spone"));
+    // The blue band of the result line and one verdict band.
+    const std::string traka = "\\trowd\\trgaph140";
+    const size_t prva = c7.find(traka);
+    ASSERT_NE(prva, std::string::npos);
+    const size_t druga = c7.find(traka, prva + 1);
+    ASSERT_NE(druga, std::string::npos);
+    EXPECT_EQ(c7.find(traka, druga + 1), std::string::npos);
+    ASSERT_TRUE(U.Posmik.Ispravno);
+    EXPECT_TRUE(Ima(c7, "Kontrola:  V{\\sub Ed} \\u8804? V{\\sub Rd,c}   \\u8594?  ZADOVOLJAVA\\cell"));
+    U.Posmik.Ispravno = false;
+    EXPECT_TRUE(Ima(Poglavlje(Dokument(U), 7), "\\brdrcf9\\clcbpat10\\cellx9638\r\n\\pard\\plain\\intbl\\f0\\fs21\\b\\cf1"
+                                             "\\sb70\\sa70 Kontrola:  V{\\sub Ed} > V{\\sub Rd,c}   \\u8594?  NE "
+                                             "ZADOVOLJAVA\\cell"));
+}
+
+TEST_F(Izvjestaj, Napomene)
+{
+    TIzvUlaz U = Izracunaj(Ulazi{});
+    U.Napomene.clear();
+    EXPECT_TRUE(Ima(Poglavlje(Dokument(U), 8), "\\pard\\plain\\f0\\fs21\\cf1\\li0\\sb40\\sa40 Nema.\\par\r\n"));
+    U.Napomene = "Tla{ch}na armatura je u vla{ch}noj zoni (d_2 prevelik) - A_s1_ *x*.";
+    EXPECT_TRUE(Ima(Poglavlje(Dokument(U), 8), "\\sa40 Tla\\u269?na armatura je u vla\\u269?noj zoni (d_2 prevelik) "
+                                               "- A_s1_ *x*.\\par\r\n}"));
+}
+
+// ---------------------------------------------------------------- LibreOffice
+
+std::string Pokreni(const std::string& naredba)
+{
+    std::string izlaz;
+    if (FILE* p = popen((naredba + " 2>&1").c_str(), "r")) {
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+            izlaz.append(buf, n);
+        pclose(p);
+    }
+    return izlaz;
+}
+
+bool ImaNaredbu(const char* ime) { return std::system((std::string("command -v ") + ime + " >/dev/null 2>&1").c_str()) == 0; }
+
+// Blanks collapsed, so that line breaks and tabs of the text dump don't
+// matter; LibreOffice writes runs of blanks with six-per-em spaces (U+2006)
+// and may use no-break spaces.
+std::string Sazmi(std::string s)
+{
+    s = ZamijeniSve(std::move(s), "\xe2\x80\x86", " ");
+    s = ZamijeniSve(std::move(s), "\xc2\xa0", " ");
+    std::string r;
+    for (char c : s) {
+        const bool prazno = c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+        if (prazno) {
+            if (!r.empty() && r.back() != ' ')
+                r += ' ';
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+TEST_F(Izvjestaj, LibreOfficeCitaIzvjestaj)
+{
+    if (!ImaNaredbu("soffice"))
+        GTEST_SKIP() << "soffice is not installed";
+    Ulazi u;
+    u.Naslov = "Greda \xc4\x8c\xc4\x86 \xd0\x96";
+    u.b = 25;
+    u.h = 40;
+    u.d1 = 4;
+    u.MEd = 250;
+    u.NEd = -100;
+    TIzvUlaz U = Izracunaj(u);
+    U.Skica = MalaSlika();
+    const std::string doc = Dokument(U);
+
+    const fs::path mapa = fs::path(KV_TEST_OUT_DIR) / "libreoffice";
+    fs::remove_all(mapa);
+    fs::create_directories(mapa);
+    Pisi(mapa / "izvjestaj.rtf", doc);
+    // A private LibreOffice profile, so that the test neither uses nor
+    // disturbs the user's own and can run beside another office process.
+    const fs::path profilMapa = fs::temp_directory_path() / ("kv-report-lo-" + std::to_string(getpid()));
+    const std::string profil = "file://" + profilMapa.string();
+    const std::string naredba = "cd '" + mapa.string() + "' && timeout 180 soffice -env:UserInstallation=" + profil +
+                                " --headless --norestore --convert-to 'txt:Text (encoded):UTF8' --outdir '" +
+                                mapa.string() + "' izvjestaj.rtf";
+    const std::string ispis = Pokreni(naredba);
+    std::error_code ec;
+    fs::remove_all(profilMapa, ec);
+    const fs::path txt = mapa / "izvjestaj.txt";
+    ASSERT_TRUE(fs::exists(txt)) << naredba << "\n" << ispis;
+    std::string tekst = Sazmi(Citaj(txt));
+    if (tekst.starts_with("\xef\xbb\xbf"))
+        tekst.erase(0, 3);
+
+    for (const char* ocekivano : {
+             "DIMENZIONIRANJE AB GREDE",
+             "Pozicija: Greda \xc4\x8c\xc4\x86 \xd0\x96",
+             "Pravokutni presjek \xc2\xb7 grani\xc4\x8dno stanje nosivosti",
+             "1. MATERIJALI",
+             "Karakteristi\xc4\x8dna \xc4\x8dvrsto\xc4\x87" "a",
+             "\xc4\x8c" "elik",
+             "2. GEOMETRIJA",
+             "\xc5\xa0irina b",
+             "3. DJELOVANJA",
+             "Uzdu\xc5\xbena sila (+ vlak, \xe2\x88\x92 tlak):",
+             "4. PRORA\xc4\x8c" "UN NA SAVIJANJE",
+             "\xce\xbc" "Ed = MEds / (b\xc2\xb7" "d\xc2\xb2\xc2\xb7" "fcd)",
+             "Dvostruko armirani presjek",
+             "5. POTREBNA ARMATURA",
+             "\xce\x94M = MEds \xe2\x88\x92 MRd,lim",
+             "\xce\xb5s2 = \xce\xb5" "cu2\xc2\xb7(x \xe2\x88\x92 d2)/x",
+             "6. ODABRANA ARMATURA",
+             "7. POPRE\xc4\x8cNA SILA (6.2)",
+             "cot\xce\xb8 = ",
+             "8. NAPOMENE",
+         }) {
+        EXPECT_NE(tekst.find(ocekivano), std::string::npos) << "not found: " << ocekivano;
+    }
+    if (HasFailure())
+        ADD_FAILURE() << "LibreOffice read:\n" << tekst;
+}
+
+}  // namespace
