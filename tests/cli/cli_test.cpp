@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/fake_toolkit.h"
+#include "app/window.h"
+#include "cli/cli.h"
+#include "design/number_format.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ishod {
+    int kod;
+    std::string izlaz;
+    std::string greske;
+};
+
+Ishod Pokreni(std::vector<std::string> args)
+{
+    std::ostringstream out, err;
+    const int kod = PokreniCli(args, out, err);
+    PostaviDecimalniZnak('.');
+    return {kod, out.str(), err.str()};
+}
+
+std::string Procitaj(const fs::path& p)
+{
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+class Mapa : public testing::Test {
+protected:
+    fs::path d = fs::temp_directory_path() /
+                 ("kvadrelon-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    void SetUp() override
+    {
+        fs::remove_all(d);
+        fs::create_directories(d);
+    }
+    void TearDown() override { fs::remove_all(d); }
+};
+
+TEST(Cli, JsonOfTheWorkedBeam)
+{
+    const Ishod r = Pokreni({"--beton", "C30/37", "--med", "150", "--ved", "150", "--udio", "100", "--json",
+                             "--decimalni-znak", ","});
+    ASSERT_EQ(r.kod, 0) << r.greske;
+    const auto j = nlohmann::json::parse(r.izlaz);
+    const auto& R = j["rezultat"];
+    EXPECT_EQ(R["fck"], 30);
+    EXPECT_NEAR(R["miEd"].get<double>(), 0.1235, 5e-5);
+    EXPECT_NEAR(R["epsS1"].get<double>(), 17.89, 0.005);
+    EXPECT_NEAR(R["x"].get<double>(), 7.36, 0.005);
+    EXPECT_NEAR(R["As1"].get<double>(), 8.23, 0.005);
+    EXPECT_NEAR(R["MRdLim"].get<double>(), 359.76, 0.005);
+    EXPECT_EQ(R["Opis"], "Jednostruko armirani presjek - slom po betonu ({eps}c2 = 3,50{prom}).");
+    EXPECT_EQ(R.size(), 46u);
+    EXPECT_EQ(j["posmik"]["fiSpone"], 6);
+    EXPECT_EQ(j["posmik"].size(), 29u);
+    EXPECT_EQ(j["ulaz"]["beton"], "C30/37");
+    EXPECT_EQ(j["ulaz"]["alfa-cc"], "1,00");
+    const int odabrana = j["odabrana"];
+    ASSERT_GE(odabrana, 0);
+    EXPECT_EQ(j["opcije"][odabrana]["tekst"], "3 fi20   (9,42 cm2)");
+    EXPECT_EQ(j["opcije"][0].size(), 15u);
+    EXPECT_TRUE(j["tlacna"].is_null());
+    EXPECT_EQ(j["kontrole"]["SavijanjeOk"], true);
+    EXPECT_EQ(j["prikaz"]["lblKontrola"], "Savijanje:  ZADOVOLJAVA");
+    EXPECT_EQ(j["prikaz"]["memo"][0], "MATERIJAL");
+    EXPECT_TRUE(j["poruke"].empty());
+    // numbers round-trip
+    EXPECT_EQ(R["fyd"].get<double>(), 500 / 1.15 / 10);
+}
+
+TEST(Cli, RejectedInputsExitTwoWithTheWindowsMessage)
+{
+    struct Row {
+        std::vector<std::string> args;
+        std::string poruka;
+    } rows[] = {
+        {{"--beton", "C33/40"}, "Ne mogu procitati klasu betona iz \"C33/40\""},
+        {{"--beton", "C33/40", "--celik", "B600"}, "Ne mogu procitati klasu celika iz \"B600\""},
+        {{"--h", "5o"}, "Neispravan unos za visinu h: \"5o\""},
+        {{"--d1", "25"}, "Provjeri dimenzije: b > 0, h > 0, 0 < d1 < h/2."},
+        {{"--alfa-cc", "0.7", "--b", "x"}, "Neispravan unos za sirinu b: \"x\""},
+        {{"--element", "7"}, "Nepoznat element: \"7\" (0 do 3 ili naziv iz popisa)"},
+        {{"--armatura", "99"}, "Nema armature s rednim brojem 99 (ima ih 10)."},
+    };
+    for (const auto& r : rows) {
+        const Ishod i = Pokreni(r.args);
+        EXPECT_EQ(i.kod, 2) << r.poruka;
+        EXPECT_EQ(i.greske, r.poruka + "\n");
+    }
+    std::vector<std::string> args = rows[0].args;
+    args.push_back("--json");
+    const Ishod i = Pokreni(args);
+    EXPECT_EQ(nlohmann::json::parse(i.izlaz), nlohmann::json({{"greska", rows[0].poruka}}));
+}
+
+TEST(Cli, TextOutputMarksTheChosenLayoutAndMessages)
+{
+    Ishod r = Pokreni({"--element", "Ploča - mreže", "--h", "60", "--med", "400", "--decimalni-znak", "."});
+    EXPECT_EQ(r.kod, 0);
+    EXPECT_NE(r.izlaz.find("Glavna armatura:\n  (nema)\n"), std::string::npos);
+    EXPECT_NE(r.izlaz.find("Poruka: Ni dvije mreže nisu dovoljne (potrebno "), std::string::npos);
+    EXPECT_NE(r.izlaz.find("Savijanje:  NE ZADOVOLJAVA"), std::string::npos);
+
+    r = Pokreni({"--armatura", "2", "--decimalni-znak", "."});
+    EXPECT_EQ(r.kod, 0);
+    EXPECT_NE(r.izlaz.find("  * 2: "), std::string::npos) << r.izlaz;
+}
+
+TEST_F(Mapa, ReportAndSketchEqualTheWindowsExport)
+{
+    const fs::path rtf = d / "izvjestaj.rtf";
+    const fs::path wmf = d / "skica.wmf";
+    const Ishod r = Pokreni({"--naslov", "Greda G1", "--beton", "C30/37", "--med", "400", "--ned", "-100", "--ved",
+                             "300", "--decimalni-znak", ",", "--izvjestaj", rtf.string(), "--skica", wmf.string(),
+                             "--datum", "05.03.2026"});
+    ASSERT_EQ(r.kod, 0) << r.greske;
+
+    PostaviDecimalniZnak(',');
+    TLazniAlati alati;
+    alati.Program = d.string() + "/";
+    TProzor p(alati);
+    p.edNaslov.Tekst = "Greda G1";
+    p.cbBeton.Indeks = 4;
+    p.edMEd.Tekst = "400";
+    p.edNEd.Tekst = "-100";
+    p.edVEd.Tekst = "300";
+    p.btnIzvjestajClick();
+    PostaviDecimalniZnak('.');
+    ASSERT_EQ(alati.Otvoreni.size(), 1u);
+    EXPECT_EQ(Procitaj(rtf), Procitaj(alati.Otvoreni[0]));
+    EXPECT_EQ(Procitaj(wmf), p.FIzvUlaz.Skica);
+    EXPECT_NE(Procitaj(rtf).find("05.03.2026"), std::string::npos);
+}
+
+TEST_F(Mapa, UnwritableFileExitsOne)
+{
+    fs::create_directory(d / "x.rtf");
+    const Ishod r = Pokreni({"--izvjestaj", (d / "x.rtf").string()});
+    EXPECT_EQ(r.kod, 1);
+    EXPECT_NE(r.greske.find("Ne mogu zapisati datoteku"), std::string::npos);
+    EXPECT_EQ(Pokreni({"--datum", "32.01.2026"}).kod, 2);
+}
+
+TEST_F(Mapa, CsvBatchGoesOnPastABadRow)
+{
+    const fs::path csv = d / "pozicije.csv";
+    std::ofstream(csv) << "naslov;element;beton;h;med;ved;alfa-cc\n"
+                          "G1;0;C30/37;50;150;150;1\n"
+                          "P1/2;Ploča - šipke;C25/30;20;30;40;\"0,85\"\n"
+                          "Loša;0;C30/37;50;abc;0;1\n"
+                          "\n"
+                          "G1;0;C35/45;60;250;100;1\n";
+    const Ishod r = Pokreni({"--csv", csv.string(), "--izvjestaji", d.string(), "--decimalni-znak", ",",
+                             "--datum", "01.02.2026"});
+    EXPECT_EQ(r.kod, 2);
+    EXPECT_EQ(r.greske, "Red 4: Neispravan unos za moment MEd: \"abc\"\n");
+    std::istringstream in(r.izlaz);
+    std::vector<std::string> retci;
+    for (std::string l; std::getline(in, l);)
+        retci.push_back(l);
+    ASSERT_EQ(retci.size(), 4u) << r.izlaz;
+    EXPECT_EQ(retci[0], "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene");
+    EXPECT_EQ(retci[1].rfind("2;G1;Greda;8,23 cm2;3 fi20   (9,42 cm2);ZADOVOLJAVA;ZADOVOLJAVA;", 0), 0u) << retci[1];
+    EXPECT_EQ(retci[2].rfind("3;P1/2;Ploča - šipke;", 0), 0u) << retci[2];
+    EXPECT_EQ(retci[3].rfind("6;G1;Greda;", 0), 0u);
+    EXPECT_TRUE(fs::exists(d / "G1.rtf"));
+    EXPECT_TRUE(fs::exists(d / "G1_1.rtf"));
+    EXPECT_TRUE(fs::exists(d / "P1_2.rtf"));
+    EXPECT_FALSE(fs::exists(d / "Loša.rtf"));
+}
+
+}  // namespace
