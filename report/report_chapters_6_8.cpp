@@ -5,6 +5,14 @@
 
 namespace izvjestaj {
 
+namespace {
+
+// The relation of VRd,max to VEd as it really is: a crushed strut must not
+// be reported as VRd,max >= VEd (the verdict band below says it fails).
+const char* VRdMaxUsporedba(const TPosmik& p) { return p.VRdMax >= p.VEd ? "  {ge}  V_Ed_" : "  <  V_Ed_"; }
+
+}  // namespace
+
 void OdabranaArmatura(TRtf& R, const TKontekst& K)
 {
     const TIzvUlaz& U = K.U;
@@ -108,7 +116,7 @@ void PoprecnaSila(TRtf& R, const TKontekst& K)
                      T(";   {alfa}_cw_ = ") + D(Broj2(p.alfaCw)));
         R.Stavka("", T("V_Rd,max_ = {alfa}_cw_{.}b{.}z{.}{nu}_1_{.}f_cd_{.}(cot{theta} + cot{alfa})/(1 + "
                        "cot{2}{theta}) = ") +
-                         D(Broj2(p.VRdMax) + K.JedinicaSile) + T("  {ge}  V_Ed_"));
+                         D(Broj2(p.VRdMax) + K.JedinicaSile) + T(VRdMaxUsporedba(p)));
         R.Stavka("Potrebna popre{ch}na armatura:",
                  T("A_sw_/s = V_Ed_ / (z{.}f_ywd_{.}(cot{theta} + cot{alfa}){.}sin{alfa}) = ") +
                      D(Broj2(p.AswS) + " cm{2}/m"));

@@ -579,6 +579,23 @@ TEST_F(Izvjestaj, PoprecnaSilaGreda)
     EXPECT_TRUE(Ima(c7, "Odabrane spone:"));
     EXPECT_TRUE(Ima(c7, "Kontrola:  A{\\sub sw}/s{\\sub prov} = "));
 
+    // Struts that fail: the line must not claim VRd,max >= VEd.
+    {
+        Ulazi v;
+        v.b = 20;
+        v.h = 30;
+        v.d1 = 4;
+        v.MEd = 50;
+        v.VEd = 400;
+        const TIzvUlaz S = Izracunaj(v);
+        ASSERT_LT(S.Posmik.VRdMax, S.Posmik.VEd);
+        const std::string c = Poglavlje(Dokument(S), 7);
+        EXPECT_TRUE(Ima(c, Broj2(S.Posmik.VRdMax) + " kN  <  V{\\sub Ed}\\par")) << c;
+        EXPECT_FALSE(Ima(c, "\\u8805?  V{\\sub Ed}"));
+        EXPECT_TRUE(Ima(c, "NE ZADOVOLJAVA\\cell\\row"));
+    }
+    EXPECT_TRUE(Ima(Poglavlje(Dokument(Izracunaj(Ulazi{.VEd = 250})), 7), " kN  \\u8805?  V{\\sub Ed}\\par"));
+
     // A failed shear check gets the red band.
     U.Posmik.Ispravno = false;
     c7 = Poglavlje(Dokument(U), 7);
