@@ -187,7 +187,8 @@ inline std::string Hex4(std::uint16_t v)
 }
 
 // One line per record: word offset, size, name, then the parameter words
-// as signed decimals; TEXTOUT shows its string (bytes above 0x7E as \xNN)
+// as signed decimals (unsigned in the records that carry a colour, which
+// is also shown as #RRGGBB); TEXTOUT shows its string (bytes above 0x7E as \xNN)
 // and CREATEFONTINDIRECT its numbers and face name.
 inline std::string Ispis(const std::string& b)
 {
@@ -227,7 +228,7 @@ inline std::string Ispis(const std::string& b)
         } else if ((z.Funkcija == 0x0209 || z.Funkcija == 0x02FA || z.Funkcija == 0x02FC) &&
                    p.size() >= 2) {
             for (auto v : p)
-                o << ' ' << static_cast<std::int16_t>(v);
+                o << ' ' << v;
             const size_t c = z.Funkcija == 0x0209 ? 0 : z.Funkcija == 0x02FA ? 3 : 1;
             const std::uint32_t boja = p[c] | (std::uint32_t(p[c + 1]) << 16);
             char buf[16];
