@@ -2,6 +2,7 @@
 // the document frame.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +16,8 @@ struct PretvorbaSlucaj {
     const char* tekst;      // URtfTekst
     const char* doslovno;   // URtfDoslovno
 };
+
+void PrintTo(const PretvorbaSlucaj& c, std::ostream* os) { *os << '"' << c.ulaz << '"'; }
 
 class RtfPretvorbaTest : public ::testing::TestWithParam<PretvorbaSlucaj> {};
 
