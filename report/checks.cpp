@@ -63,7 +63,9 @@ void KontroleArmature(TIzvUlaz& U)
                 t += BrojKratko(O.sDod) + " cm";
                 U.RazmakOk = U.RazmakOk && Barem(U.sMaxGlavne, O.sDod);
             }
-            t += "  {le}  s_max_ = min(3h; 40 cm) = " + BrojKratko(U.sMaxGlavne) + " cm";
+            // The relation printed is the one that holds: a report never states a false inequality.
+            t += U.RazmakOk ? "  {le}  " : "  >  ";
+            t += "s_max_ = min(3h; 40 cm) = " + BrojKratko(U.sMaxGlavne) + " cm";
             t += U.RazmakOk ? "   {->}  zadovoljava" : "   {->}  NE ZADOVOLJAVA";
             U.KontrolaRazmaka = t;
         }
@@ -105,10 +107,13 @@ void KontroleArmature(TIzvUlaz& U)
         U.SavijanjeOk = false;
 
     // 5. Area line.
-    std::string p = "A_s1,req_ = " + Broj2(R.As1Mer) + " {le} A_s1,prov_ = " + Broj2(As1Prov) + J +
-                    ";   A_s,uk_ = " + Broj2(AsUk) + " {le} A_s,max_ = " + Broj2(R.AsMax) + J;
+    // Each relation is printed as it holds, so a failing line never states a false inequality.
+    std::string p = "A_s1,req_ = " + Broj2(R.As1Mer) + (Barem(As1Prov, R.As1Mer) ? " {le} " : " > ") +
+                    "A_s1,prov_ = " + Broj2(As1Prov) + J + ";   A_s,uk_ = " + Broj2(AsUk) +
+                    (Barem(R.AsMax, AsUk) ? " {le} " : " > ") + "A_s,max_ = " + Broj2(R.AsMax) + J;
     if (R.As2 > 0)
-        p += ";   A_s2,prov_ = " + Broj2(As2Prov) + " {ge} A_s2_ = " + Broj2(R.As2);
+        p += ";   A_s2,prov_ = " + Broj2(As2Prov) + (Barem(As2Prov, R.As2) ? " {ge} " : " < ") + "A_s2_ = " +
+             Broj2(R.As2);
     p += U.SavijanjeOk ? "   {->}  ZADOVOLJAVA" : "   {->}  NE ZADOVOLJAVA";
     U.KontrolaPovrsine = p;
 

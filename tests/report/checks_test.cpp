@@ -191,23 +191,25 @@ struct RazmakRow {
 
 TEST_F(ChecksTest, SlabSpacingLine)
 {
+    // The relation printed is the one that holds.
     const std::string sm = "  {le}  s_max_ = min(3h; 40 cm) = ";
+    const std::string smNe = "  >  s_max_ = min(3h; 40 cm) = ";
     const std::vector<RazmakRow> rows = {
         {"mesh", '.', VrstaPlocaMreze, 12, Mreza(5, 36), true,
          "Razmak glavne armature s = 15 cm" + sm + "36 cm" + "   {->}  zadovoljava"},
         {"mesh too wide", '.', VrstaPlocaMreze, 4, Mreza(5, 12), false,
-         "Razmak glavne armature s = 15 cm" + sm + "12 cm" + VerdiktNe},
+         "Razmak glavne armature s = 15 cm" + smNe + "12 cm" + VerdiktNe},
         {"two meshes", '.', VrstaPlocaMreze, 20, DvijeMreze(8, 11), true,
          "Razmak glavne armature s = 10 cm i 15 cm" + sm + "40 cm" + "   {->}  zadovoljava"},
         {"mesh plus bars", ',', VrstaPlocaMrezaSipke, 20, MrezaISipke(8, 8, 20), true,
          "Razmak glavne armature s = 10 cm, dodatne {sh}ipke s = 20 cm" + sm + "40 cm" + "   {->}  zadovoljava"},
         // The mesh passes (15 cm within 24 cm), the added bars at 30 cm do not.
         {"bars too wide", '.', VrstaPlocaMrezaSipke, 8, MrezaISipke(5, 10, 30, 24), false,
-         "Razmak glavne armature s = 15 cm, dodatne {sh}ipke s = 30 cm" + sm + "24 cm" + VerdiktNe},
+         "Razmak glavne armature s = 15 cm, dodatne {sh}ipke s = 30 cm" + smNe + "24 cm" + VerdiktNe},
         {"bars at the limit", '.', VrstaPlocaMrezaSipke, 10, MrezaISipke(5, 10, 30 + 5e-7, 30), true,
          "Razmak glavne armature s = 15 cm, dodatne {sh}ipke s = 30 cm" + sm + "30 cm" + "   {->}  zadovoljava"},
         {"bars a hair over", '.', VrstaPlocaMrezaSipke, 10, MrezaISipke(5, 10, 30 + 2e-6, 30), false,
-         "Razmak glavne armature s = 15 cm, dodatne {sh}ipke s = 30 cm" + sm + "30 cm" + VerdiktNe},
+         "Razmak glavne armature s = 15 cm, dodatne {sh}ipke s = 30 cm" + smNe + "30 cm" + VerdiktNe},
         {"slab bars", ',', VrstaPlocaSipke, 12.8, Sipke(12, 12.5), true,
          "Razmak glavne armature s = 12,5 cm" + sm + "38,4 cm" + "   {->}  zadovoljava"},
         {"slab bars", '.', VrstaPlocaSipke, 12.8, Sipke(12, 12.5), true,
@@ -237,7 +239,7 @@ TEST_F(ChecksTest, WithoutLayoutNothingPassesAndNoSpacingLine)
         EXPECT_EQ(U.KontrolaRazmaka, "") << v;
         EXPECT_EQ(U.AsRazMin, 0) << v;
         const std::string J = v == VrstaGreda ? " cm{2}" : " cm{2}/m";
-        EXPECT_EQ(U.KontrolaPovrsine, "A_s1,req_ = 2.00 {le} A_s1,prov_ = 0.00" + J +
+        EXPECT_EQ(U.KontrolaPovrsine, "A_s1,req_ = 2.00 > A_s1,prov_ = 0.00" + J +
                                           ";   A_s,uk_ = 0.00 {le} A_s,max_ = 80.00" + J + VerdiktNe)
             << v;
     }
@@ -355,6 +357,11 @@ TEST_F(ChecksTest, AreaChecksAllowOneMillionthInFavourOfTheLayout)
         KontroleArmature(U);
         EXPECT_EQ(U.SavijanjeOk, r.ok) << r.naziv;
         EXPECT_TRUE(EndsWith(U.KontrolaPovrsine, r.ok ? Verdikt : VerdiktNe)) << r.naziv;
+        // The line never states a relation that does not hold.
+        const bool As1Ok = prov + 1e-6 >= r.As1Mer;
+        const bool MaxOk = r.AsMax + 1e-6 >= prov;
+        EXPECT_NE(U.KontrolaPovrsine.find(As1Ok ? " {le} A_s1,prov_" : " > A_s1,prov_"), std::string::npos) << r.naziv;
+        EXPECT_NE(U.KontrolaPovrsine.find(MaxOk ? " {le} A_s,max_" : " > A_s,max_"), std::string::npos) << r.naziv;
     }
 }
 
@@ -382,7 +389,7 @@ TEST_F(ChecksTest, CompressionReinforcement)
     KontroleArmature(U);
     EXPECT_FALSE(U.SavijanjeOk);
     EXPECT_EQ(U.KontrolaPovrsine, "A_s1,req_ = 8.23 {le} A_s1,prov_ = 9.42 cm{2};   A_s,uk_ = 9.42 {le} "
-                                  "A_s,max_ = 60.00 cm{2};   A_s2,prov_ = 0.00 {ge} A_s2_ = 6.30" +
+                                  "A_s,max_ = 60.00 cm{2};   A_s2,prov_ = 0.00 < A_s2_ = 6.30" +
                                       VerdiktNe);
     EXPECT_EQ(U.Napomene, NapomenaTlacna);
 
