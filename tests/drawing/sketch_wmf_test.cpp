@@ -155,7 +155,7 @@ TEST(SketchInLibreOffice, ReaderDrawsTheTextsOfTheSketch)
         GTEST_SKIP() << "pdftotext is not on PATH";
     PostaviDecimalniZnak('.');
 
-    const fs::path dir = fs::path(KV_TEST_OUT_DIR) / "libreoffice";
+    const fs::path dir = fs::path(KV_TEST_OUT_DIR) / "libreoffice-skica";
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path rtf = dir / "skice.rtf";

@@ -697,7 +697,7 @@ TEST_F(Izvjestaj, LibreOfficeCitaIzvjestaj)
     U.Skica = MalaSlika();
     const std::string doc = Dokument(U);
 
-    const fs::path mapa = fs::path(KV_TEST_OUT_DIR) / "libreoffice";
+    const fs::path mapa = fs::path(KV_TEST_OUT_DIR) / "libreoffice-izvjestaj";
     fs::remove_all(mapa);
     fs::create_directories(mapa);
     Pisi(mapa / "izvjestaj.rtf", doc);
