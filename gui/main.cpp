@@ -1,0 +1,23 @@
+// Kvadrelon: the program starts with its one window.
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+
+#include "design/number_format.h"
+#include "gui/main_window.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kvadrelon"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kvadrelon"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kvadrelon")));
+
+    // Numbers are written with the user's decimal separator.
+    const QString znak = QLocale().decimalPoint();
+    PostaviDecimalniZnak(znak.size() == 1 && znak.at(0).unicode() < 0x80 ? znak.at(0).toLatin1() : '.');
+
+    TForm1 Form1;
+    Form1.show();
+    return app.exec();
+}

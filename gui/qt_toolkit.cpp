@@ -1,0 +1,71 @@
+#include "gui/qt_toolkit.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
+#include <QUrl>
+
+void TQtAlati::Poruka(const std::string& Tekst)
+{
+    QString t = QString::fromStdString(Tekst);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A message appears over a normal cursor even in the middle of a wait.
+    const bool cekanje = QApplication::overrideCursor() != nullptr;
+    if (cekanje)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox okvir(QMessageBox::NoIcon, QApplication::applicationName(), t, QMessageBox::Ok, vlasnik.data());
+    okvir.exec();
+    if (cekanje)
+        QApplication::restoreOverrideCursor();
+}
+
+void TQtAlati::Cekanje(bool Ukljuceno)
+{
+    if (Ukljuceno)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TQtAlati::OtvoriDokument(const std::string& Putanja)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Putanja)));
+}
+
+std::string UMapu(const QString& Mapa)
+{
+    QString m = QDir::toNativeSeparators(Mapa);
+    if (!m.endsWith(QDir::separator()))
+        m += QDir::separator();
+    return m.toStdString();
+}
+
+std::string TQtAlati::MapaPrograma()
+{
+    return UMapu(QCoreApplication::applicationDirPath());
+}
+
+std::string TQtAlati::PrivremenaMapa()
+{
+    return UMapu(QDir::tempPath());
+}
+
+TDatum TQtAlati::Danas()
+{
+    const QDate d = QDate::currentDate();
+    return TDatum{d.day(), d.month(), d.year()};
+}
+
+void TQtAlati::OsvjeziSkicu()
+{
+    if (skica)
+        skica->update();
+}
+
+void TQtAlati::PostaviProzor(QWidget* Vlasnik, QWidget* Skica)
+{
+    vlasnik = Vlasnik;
+    skica = Skica;
+}

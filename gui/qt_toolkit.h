@@ -1,0 +1,43 @@
+// The toolkit services of the window logic on Qt: message boxes, the wait
+// cursor, opening a document with the desktop's program, the program's and
+// the temporary folder, today's date and a repaint of the sketch.
+//
+// Tests derive from it and replace the modal message box and the opener.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/toolkit.h"
+
+class TQtAlati : public TAlati {
+public:
+    // A message box with the application's name as its caption and an OK
+    // button, modal to the window.
+    void Poruka(const std::string& Tekst) override;
+    // The hourglass over the whole application, or back to the cursor
+    // that was there before.
+    void Cekanje(bool Ukljuceno) override;
+    // Asks the desktop to open the file with its associated program. The
+    // path goes as a file URL, never through a shell; the answer is ignored.
+    void OtvoriDokument(const std::string& Putanja) override;
+    std::string MapaPrograma() override;
+    std::string PrivremenaMapa() override;
+    TDatum Danas() override;
+    void OsvjeziSkicu() override;
+
+    // The window that owns the message boxes and the widget that shows the
+    // sketch; set by the window once its widgets exist.
+    void PostaviProzor(QWidget* Vlasnik, QWidget* Skica);
+
+protected:
+    QWidget* Vlasnik() const { return vlasnik; }
+
+private:
+    QPointer<QWidget> vlasnik;
+    QPointer<QWidget> skica;
+};
+
+// A folder as the window logic wants it: native separators and one
+// trailing separator.
+std::string UMapu(const QString& Mapa);

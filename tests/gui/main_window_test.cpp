@@ -1,0 +1,590 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QMessageBox>
+
+#include "design/number_format.h"
+#include "drawing/recording_surface.h"
+#include "drawing/wmf.h"
+#include "gui/canvas_surface.h"
+#include "gui_pomoc.h"
+
+namespace {
+
+using namespace Korisnik;
+
+const QColor Zelena(0, 128, 0);
+const QColor Crvena(255, 0, 0);
+const QColor Siva(128, 128, 128);
+
+class Prozor : public testing::Test {
+protected:
+    void SetUp() override { Otvori('.'); }
+    void TearDown() override
+    {
+        form.reset();
+        PostaviDecimalniZnak('.');
+    }
+
+    void Otvori(char DecimalniZnak)
+    {
+        form.reset();
+        PostaviDecimalniZnak(DecimalniZnak);
+        auto a = std::make_unique<TTestAlati>();
+        alati = a.get();
+        alati->Program = QDir::toNativeSeparators(mapa.path() + QLatin1Char('/')).toStdString();
+        form = std::make_unique<TForm1>(std::move(a));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // Every widget shows what the window logic holds.
+    void ProvjeriPrikaz()
+    {
+        const TProzor& p = form->Prozor();
+        const std::pair<const char*, const TUnos*> unosi[] = {
+            {"edNaslov", &p.edNaslov}, {"edAlfaCC", &p.edAlfaCC}, {"edB", &p.edB},     {"edH", &p.edH},
+            {"edD1", &p.edD1},         {"edMEd", &p.edMEd},       {"edNEd", &p.edNEd}, {"edVEd", &p.edVEd},
+            {"edAlfaS", &p.edAlfaS},   {"edPct", &p.edPct}};
+        for (const auto& [ime, u] : unosi) {
+            auto* e = Nadji<QLineEdit>(*form, ime);
+            EXPECT_EQ(e->text().toStdString(), u->Tekst) << ime;
+            EXPECT_EQ(e->isReadOnly(), u->SamoCitanje) << ime;
+            EXPECT_EQ(e->isEnabled(), u->Omoguceno) << ime;
+            const auto uloga = u->Pozadina == TPozadina::Gumb ? QPalette::Button : QPalette::Base;
+            EXPECT_EQ(e->palette().color(QPalette::Base), QApplication::palette().color(uloga)) << ime;
+        }
+        const std::pair<const char*, const TPadajuci*> liste[] = {
+            {"cbElement", &p.cbElement}, {"cbBeton", &p.cbBeton}, {"cbCelik", &p.cbCelik},
+            {"cbArmatura", &p.cbArmatura}};
+        for (const auto& [ime, l] : liste) {
+            auto* c = Nadji<QComboBox>(*form, ime);
+            ASSERT_EQ(c->count(), static_cast<int>(l->Stavke.size())) << ime;
+            for (int i = 0; i < c->count(); ++i)
+                EXPECT_EQ(c->itemText(i).toStdString(), l->Stavke[static_cast<size_t>(i)]) << ime;
+            EXPECT_EQ(c->currentIndex(), l->Indeks) << ime;
+        }
+        const std::pair<const char*, const TOznaka*> oznake[] = {
+            {"lblMEdJed", &p.lblMEdJed}, {"lblNEdJed", &p.lblNEdJed},     {"lblVEdJed", &p.lblVEdJed},
+            {"lblArmatura", &p.lblArmatura}, {"lblAs1", &p.lblAs1},       {"lblAs2", &p.lblAs2},
+            {"lblSpone", &p.lblSpone},   {"lblKontrola", &p.lblKontrola}, {"lblPosmik", &p.lblPosmik}};
+        for (const auto& [ime, o] : oznake) {
+            EXPECT_EQ(Tekst(*form, ime).toStdString(), o->Tekst) << ime;
+            EXPECT_EQ(Boja(*form, ime), UQColor(o->Boja)) << ime;
+        }
+        std::string memo;
+        for (const auto& r : p.memRez)
+            memo += (memo.empty() && &r == &p.memRez.front() ? "" : "\n") + r;
+        EXPECT_EQ(Nadji<QPlainTextEdit>(*form, "memRez")->toPlainText().toStdString(), memo);
+        EXPECT_EQ(Status(*form).toStdString(), p.sbStatus);
+    }
+
+    // Pixels of the paint box inside the window's image that are not white.
+    int ObojeniPikseliSkice()
+    {
+        const QImage slika = form->grab().toImage();
+        const QWidget* pb = Nadji<QWidget>(*form, "pbSkica");
+        const QRect r(pb->mapTo(form.get(), QPoint(0, 0)), pb->size());
+        const double dpr = slika.devicePixelRatio();
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += slika.pixel(static_cast<int>(x * dpr), static_cast<int>(y * dpr)) == qRgb(255, 255, 255) ? 0 : 1;
+        return n;
+    }
+
+    QTemporaryDir mapa;
+    TTestAlati* alati = nullptr;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(Prozor, WindowHasItsCaptionAndFixedSize)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)"));
+    EXPECT_EQ(form->size(), QSize(1010, 600));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST_F(Prozor, ControlsSitWhereTheDesignPutsThem)
+{
+    struct {
+        const char* Ime;
+        const char* Roditelj;
+        QRect Mjesto;
+    } const kontrole[] = {
+        {"gbOpci", "Form1", {8, 6, 330, 84}},          {"edNaslov", "gbOpci", {80, 21, 236, 22}},
+        {"cbElement", "gbOpci", {80, 51, 236, 22}},     {"gbMaterijal", "Form1", {8, 100, 330, 84}},
+        {"cbBeton", "gbMaterijal", {80, 21, 100, 22}},  {"cbCelik", "gbMaterijal", {80, 51, 100, 22}},
+        {"edAlfaCC", "gbMaterijal", {250, 21, 66, 22}}, {"gbGeometrija", "Form1", {8, 194, 330, 84}},
+        {"edB", "gbGeometrija", {44, 21, 56, 22}},      {"edH", "gbGeometrija", {44, 51, 56, 22}},
+        {"edD1", "gbGeometrija", {210, 21, 56, 22}},    {"gbDjelovanja", "Form1", {8, 288, 330, 112}},
+        {"edMEd", "gbDjelovanja", {60, 21, 70, 22}},    {"edNEd", "gbDjelovanja", {60, 51, 70, 22}},
+        {"edVEd", "gbDjelovanja", {60, 81, 70, 22}},    {"gbPoprecna", "Form1", {8, 410, 330, 84}},
+        {"edAlfaS", "gbPoprecna", {150, 21, 56, 22}},   {"edPct", "gbPoprecna", {150, 51, 56, 22}},
+        {"btnProracun", "Form1", {8, 504, 160, 50}},    {"btnIzvjestaj", "Form1", {178, 504, 160, 50}},
+        {"pnlSkica", "Form1", {348, 6, 654, 290}},      {"pbSkica", "pnlSkica", {1, 1, 652, 288}},
+        {"gbRezultati", "Form1", {348, 302, 654, 272}}, {"cbArmatura", "gbRezultati", {130, 23, 340, 22}},
+        {"memRez", "gbRezultati", {12, 120, 630, 142}}, {"sbStatus", "Form1", {0, 580, 1010, 20}},
+    };
+    for (const auto& k : kontrole) {
+        auto* w = Nadji<QWidget>(*form, k.Ime);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName().toStdString(), k.Roditelj) << k.Ime;
+        EXPECT_EQ(w->geometry(), k.Mjesto) << k.Ime;
+    }
+    // Labels start where the design puts them and are as large as their text.
+    struct {
+        const char* Ime;
+        const char* Roditelj;
+        QPoint Mjesto;
+        const char* Tekst;
+    } const oznake[] = {
+        {"lblNaslov", "gbOpci", {12, 25}, "Naslov:"},
+        {"lblElement", "gbOpci", {12, 55}, "Element:"},
+        {"lblBeton", "gbMaterijal", {12, 25}, "Beton:"},
+        {"lblCelik", "gbMaterijal", {12, 55}, "Čelik:"},
+        {"lblAlfaCC", "gbMaterijal", {200, 25}, "αcc ="},
+        {"lblB", "gbGeometrija", {12, 25}, "b ="},
+        {"lblBJed", "gbGeometrija", {106, 25}, "cm"},
+        {"lblH", "gbGeometrija", {12, 55}, "h ="},
+        {"lblHJed", "gbGeometrija", {106, 55}, "cm"},
+        {"lblD1", "gbGeometrija", {170, 25}, "d1 ="},
+        {"lblD1Jed", "gbGeometrija", {272, 25}, "cm"},
+        {"lblMEd", "gbDjelovanja", {12, 25}, "MEd ="},
+        {"lblMEdJed", "gbDjelovanja", {136, 25}, "kNm"},
+        {"lblNEd", "gbDjelovanja", {12, 55}, "NEd ="},
+        {"lblNEdJed", "gbDjelovanja", {136, 55}, "kN  (+ vlak, - tlak)"},
+        {"lblVEd", "gbDjelovanja", {12, 85}, "VEd ="},
+        {"lblVEdJed", "gbDjelovanja", {136, 85}, "kN"},
+        {"lblAlfaS", "gbPoprecna", {12, 25}, "Nagib spona  α ="},
+        {"lblAlfaSJed", "gbPoprecna", {212, 25}, "°"},
+        {"lblPct", "gbPoprecna", {12, 55}, "Udio As1 za ρl ="},
+        {"lblPctJed", "gbPoprecna", {212, 55}, "% As1,prov"},
+        {"lblArmatura", "gbRezultati", {12, 27}, "Vlačna armatura:"},
+        {"lblAs1", "gbRezultati", {12, 58}, ""},
+        {"lblAs2", "gbRezultati", {12, 78}, ""},
+        {"lblSpone", "gbRezultati", {12, 98}, ""},
+        {"lblKontrola", "gbRezultati", {400, 58}, ""},
+        {"lblPosmik", "gbRezultati", {400, 78}, ""},
+    };
+    for (const auto& o : oznake) {
+        auto* l = Nadji<QLabel>(*form, o.Ime);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->parentWidget()->objectName().toStdString(), o.Roditelj) << o.Ime;
+        EXPECT_EQ(l->pos(), o.Mjesto) << o.Ime;
+        EXPECT_EQ(l->text().toStdString(), o.Tekst) << o.Ime;
+        if (!l->text().isEmpty()) {
+            EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << o.Ime;
+        }
+    }
+    const std::pair<const char*, const char*> grupe[] = {{"gbOpci", "Opći podaci"},
+                                                         {"gbMaterijal", "Materijal"},
+                                                         {"gbGeometrija", "Geometrija presjeka"},
+                                                         {"gbDjelovanja", "Djelovanja"},
+                                                         {"gbPoprecna", "Poprečna sila"},
+                                                         {"gbRezultati", "Rezultati"}};
+    for (const auto& [ime, naslov] : grupe)
+        EXPECT_EQ(Nadji<QGroupBox>(*form, ime)->title().toStdString(), naslov);
+}
+
+TEST_F(Prozor, StartsWithTheDesignValuesAndAPreview)
+{
+    ProvjeriPrikaz();
+    EXPECT_EQ(Nadji<QLineEdit>(*form, "edNaslov")->text(), QStringLiteral("Greda 101 - presjek u polju"));
+    EXPECT_EQ(Nadji<QComboBox>(*form, "cbElement")->currentText(), QStringLiteral("Greda"));
+    EXPECT_EQ(Nadji<QComboBox>(*form, "cbElement")->itemText(3), QStringLiteral("Ploča - mreža + šipke"));
+    EXPECT_EQ(Nadji<QComboBox>(*form, "cbBeton")->currentText(), QStringLiteral("C25/30"));
+    EXPECT_EQ(Nadji<QComboBox>(*form, "cbCelik")->currentText(), QStringLiteral("B500B"));
+    EXPECT_EQ(Nadji<QLineEdit>(*form, "edAlfaCC")->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(Nadji<QPushButton>(*form, "btnProracun")->text(), QStringLiteral("Proračun"));
+    EXPECT_EQ(Nadji<QPushButton>(*form, "btnIzvjestaj")->text(), QStringLiteral("Izvještaj (Word)"));
+    EXPECT_EQ(Nadji<QComboBox>(*form, "cbArmatura")->count(), 0);
+    EXPECT_TRUE(Nadji<QPlainTextEdit>(*form, "memRez")->toPlainText().isEmpty());
+    EXPECT_TRUE(Status(*form).isEmpty());
+    EXPECT_GT(ObojeniPikseliSkice(), 1000);
+
+    Otvori(',');
+    EXPECT_EQ(Nadji<QLineEdit>(*form, "edAlfaCC")->text(), QStringLiteral("1,00"));
+}
+
+TEST_F(Prozor, ControlsHaveTheirKindsFontsAndStates)
+{
+    for (const char* ime : {"cbElement", "cbBeton", "cbCelik", "cbArmatura"})
+        EXPECT_FALSE(Nadji<QComboBox>(*form, ime)->isEditable()) << ime;
+    EXPECT_TRUE(Nadji<QPushButton>(*form, "btnProracun")->isDefault());
+    EXPECT_FALSE(Nadji<QPushButton>(*form, "btnIzvjestaj")->isDefault());
+    for (const char* ime : {"btnProracun", "btnIzvjestaj"}) {
+        const QFont f = Nadji<QPushButton>(*form, ime)->font();
+        EXPECT_EQ(f.pixelSize(), 16) << ime;
+        EXPECT_TRUE(f.bold()) << ime;
+    }
+    for (const char* ime : {"lblKontrola", "lblPosmik"}) {
+        EXPECT_EQ(Nadji<QLabel>(*form, ime)->font().pixelSize(), 12) << ime;
+        EXPECT_TRUE(Nadji<QLabel>(*form, ime)->font().bold()) << ime;
+    }
+    EXPECT_EQ(form->font().pixelSize(), 12);
+    EXPECT_FALSE(Nadji<QLabel>(*form, "lblAs1")->font().bold());
+    // Where Tahoma is missing, the metric stand-in of Arial takes its place.
+    const QString obitelj = QFontInfo(Nadji<QLabel>(*form, "lblAs1")->font()).family();
+    EXPECT_TRUE(obitelj == QLatin1String("Tahoma") || obitelj == QLatin1String("Liberation Sans"))
+        << obitelj.toStdString();
+
+    auto* memo = Nadji<QPlainTextEdit>(*form, "memRez");
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->font().pixelSize(), 11);
+    EXPECT_TRUE(QFontInfo(memo->font()).fixedPitch());
+    EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(243, 243, 243));
+
+    auto* panel = Nadji<QFrame>(*form, "pnlSkica");
+    EXPECT_EQ(panel->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST_F(Prozor, TabWalksThroughTheGroupsThenButtonsThenResults)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* naslov = Nadji<QLineEdit>(*form, "edNaslov");
+    naslov->setFocus(Qt::OtherFocusReason);
+    QStringList redoslijed{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 16; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        redoslijed.append(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(redoslijed.join(QLatin1Char(' ')).toStdString(),
+              "edNaslov cbElement cbBeton cbCelik edAlfaCC edB edH edD1 edMEd edNEd edVEd edAlfaS edPct "
+              "btnProracun btnIzvjestaj cbArmatura memRez");
+}
+
+TEST_F(Prozor, EnterInAFieldCalculatesTheBeam)
+{
+    Upisi(*form, "edMEd", QStringLiteral("200"));
+    EXPECT_EQ(form->Prozor().edMEd.Tekst, "200");
+    Enter(*form, "edMEd");
+
+    EXPECT_TRUE(form->Prozor().FValjano);
+    EXPECT_TRUE(alati->Poruke.empty());
+    EXPECT_EQ(Tekst(*form, "lblKontrola"), QStringLiteral("Savijanje:  ZADOVOLJAVA"));
+    EXPECT_EQ(Boja(*form, "lblKontrola"), Zelena);
+    EXPECT_EQ(Tekst(*form, "lblPosmik"), QStringLiteral("Poprečna sila:  ZADOVOLJAVA"));
+    EXPECT_EQ(Boja(*form, "lblPosmik"), Zelena);
+    EXPECT_TRUE(Tekst(*form, "lblAs1").startsWith(QStringLiteral("As1,req = ")));
+    EXPECT_TRUE(Memo(*form).contains(QStringLiteral("MATERIJAL")));
+    EXPECT_GT(Nadji<QComboBox>(*form, "cbArmatura")->count(), 1);
+    EXPECT_FALSE(Status(*form).isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ProvjeriPrikaz();
+
+    // The same inputs in a window without widgets give the same result.
+    struct : TAlati {
+        void Poruka(const std::string&) override {}
+        void Cekanje(bool) override {}
+        void OtvoriDokument(const std::string&) override {}
+        std::string MapaPrograma() override { return "/"; }
+        std::string PrivremenaMapa() override { return "/"; }
+        TDatum Danas() override { return {}; }
+    } tihi;
+    TProzor bez(tihi);
+    bez.edMEd.Tekst = "200";
+    ASSERT_TRUE(bez.Proracunaj());
+    EXPECT_EQ(form->Prozor().memRez, bez.memRez);
+    EXPECT_EQ(form->Prozor().cbArmatura.Stavke, bez.cbArmatura.Stavke);
+    EXPECT_EQ(Tekst(*form, "lblAs1").toStdString(), bez.lblAs1.Tekst);
+}
+
+TEST_F(Prozor, ClickingProracunCalculatesASlab)
+{
+    Odaberi(*form, "cbElement", QStringLiteral("Ploča - šipke"));
+    Upisi(*form, "edH", QStringLiteral("20"));
+    Upisi(*form, "edD1", QStringLiteral("3"));
+    Upisi(*form, "edMEd", QStringLiteral("30"));
+    Klikni(*form, "btnProracun");
+
+    EXPECT_TRUE(form->Prozor().FValjano);
+    EXPECT_EQ(Memo(*form).value(0),
+              QStringLiteral("PLOCA - pojas b = 100 cm (MEd u kNm/m, NEd i VEd u kN/m, As u cm2/m)"));
+    EXPECT_TRUE(Tekst(*form, "lblAs1").contains(QStringLiteral(" cm2/m")));
+    EXPECT_TRUE(Tekst(*form, "lblSpone").startsWith(QStringLiteral("Razdjelna: ")));
+    EXPECT_EQ(Boja(*form, "lblKontrola"), Zelena);
+    ProvjeriPrikaz();
+}
+
+TEST_F(Prozor, HeavyMomentGivesADoublyReinforcedBeam)
+{
+    Odaberi(*form, "cbBeton", QStringLiteral("C30/37"));
+    Upisi(*form, "edMEd", QStringLiteral("400"));
+    Enter(*form, "edMEd");
+
+    EXPECT_TRUE(form->Prozor().FRezultat.Dvostruko);
+    EXPECT_TRUE(Tekst(*form, "lblAs2").contains(QStringLiteral("  ->  "))) << Tekst(*form, "lblAs2").toStdString();
+    EXPECT_TRUE(Memo(*form).contains(QStringLiteral("  Dvostruko armirani presjek (miEd > milim).")));
+    ProvjeriPrikaz();
+}
+
+TEST_F(Prozor, ChoosingAnotherLayoutUpdatesTheDisplayWhileCurrent)
+{
+    Enter(*form, "edNaslov");
+    auto* lista = Nadji<QComboBox>(*form, "cbArmatura");
+    const int preporucena = lista->currentIndex();
+    ASSERT_LT(preporucena + 1, lista->count());
+
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(form->Prozor().cbArmatura.Indeks, preporucena + 1);
+    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.As, form->Prozor().FOpcije[preporucena + 1].As);
+    ProvjeriPrikaz();
+
+    // After an edit the choice changes nothing until the inputs are those
+    // of the run again.
+    Upisi(*form, "edH", QStringLiteral("55"));
+    QTest::keyClick(lista, Qt::Key_Up);
+    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.As, form->Prozor().FOpcije[preporucena + 1].As);
+    EXPECT_EQ(Boja(*form, "lblKontrola"), Siva);
+    Upisi(*form, "edH", QStringLiteral("50"));
+    QTest::keyClick(lista, Qt::Key_Down);
+    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.As, form->Prozor().FOpcije[preporucena + 1].As);
+    EXPECT_EQ(Boja(*form, "lblKontrola"), Zelena);
+    ProvjeriPrikaz();
+}
+
+TEST_F(Prozor, EditingAnInputGreysTheVerdictsButTheTitleDoesNot)
+{
+    Klikni(*form, "btnProracun");
+    const QString status = Status(*form);
+
+    Upisi(*form, "edNaslov", QStringLiteral("Greda 102"));
+    EXPECT_EQ(Boja(*form, "lblKontrola"), Zelena);
+    EXPECT_EQ(Status(*form), status);
+
+    Upisi(*form, "edD1", QStringLiteral("6"));
+    EXPECT_EQ(Boja(*form, "lblKontrola"), Siva);
+    EXPECT_EQ(Boja(*form, "lblPosmik"), Siva);
+    EXPECT_EQ(Tekst(*form, "lblKontrola"), QStringLiteral("Savijanje:  ZADOVOLJAVA"));
+    EXPECT_EQ(Status(*form), QStringLiteral("Podaci su promijenjeni - pokrenite proračun."));
+    ProvjeriPrikaz();
+
+    Enter(*form, "edD1");
+    EXPECT_EQ(Boja(*form, "lblKontrola"), Zelena);
+}
+
+TEST_F(Prozor, SwitchingKindsKeepsTheBeamWidth)
+{
+    Upisi(*form, "edB", QStringLiteral("35"));
+    Odaberi(*form, "cbElement", QStringLiteral("Ploča - šipke"));
+    auto* b = Nadji<QLineEdit>(*form, "edB");
+    auto* alfaS = Nadji<QLineEdit>(*form, "edAlfaS");
+    EXPECT_EQ(b->text(), QStringLiteral("100"));
+    EXPECT_TRUE(b->isReadOnly());
+    EXPECT_EQ(b->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
+    EXPECT_FALSE(alfaS->isEnabled());
+    EXPECT_EQ(alfaS->text(), QStringLiteral("90"));
+    EXPECT_EQ(Tekst(*form, "lblMEdJed"), QStringLiteral("kNm/m"));
+    EXPECT_EQ(Tekst(*form, "lblNEdJed"), QStringLiteral("kN/m  (+ vlak, - tlak)"));
+    EXPECT_EQ(Tekst(*form, "lblArmatura"), QStringLiteral("Glavna armatura:"));
+    // A read-only field takes no typing.
+    QTest::keyClicks(b, QStringLiteral("7"));
+    EXPECT_EQ(b->text(), QStringLiteral("100"));
+    ProvjeriPrikaz();
+
+    Odaberi(*form, "cbElement", QStringLiteral("Ploča - mreža + šipke"));
+    EXPECT_EQ(b->text(), QStringLiteral("100"));
+    ProvjeriPrikaz();
+
+    Odaberi(*form, "cbElement", QStringLiteral("Greda"));
+    EXPECT_EQ(b->text(), QStringLiteral("35"));
+    EXPECT_FALSE(b->isReadOnly());
+    EXPECT_TRUE(alfaS->isEnabled());
+    EXPECT_EQ(Tekst(*form, "lblMEdJed"), QStringLiteral("kNm"));
+    EXPECT_EQ(Tekst(*form, "lblArmatura"), QStringLiteral("Vlačna armatura:"));
+    ProvjeriPrikaz();
+}
+
+TEST_F(Prozor, BadInputShowsItsMessageUnderTheWaitCursor)
+{
+    struct {
+        const char* Polje;
+        const char* Tekst;
+        const char* Poruka;
+    } const slucajevi[] = {
+        {"edD1", "abc", "Neispravan unos za d1: \"abc\""},
+        {"edMEd", " 1.000,5 ", "Neispravan unos za moment MEd: \" 1.000,5 \""},
+        {"edAlfaCC", "0,79", "alfa_cc mora biti izmedju 0,80 i 1,00 (HRN EN 1992-1-1, 3.1.6)."},
+        {"edH", "10", "Provjeri dimenzije: b > 0, h > 0, 0 < d1 < h/2."},
+    };
+    for (const auto& sl : slucajevi) {
+        Otvori('.');
+        Upisi(*form, sl.Polje, QString::fromUtf8(sl.Tekst));
+        Enter(*form, sl.Polje);
+        ASSERT_EQ(alati->Poruke.size(), 1u) << sl.Polje;
+        EXPECT_EQ(alati->Poruke[0], sl.Poruka);
+        EXPECT_EQ(alati->KursorPriPoruci[0], static_cast<int>(Qt::WaitCursor));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(form->Prozor().FValjano);
+        EXPECT_TRUE(Nadji<QPlainTextEdit>(*form, "memRez")->toPlainText().isEmpty());
+    }
+}
+
+TEST_F(Prozor, TheRealMessageBoxCarriesTheProgramNameAndCloses)
+{
+    alati->PraviOkvir = true;
+    QString naslov, tekst;
+    int kursor = -2;
+    // The box is modal: look at it from inside its own event loop, then
+    // press its button.
+    QTimer zatvori;
+    zatvori.setInterval(10);
+    QObject::connect(&zatvori, &QTimer::timeout, [&] {
+        auto* okvir = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!okvir)
+            return;
+        naslov = okvir->windowTitle();
+        tekst = okvir->text();
+        kursor = TTestAlati::Kursor();
+        QTest::mouseClick(okvir->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    zatvori.start();
+    Upisi(*form, "edVEd", QStringLiteral("x"));
+    Enter(*form, "edVEd");
+    zatvori.stop();
+    EXPECT_EQ(naslov, QStringLiteral("Kvadrelon"));
+    EXPECT_EQ(tekst, QStringLiteral("Neispravan unos za poprecnu silu VEd: \"x\""));
+    EXPECT_EQ(kursor, static_cast<int>(Qt::ArrowCursor));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Prozor, ReportButtonCalculatesWritesAndOpensTheReport)
+{
+    Klikni(*form, "btnIzvjestaj");
+
+    ASSERT_TRUE(alati->Poruke.empty()) << alati->Poruke[0];
+    const QString put = mapa.filePath(QStringLiteral("Greda 101 - presjek u polju.rtf"));
+    ASSERT_EQ(alati->Otvoreni.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(alati->Otvoreni[0]), QDir::toNativeSeparators(put));
+    EXPECT_EQ(alati->KursorPriOtvaranju[0], -1);
+    EXPECT_EQ(Status(*form), QStringLiteral("Izvještaj: ") + QDir::toNativeSeparators(put));
+    QFile f(put);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray rtf = f.readAll();
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtf.contains("\\wmetafile8"));
+    EXPECT_TRUE(rtf.contains("5.3.2026") || rtf.contains("05.03.2026"));
+
+    // A title with a slash is saved under a safe name.
+    Upisi(*form, "edNaslov", QStringLiteral("Ploča P1/2"));
+    Klikni(*form, "btnIzvjestaj");
+    ASSERT_EQ(alati->Otvoreni.size(), 2u);
+    EXPECT_TRUE(QFile::exists(mapa.filePath(QStringLiteral("Ploča P1_2.rtf"))));
+}
+
+TEST_F(Prozor, ReportButtonWithBadInputWritesNothing)
+{
+    Upisi(*form, "edB", QStringLiteral("0"));
+    Klikni(*form, "btnIzvjestaj");
+    ASSERT_EQ(alati->Poruke.size(), 1u);
+    EXPECT_EQ(alati->Poruke[0], "Provjeri dimenzije: b > 0, h > 0, 0 < d1 < h/2.");
+    EXPECT_TRUE(alati->Otvoreni.empty());
+    EXPECT_TRUE(QDir(mapa.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Prozor, DecimalCommaWindowReadsAndWritesWithComma)
+{
+    Otvori(',');
+    Upisi(*form, "edMEd", QStringLiteral("150.5"));
+    Upisi(*form, "edAlfaCC", QStringLiteral("0,85"));
+    Enter(*form, "edMEd");
+    ASSERT_TRUE(alati->Poruke.empty()) << alati->Poruke[0];
+    EXPECT_TRUE(Memo(*form).join(QLatin1Char('\n')).contains(QStringLiteral("MEd = 150,50 kNm")));
+    EXPECT_TRUE(Memo(*form).join(QLatin1Char('\n')).contains(QStringLiteral("(alfa_cc = 0,85)")));
+    EXPECT_TRUE(Tekst(*form, "lblAs1").contains(QLatin1Char(',')));
+    ProvjeriPrikaz();
+}
+
+// Plays recorded calls onto another surface.
+void Ponovi(const std::vector<TPoziv>& Pozivi, TCrtac& Crtac)
+{
+    for (const TPoziv& p : Pozivi) {
+        switch (p.Vrsta) {
+        case TVrstaPoziva::Olovka: Crtac.Olovka(p.Stanje.BojaOlovke, p.Stanje.Debljina, p.Stanje.Crtkano); break;
+        case TVrstaPoziva::BezOlovke: Crtac.BezOlovke(); break;
+        case TVrstaPoziva::Ispuna: Crtac.Ispuna(p.Stanje.BojaIspune); break;
+        case TVrstaPoziva::BezIspune: Crtac.BezIspune(); break;
+        case TVrstaPoziva::Linija: Crtac.Linija(p.K[0], p.K[1], p.K[2], p.K[3]); break;
+        case TVrstaPoziva::Poligon: Crtac.Poligon(p.Tocke); break;
+        case TVrstaPoziva::Elipsa: Crtac.Elipsa(p.K[0], p.K[1], p.K[2], p.K[3]); break;
+        case TVrstaPoziva::Pravokutnik: Crtac.Pravokutnik(p.K[0], p.K[1], p.K[2], p.K[3]); break;
+        case TVrstaPoziva::Natpis:
+            Crtac.Natpis(p.K[0], p.K[1], p.S, p.Velicina, p.BojaTeksta, p.Poravnanje, p.Grcki, p.Podebljano);
+            break;
+        }
+    }
+}
+
+// What the paint box receives at its next paint.
+std::vector<TPoziv> NaEkranu(TForm1& form)
+{
+    TSnimacCrtac snimac;
+    form.PostaviPratioca(&snimac);
+    form.findChild<QWidget*>(QStringLiteral("pbSkica"))->grab();
+    form.PostaviPratioca(nullptr);
+    return snimac.Pozivi;
+}
+
+std::string KaoWmf(const std::vector<TPoziv>& Pozivi)
+{
+    TWmfCrtac w(SirinaSkice, VisinaSkice);
+    Ponovi(Pozivi, w);
+    return w.DajWmf();
+}
+
+TEST_F(Prozor, ScreenSketchIsTheReportsPicture)
+{
+    // The preview, then the result of each kind, then the report.
+    std::vector<TPoziv> ekran = NaEkranu(*form);
+    ASSERT_FALSE(ekran.empty());
+    EXPECT_EQ(KaoWmf(ekran), form->Prozor().SkicaWmf());
+
+    for (const char* vrsta : {"Greda", "Ploča - šipke", "Ploča - mreže", "Ploča - mreža + šipke"}) {
+        Odaberi(*form, "cbElement", QString::fromUtf8(vrsta));
+        Upisi(*form, "edH", QStringLiteral("25"));
+        Upisi(*form, "edMEd", QStringLiteral("40"));
+        Enter(*form, "edMEd");
+        ASSERT_TRUE(form->Prozor().FValjano) << vrsta;
+        ekran = NaEkranu(*form);
+        TSnimacCrtac logika;
+        form->Prozor().CrtajSkicuNa(logika);
+        EXPECT_EQ(ekran.size(), logika.Pozivi.size()) << vrsta;
+        EXPECT_EQ(KaoWmf(ekran), form->Prozor().SkicaWmf()) << vrsta;
+    }
+
+    Klikni(*form, "btnIzvjestaj");
+    ASSERT_EQ(alati->Otvoreni.size(), 1u);
+    ekran = NaEkranu(*form);
+    EXPECT_EQ(KaoWmf(ekran), form->Prozor().FIzvUlaz.Skica);
+}
+
+TEST_F(Prozor, SketchAreaShowsTheSectionOrStaysWhite)
+{
+    const int pregled = ObojeniPikseliSkice();
+    EXPECT_GT(pregled, 1000);
+
+    Klikni(*form, "btnProracun");
+    EXPECT_GT(ObojeniPikseliSkice(), pregled);  // diagrams beside the section
+
+    // An unreadable geometry gives a white box.
+    Upisi(*form, "edD1", QStringLiteral("30"));
+    EXPECT_EQ(ObojeniPikseliSkice(), 0);
+    Upisi(*form, "edD1", QStringLiteral("5"));
+    EXPECT_GT(ObojeniPikseliSkice(), pregled);  // the result is current again
+}
+
+}  // namespace
