@@ -477,7 +477,7 @@ TEST_F(Prozor, ReportButtonCalculatesWritesAndOpensTheReport)
     const QByteArray rtf = f.readAll();
     EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
     EXPECT_TRUE(rtf.contains("\\wmetafile8"));
-    EXPECT_TRUE(rtf.contains("5.3.2026") || rtf.contains("05.03.2026"));
+    EXPECT_TRUE(rtf.contains("05.03.2026."));  // the date comes from the toolkit
 
     // A title with a slash is saved under a safe name.
     Upisi(*form, "edNaslov", QStringLiteral("Ploča P1/2"));
