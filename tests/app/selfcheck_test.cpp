@@ -1,0 +1,131 @@
+// Engineering self-checks of whole runs through the window: over generated
+// inputs of every class, every element kind and both signs of NEd, the
+// layouts offered and recommended provide the governing area, and a passed
+// verdict is backed by the areas it claims.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "app/window.h"
+#include "design/number_format.h"
+#include "fake_toolkit.h"
+
+namespace {
+
+double Slucajno(std::mt19937& g, double a, double b)
+{
+    return a + (b - a) * (static_cast<double>(g()) / 4294967296.0);
+}
+
+// The shortest text that reads back as v, typed with a comma or a point.
+std::string Tekst(double v, bool zarez)
+{
+    char buf[64];
+    std::string s(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    if (zarez)
+        for (char& c : s)
+            if (c == '.')
+                c = ',';
+    return s;
+}
+
+class SamoprovjeraProzora : public testing::Test {
+protected:
+    void SetUp() override { PostaviDecimalniZnak('.'); }
+    void TearDown() override { PostaviDecimalniZnak('.'); }
+};
+
+TEST_F(SamoprovjeraProzora, RecommendedLayoutsProvideTheGoverningArea)
+{
+    std::mt19937 g(51);
+    int preporuceno = 0, tlacnih = 0, prolazi = 0;
+    int poVrsti[4] = {};
+    for (int vrsta = 0; vrsta < 4; ++vrsta) {
+        for (int beton = 0; beton < 14; ++beton) {
+            for (int i = 0; i < 40; ++i) {
+                TLazniAlati alati;
+                TProzor p(alati);
+                p.cbElement.Indeks = vrsta;
+                p.ElementPromjena();
+                p.cbBeton.Indeks = beton;
+                p.cbCelik.Indeks = static_cast<int>(g() % 3);
+                const bool zarez = g() % 2 == 0;
+                const double h = std::round(vrsta == 0 ? Slucajno(g, 25, 100) : Slucajno(g, 10, 40));
+                const double d1 = Slucajno(g, 2.5, 0.2 * h);
+                const double b = vrsta == 0 ? std::round(Slucajno(g, 20, 60)) : 100;
+                const double d = h - d1;
+                // Moments up to about 1.3 times the limit moment of the
+                // section, axial forces of both signs.
+                constexpr double fck[] = {12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90};
+                const double fcd = fck[beton] / 1.5 / 10;
+                const double M = Slucajno(g, 0, 0.4) * b * d * d * fcd / 100;
+                const double N = (g() % 2 == 0 ? 1 : -1) * Slucajno(g, 0, 0.3) * b * d * fcd;
+                p.edB.Tekst = Tekst(b, zarez);
+                p.edH.Tekst = Tekst(h, zarez);
+                p.edD1.Tekst = Tekst(d1, zarez);
+                p.edMEd.Tekst = Tekst(M, zarez);
+                p.edNEd.Tekst = Tekst(g() % 4 == 0 ? 0.0 : N, zarez);
+                p.edVEd.Tekst = Tekst(Slucajno(g, 0, 0.3) * b * d, zarez);
+                p.edPct.Tekst = Tekst(std::round(Slucajno(g, 0, 100)), zarez);
+                p.UlazPromjena();
+                p.btnProracunClick();
+                std::ostringstream opis;
+                opis << "vrsta " << vrsta << " " << p.PotpisUlaza();
+                SCOPED_TRACE(opis.str());
+                ASSERT_TRUE(p.FValjano) << (alati.Poruke.empty() ? "" : alati.Poruke.back());
+                ++poVrsti[vrsta];
+
+                const TRezultat& R = p.FRezultat;
+                bool imaPrihvatljivu = false;
+                for (const TArmOpcija& o : p.FOpcije) {
+                    EXPECT_GE(o.As + 1e-6, R.As1Mer) << "a candidate below the governing area";
+                    imaPrihvatljivu = imaPrihvatljivu || o.Zadovoljava;
+                }
+                if (!p.FOpcije.empty()) {
+                    ASSERT_GE(p.cbArmatura.Indeks, 0);
+                    const TArmOpcija& o = p.FOpcije[static_cast<size_t>(p.cbArmatura.Indeks)];
+                    EXPECT_EQ(o.Zadovoljava, imaPrihvatljivu) << "an acceptable layout exists but was not recommended";
+                    if (o.Zadovoljava) {
+                        EXPECT_GE(o.As + 1e-6, R.As1Mer);
+                        ++preporuceno;
+                    }
+                }
+                if (p.FImaTlacnu) {
+                    EXPECT_GT(R.As2, 0);
+                    if (p.FTlacna.Zadovoljava) {
+                        EXPECT_GE(p.FTlacna.As + 1e-6, R.As2);
+                    }
+                    ++tlacnih;
+                }
+
+                // A passed bending verdict stands on the areas it prints.
+                const TIzvUlaz& U = p.FIzvUlaz;
+                if (U.SavijanjeOk) {
+                    ++prolazi;
+                    ASSERT_TRUE(U.ImaOdabranu);
+                    EXPECT_GE(U.Odabrana.As + 1e-6, R.As1Mer);
+                    const double As2Prov = U.ImaTlacnu ? U.Tlacna.As : 0;
+                    EXPECT_GE(As2Prov + 1e-6, R.As2);
+                    EXPECT_LE(U.Odabrana.As + As2Prov, R.AsMax + 1e-6);
+                    EXPECT_TRUE(R.Ispravno);
+                }
+                // A passed shear verdict of a beam stands on its stirrups.
+                const TPosmik& P = U.Posmik;
+                if (P.Ispravno && P.Greda) {
+                    EXPECT_GE(P.AswSProv + 1e-6, P.AswSPotr);
+                }
+            }
+        }
+    }
+    for (int n : poVrsti)
+        EXPECT_EQ(n, 14 * 40);
+    EXPECT_GT(preporuceno, 1200);
+    EXPECT_GT(tlacnih, 100);
+    EXPECT_GT(prolazi, 500);
+}
+
+}  // namespace
