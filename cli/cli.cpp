@@ -318,7 +318,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
         app.add_option_function<std::string>("--" + ime, [&ulaz, ime](const std::string& v) { ulaz[ime] = v; },
                                              "tekst polja '" + ime + "' kako bi se upisao u prozor");
     std::optional<int> armatura;
-    app.add_option("--armatura", armatura, "redni broj (od 0) armature s popisa umjesto preporu\xC4\x8Dene");
+    app.add_option("--armatura", armatura, "redni broj (od 0) armature s popisa umjesto preporu\xC4\x8D" "ene");
     std::string znak;
     app.add_option("--decimalni-znak", znak, "decimalni znak ispisa: , ili .");
     bool json = false;

@@ -47,6 +47,15 @@ protected:
     void TearDown() override { fs::remove_all(d); }
 };
 
+// The help text is UTF-8: "preporučene" once came out with a broken byte,
+// its "č" written as a hex escape that swallowed the following letters.
+TEST(Cli, HelpTextIsCroatianUtf8)
+{
+    const Ishod r = Pokreni({"--help"});
+    EXPECT_EQ(r.kod, 0);
+    EXPECT_NE(r.izlaz.find("umjesto preporu\xC4\x8D" "ene"), std::string::npos) << r.izlaz;
+}
+
 TEST(Cli, JsonOfTheWorkedBeam)
 {
     const Ishod r = Pokreni({"--beton", "C30/37", "--med", "150", "--ved", "150", "--udio", "100", "--json",
