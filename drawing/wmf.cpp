@@ -138,12 +138,12 @@ void TWmfCrtac::Natpis(int x, int y, const std::string& S, int Velicina, TBoja B
 
     // LOGFONT: 18 bytes of numbers, then the 32-byte face name.
     std::array<unsigned char, 50> f{};
-    const auto u16 = [&f](size_t at, int v) {
-        const auto w = static_cast<std::uint16_t>(static_cast<std::uint32_t>(v) & 0xFFFFu);
+    const auto u16 = [&f](size_t at, std::int64_t v) {
+        const auto w = static_cast<std::uint16_t>(static_cast<std::uint64_t>(v) & 0xFFFFu);
         f[at] = static_cast<unsigned char>(w & 0xFF);
         f[at + 1] = static_cast<unsigned char>(w >> 8);
     };
-    u16(0, -Velicina);             // height
+    u16(0, -static_cast<std::int64_t>(Velicina));  // height
     u16(2, 0);                     // width
     u16(4, 0);                     // escapement
     u16(6, 0);                     // orientation
@@ -181,7 +181,9 @@ void TWmfCrtac::Natpis(int x, int y, const std::string& S, int Velicina, TBoja B
         const auto hi = i + 1 < L ? static_cast<unsigned char>(S[i + 1]) : 0u;
         p.push_back(static_cast<std::int32_t>(lo | (hi << 8)));
     }
-    p.push_back(y - Zaokruzi(0.58 * Velicina));
+    // Computed wide: the record keeps the low 16 bits of any int anyway.
+    p.push_back(static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(y) - Zaokruzi(0.58 * Velicina))));
     p.push_back(x);
     DodajZapis(Wmf::TextOut, p);
 }
