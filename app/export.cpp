@@ -31,12 +31,25 @@ bool SpremiTekst(const std::string& Putanja, const std::string& Tekst)
     namespace fs = std::filesystem;
     const fs::path cilj = fs::u8path(Putanja);
     std::error_code ec;
-    if (fs::is_directory(cilj, ec))
+    const fs::file_status stanje = fs::status(cilj, ec);
+    if (fs::is_directory(stanje))
         return false;
+    // A file that exists but cannot be written (write-protected, or held by
+    // another program) is left alone: the caller tries another name.
+    if (fs::exists(stanje)) {
+        constexpr auto pisanje = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+        if ((stanje.permissions() & pisanje) == fs::perms::none)
+            return false;
+        std::ofstream proba(cilj, std::ios::binary | std::ios::app);
+        if (!proba)
+            return false;
+    }
 
+    // The temporary file has a short name of its own, so that it fits
+    // wherever the target's name fits.
     static std::mt19937_64 slucajni{std::random_device{}()};
-    fs::path privremena = cilj;
-    privremena += ".~" + std::to_string(slucajni() % 1000000000ULL) + ".tmp";
+    const fs::path privremena =
+        cilj.parent_path() / (".kvadrelon~" + std::to_string(slucajni() % 1000000000ULL) + ".tmp");
     {
         std::ofstream f(privremena, std::ios::binary | std::ios::trunc);
         if (!f)
