@@ -102,6 +102,10 @@ public:
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
     static constexpr const char* PorukaPromijenjeni = "Podaci su promijenjeni - pokrenite proračun.";
+    // A run whose inputs are of an order of magnitude that the arithmetic
+    // cannot carry (results would not be finite numbers).
+    static constexpr const char* PorukaIzvanPodrucja =
+        "Ulazni podaci su izvan podrucja proracuna - provjeri red velicine dimenzija i sila.";
 
 private:
     TAlati& alati;
