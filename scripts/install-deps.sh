@@ -8,9 +8,10 @@ profil=${1:-run}
 paketi=(build-essential cmake g++ pkg-config qt6-base-dev nlohmann-json3-dev libcli11-dev fonts-liberation)
 if [ "$profil" = test ]; then
   # LibreOffice reads our reports and metafiles back in the tests; clang's
-  # runtime brings libFuzzer.
+  # runtime brings libFuzzer; GNU time measures the peak memory of the
+  # command-line batches in scripts/bench.sh.
   paketi+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-           libreoffice-writer-nogui libreoffice-draw-nogui poppler-utils)
+           libreoffice-writer-nogui libreoffice-draw-nogui poppler-utils time)
 fi
 
 nedostaju=()
