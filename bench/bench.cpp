@@ -1,0 +1,144 @@
+// Speed of the calculation: the bending design per case, the whole run of
+// one position, the display step after choosing a layout, the sketch as a
+// metafile, the report, and all of it together as the report button does.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/toolkit.h"
+#include "app/window.h"
+#include "design/bending.h"
+#include "design/number_format.h"
+#include "report/report.h"
+
+namespace {
+
+class TTihiAlati : public TAlati {
+public:
+    void Poruka(const std::string&) override {}
+    void Cekanje(bool) override {}
+    void OtvoriDokument(const std::string&) override {}
+    std::string MapaPrograma() override { return "./"; }
+    std::string PrivremenaMapa() override { return "./"; }
+    TDatum Danas() override { return {15, 12, 2026}; }
+};
+
+// The cases of the bending design for C30/37, B500, b = 30, h = 50, d1 = 5:
+// A tension with small eccentricity, B no moment, C failure by the steel,
+// D failure by the concrete, E doubly reinforced.
+struct TSlucaj {
+    const char* ime;
+    double MEd, NEd;
+};
+constexpr TSlucaj Slucajevi[] = {{"A", 20, 200}, {"B", 0, 0}, {"C", 50, 0}, {"D", 150, 0}, {"E", 400, 0}};
+
+void BM_ProracunSavijanja(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    const TSlucaj& c = Slucajevi[s.range(0)];
+    s.SetLabel(c.ime);
+    TRezultat R;
+    TLinije memo;
+    for (auto _ : s) {
+        ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, c.MEd, c.NEd, 1.0);
+        benchmark::DoNotOptimize(R.As1);
+    }
+}
+BENCHMARK(BM_ProracunSavijanja)->DenseRange(0, 4);
+
+// A window with the inputs of a beam (case D) or a slab with mesh and bars.
+void Unesi(TProzor& p, bool ploca)
+{
+    p.cbElement.Indeks = ploca ? 3 : 0;
+    p.ElementPromjena();
+    p.cbBeton.Indeks = 4;  // C30/37
+    p.edH.Tekst = ploca ? "25" : "50";
+    p.edD1.Tekst = ploca ? "3" : "5";
+    p.edMEd.Tekst = ploca ? "60" : "150";
+    p.edNEd.Tekst = ploca ? "0" : "-100";
+    p.edVEd.Tekst = ploca ? "60" : "200";
+    p.UlazPromjena();
+}
+
+// "Proračun": reading, bending, layouts, shear, checks and the display.
+void BM_Proracun(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    TTihiAlati alati;
+    TProzor p(alati);
+    Unesi(p, s.range(0) == 1);
+    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
+    for (auto _ : s) {
+        p.btnProracunClick();
+        benchmark::DoNotOptimize(p.FValjano);
+    }
+}
+BENCHMARK(BM_Proracun)->Arg(0)->Arg(1);
+
+// Choosing another layout in the list: the display step alone.
+void BM_OdabirArmature(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    TTihiAlati alati;
+    TProzor p(alati);
+    Unesi(p, false);
+    p.btnProracunClick();
+    const int n = static_cast<int>(p.cbArmatura.Stavke.size());
+    int i = 0;
+    for (auto _ : s) {
+        p.cbArmatura.Indeks = i++ % n;
+        p.ArmaturaPromjena();
+        benchmark::DoNotOptimize(p.lblKontrola.Tekst.data());
+    }
+}
+BENCHMARK(BM_OdabirArmature);
+
+void BM_SkicaWmf(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    TTihiAlati alati;
+    TProzor p(alati);
+    Unesi(p, s.range(0) == 1);
+    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
+    p.btnProracunClick();
+    for (auto _ : s) {
+        std::string w = p.SkicaWmf();
+        benchmark::DoNotOptimize(w.data());
+    }
+}
+BENCHMARK(BM_SkicaWmf)->Arg(0)->Arg(1);
+
+void BM_Izvjestaj(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    TTihiAlati alati;
+    TProzor p(alati);
+    Unesi(p, s.range(0) == 1);
+    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
+    p.btnProracunClick();
+    p.FIzvUlaz.Skica = p.SkicaWmf();
+    for (auto _ : s) {
+        std::string rtf = NapisiIzvjestaj(p.FIzvUlaz, 15, 12, 2026);
+        benchmark::DoNotOptimize(rtf.data());
+    }
+}
+BENCHMARK(BM_Izvjestaj)->Arg(0)->Arg(1);
+
+// One position from its typed inputs to the report with its sketch: a fresh
+// window, "Proračun", then what the report button does before saving.
+void BM_PozicijaDoIzvjestaja(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
+    for (auto _ : s) {
+        TTihiAlati alati;
+        TProzor p(alati);
+        Unesi(p, s.range(0) == 1);
+        p.btnProracunClick();
+        std::string rtf = p.PripremiIzvjestaj();
+        benchmark::DoNotOptimize(rtf.data());
+    }
+}
+BENCHMARK(BM_PozicijaDoIzvjestaja)->Arg(0)->Arg(1);
+
+}  // namespace
