@@ -1,7 +1,6 @@
 #include "app/window.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <sstream>
 
 #include "app/export.h"
@@ -45,29 +44,15 @@ std::vector<std::string> Retci(const std::string& tekst)
     return r;
 }
 
-// Every number of the bending and shear results is finite. Inputs of an
-// absurd order of magnitude (a width of 1e-300 cm, a force of 1e308 kN)
-// overflow the arithmetic; such a result would print "NaN" or "INF".
-bool Konacno(std::initializer_list<double> v)
-{
-    for (double x : v)
-        if (!std::isfinite(x))
-            return false;
-    return true;
-}
+// The order of magnitude within which every number the run, the sketch and
+// the report derive stays a finite number: beyond it (a width of 1e-300 cm,
+// a force of 1e308 kN) products overflow and quotients of underflowed
+// products come out as "NaN" or "INF".
+constexpr double NajmanjaDuljina = 1e-3;  // cm
+constexpr double NajvecaDuljina = 1e5;    // cm
+constexpr double NajvecaSila = 1e9;       // kN, kNm
 
-bool KonacanRezultat(const TRezultat& R)
-{
-    return Konacno({R.fcd, R.fyd, R.fctm, R.b, R.h, R.d1, R.d, R.MEd, R.NEd, R.MEds, R.zs1, R.zs2, R.miEd, R.miLim,
-                    R.ksiLim, R.zetaLim, R.miPrijelaz, R.MRdLim, R.ksi, R.zeta, R.epsS1, R.epsC, R.x, R.z, R.epsS2,
-                    R.sigS2, R.As1, R.As2, R.As1Min, R.As1Min1, R.As1Min2, R.AsMax, R.As1Mer});
-}
-
-bool KonacanPosmik(const TPosmik& P)
-{
-    return Konacno({P.VEd, P.k, P.roL, P.sigCp, P.vMin, P.VRdc, P.ni1, P.alfaCw, P.z, P.cotTheta, P.VRdMax, P.AswS,
-                    P.AswSMin, P.AswSPotr, P.roWMin, P.sMax, P.sSpone, P.AswSProv});
-}
+bool DuljinaUPodrucju(double x) { return x >= NajmanjaDuljina && x <= NajvecaDuljina; }
 
 }  // namespace
 
@@ -231,6 +216,9 @@ bool TProzor::Proracunaj()
         greska = "Udio uzduzne armature za ro_l mora biti izmedju 0 i 100 %.";
     else if (b <= 0 || h <= 0 || d1 <= 0 || d1 >= h / 2)
         greska = "Provjeri dimenzije: b > 0, h > 0, 0 < d1 < h/2.";
+    else if (!DuljinaUPodrucju(b) || !DuljinaUPodrucju(h) || !DuljinaUPodrucju(d1) || MEd > NajvecaSila ||
+             std::fabs(NEd) > NajvecaSila || FVEd > NajvecaSila)
+        greska = PorukaIzvanPodrucja;
     if (greska) {
         alati.Poruka(greska);
         return false;
@@ -246,18 +234,6 @@ bool TProzor::Proracunaj()
     FTekstSavijanja.clear();
     for (const auto& l : linije)
         FTekstSavijanja += l + "\r\n";
-
-    // Numbers beyond the range of the arithmetic stop the run like a failed
-    // range check. The shear design is tried with the governing area: the
-    // area of a layout changes none of its numbers into infinities.
-    {
-        TPosmik proba;
-        ProracunPosmika(FRezultat, !ploca, proba, FVEd, FRezultat.As1Mer, FNagibSpona, FUdioAs1, nullptr);
-        if (!KonacanRezultat(FRezultat) || !KonacanPosmik(proba)) {
-            alati.Poruka(PorukaIzvanPodrucja);
-            return false;
-        }
-    }
 
     // 5.-6. Candidate layouts.
     const double sMax = 3 * h > 40 ? 40 : 3 * h;

@@ -102,10 +102,11 @@ public:
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
     static constexpr const char* PorukaPromijenjeni = "Podaci su promijenjeni - pokrenite proračun.";
-    // A run whose inputs are of an order of magnitude that the arithmetic
-    // cannot carry (results would not be finite numbers).
+    // The range check after the four of the design: orders of magnitude that
+    // no section has and beyond which the arithmetic stops being finite.
     static constexpr const char* PorukaIzvanPodrucja =
-        "Ulazni podaci su izvan podrucja proracuna - provjeri red velicine dimenzija i sila.";
+        "Vrijednosti su izvan podrucja proracuna: b, h i d1 od 0,001 do 100000 cm, "
+        "|MEd|, |NEd| i |VEd| najvise 1000000000.";
 
 private:
     TAlati& alati;

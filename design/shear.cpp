@@ -128,7 +128,11 @@ void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, dou
                      " kN   {->}  ra{ch}unski nije potrebna popre{ch}na armatura, postavlja se minimalna.";
         } else {
             const double a = W / VEdN;
-            const double D = a * a - 4 * (1 - a * cotA);
+            // a is infinite when VEd is vanishingly small against the struts
+            // (a subnormal VEd over VRd,c = 0); a·cot α is then 0 for vertical
+            // stirrups, not the NaN of infinity times zero.
+            const double aCotA = cotA > 0 ? a * cotA : 0.0;
+            const double D = a * a - 4 * (1 - aCotA);
             if ((1 + cotA) * a / 2 < 1 || D < 0) {
                 P.Ispravno = false;
                 P.cotTheta = 1.0;
