@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <locale>
 #include <map>
 #include <optional>
@@ -224,6 +226,17 @@ std::string CsvPolje(const std::string& s)
     return r + "\"";
 }
 
+// The layout column of a batch row: a whole number, read like the window's
+// numbers. A fraction or a number beyond int is refused (converting it to
+// int would be undefined).
+int RedniBroj(const std::string& Tekst)
+{
+    const double v = CitajBroj(Tekst, "armatura");
+    if (v != std::floor(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        throw TPrekid{2, "Neispravan redni broj armature: \"" + Tekst + "\""};
+    return static_cast<int>(v);
+}
+
 int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIzvjestaja, const TDatum& Datum,
            std::ostream& out, std::ostream& err)
 {
@@ -270,7 +283,7 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
             for (size_t i = 0; i < polja.size(); ++i) {
                 if (stupci[i] == "armatura") {
                     if (!Obrezi(polja[i]).empty())
-                        armatura = static_cast<int>(CitajBroj(polja[i], "armatura"));
+                        armatura = RedniBroj(polja[i]);
                 } else {
                     ulaz[stupci[i]] = polja[i];
                 }

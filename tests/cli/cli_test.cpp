@@ -189,4 +189,23 @@ TEST_F(Mapa, CsvBatchGoesOnPastABadRow)
     EXPECT_FALSE(fs::exists(d / "Loša.rtf"));
 }
 
+// The layout column of a batch is a whole number: a fraction or a number
+// beyond int was converted to int regardless (undefined behaviour; it came
+// out as -2147483648).
+TEST_F(Mapa, CsvLayoutNumberMustBeAWholeInt)
+{
+    const fs::path csv = d / "armature.csv";
+    std::ofstream(csv) << "naslov;med;armatura\n"
+                          "A;100;99999999999\n"
+                          "B;100;1,5\n"
+                          "C;100;1e300\n"
+                          "D;100;2\n";
+    const Ishod r = Pokreni({"--csv", csv.string(), "--decimalni-znak", "."});
+    EXPECT_EQ(r.kod, 2);
+    EXPECT_EQ(r.greske, "Red 2: Neispravan redni broj armature: \"99999999999\"\n"
+                        "Red 3: Neispravan redni broj armature: \"1,5\"\n"
+                        "Red 4: Neispravan redni broj armature: \"1e300\"\n");
+    EXPECT_NE(r.izlaz.find("\n5;D;"), std::string::npos) << r.izlaz;
+}
+
 }  // namespace
