@@ -17,7 +17,7 @@ if [ "${1:-}" = --kratko ]; then
   shift
 fi
 ciljevi=("$@")
-[ ${#ciljevi[@]} -gt 0 ] || ciljevi=(fuzz_citanje fuzz_obicni_tekst fuzz_skica_tekst fuzz_rtf_tekst fuzz_wmf fuzz_proracun)
+[ ${#ciljevi[@]} -gt 0 ] || ciljevi=(fuzz_citanje fuzz_obicni_tekst fuzz_skica_tekst fuzz_rtf_tekst fuzz_wmf fuzz_proracun fuzz_csv)
 
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_FUZZ=ON -DKV_TESTS=OFF -DKV_GUI=OFF >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${ciljevi[@]}"
