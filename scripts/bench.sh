@@ -61,5 +61,8 @@ mjeri() {  # mjeri N [--izvjestaji]: elapsed seconds and peak memory of one batc
 echo "== Command-line batches"
 mjeri 1000
 mjeri 1000 --izvjestaji
+echo "== Peak memory as the batch grows"
+mjeri 100
+mjeri 10000
 mjeri 100 --izvjestaji
 mjeri 10000 --izvjestaji
