@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,8 +17,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
-    static const std::string put =
-        (std::filesystem::temp_directory_path() / ("kvadrelon-fuzz-" + std::to_string(getpid()) + ".csv")).string();
+    static const std::string put = [] {
+        const std::string p =
+            (std::filesystem::temp_directory_path() / ("kvadrelon-fuzz-" + std::to_string(getpid()) + ".csv")).string();
+        std::atexit([] { std::remove((std::filesystem::temp_directory_path() /
+                                      ("kvadrelon-fuzz-" + std::to_string(getpid()) + ".csv")).c_str()); });
+        return p;
+    }();
     {
         std::ofstream f(put, std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
