@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Kvadrelon in Release with the benchmarks (build folder build-bench)
-# and measures: the Google Benchmark suite, a CSV batch of 1,000 positions
-# with their reports through kvadrelon-cli, and the peak memory of batches of
-# 100 and 10,000 positions.
+# and measures: the Google Benchmark suite, the Qt window's start and its
+# response to "Proračun" and to choosing a layout (on Qt's offscreen
+# platform), a CSV batch of 1,000 positions with their reports through
+# kvadrelon-cli, and the peak memory of batches of 100 and 10,000 positions.
 #   scripts/bench.sh            everything
 #   scripts/bench.sh --brzo     a shorter benchmark time per case
 set -euo pipefail
@@ -12,8 +13,13 @@ bash scripts/install-deps.sh test
 min_time=0.5
 [ "${1:-}" = --brzo ] && min_time=0.1
 
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKV_BENCH=ON -DKV_TESTS=OFF -DKV_GUI=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" --target kvadrelon_bench kvadrelon-cli
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKV_BENCH=ON -DKV_TESTS=OFF -DKV_GUI=ON >/dev/null
+cmake --build build-bench -j"$(nproc)" --target kvadrelon_bench kvadrelon_bench_gui kvadrelon-cli
+
+radna=$(mktemp -d)
+trap 'rm -rf "$radna"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$radna/xdg"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 echo "== Machine"
 echo "cores: $(nproc)"
@@ -22,10 +28,14 @@ lscpu | sed -n 's/^Model name:[[:space:]]*/cpu: /p'
 echo "== Benchmarks"
 build-bench/bench/kvadrelon_bench --benchmark_min_time="$min_time"
 
+echo "== Window (Qt, $QT_QPA_PLATFORM)"
+for i in 1 2 3 4 5; do
+  /usr/bin/time -f "  whole process %e s" build-bench/bench/kvadrelon_bench_gui --start 2>&1
+done
+build-bench/bench/kvadrelon_bench_gui --benchmark_min_time="$min_time"
+
 # A batch file of N positions: beams and the three slab kinds, every
 # concrete class, moments from light to doubly reinforced, both signs of NEd.
-radna=$(mktemp -d)
-trap 'rm -rf "$radna"' EXIT
 pozicije() {
   awk -v n="$1" 'BEGIN {
     split("C12/15 C16/20 C20/25 C25/30 C30/37 C35/45 C40/50 C45/55 C50/60 C55/67 C60/75 C70/85 C80/95 C90/105", klase, " ")
