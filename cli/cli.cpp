@@ -153,11 +153,11 @@ void ZapisiDatoteku(const std::string& Put, const std::string& Bajtovi)
         throw TPrekid{1, "Ne mogu zapisati datoteku \"" + Put + "\"."};
 }
 
-std::string Izvjestaj(TProzor& P, TCliAlati& Alati)
+// The report as the window's export writes it; refused without a chosen layout.
+std::string Izvjestaj(TProzor& P)
 {
     if (!P.FIzvUlaz.ImaOdabranu)
         throw TPrekid{2, TProzor::PorukaNijeOdabrana};
-    (void)Alati;
     return P.PripremiIzvjestaj();
 }
 
@@ -306,7 +306,7 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
                     ime = stem + "_" + std::to_string(n);
                 napisani.insert(ime);
                 ZapisiDatoteku((std::filesystem::u8path(*MapaIzvjestaja) / std::filesystem::u8path(ime + ".rtf")).string(),
-                               Izvjestaj(P, alati));
+                               Izvjestaj(P));
             }
         } catch (const TPrekid& e) {
             ++losih;
@@ -371,7 +371,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
         TProzor P(alati);
         Izracunaj(P, alati, ulaz, armatura);
         if (!izvjestaj.empty())
-            ZapisiDatoteku(izvjestaj, Izvjestaj(P, alati));
+            ZapisiDatoteku(izvjestaj, Izvjestaj(P));
         if (!skica.empty())
             ZapisiDatoteku(skica, P.SkicaWmf());
         if (json)
