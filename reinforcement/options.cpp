@@ -53,6 +53,10 @@ constexpr double NajveciRazmakSipki = 25;  // cm
 
 }  // namespace
 
+double RazmakMaxGlavnePloce(double h) { return std::min(3 * h, 40.0); }
+
+double RazmakMaxRazdjelnePloce(double h) { return std::min(3.5 * h, 45.0); }
+
 double PovrsinaSipke(double fi)
 {
     const double r = fi / 10;
