@@ -17,6 +17,7 @@
 #include "app/window.h"
 #include "design/number_format.h"
 #include "fake_toolkit.h"
+#include "support/pomoc.h"
 
 namespace {
 
@@ -38,14 +39,8 @@ int BrojDatoteka(const fs::path& d)
 
 class Spremanje : public testing::Test {
 protected:
-    fs::path d = fs::temp_directory_path() /
-                 ("kvadrelon-spremanje-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override
-    {
-        PostaviDecimalniZnak('.');
-        fs::remove_all(d);
-        fs::create_directories(d);
-    }
+    fs::path d = kvtest::NovaMapa("spremanje");
+    void SetUp() override { PostaviDecimalniZnak('.'); }
     void TearDown() override
     {
         std::error_code ec;

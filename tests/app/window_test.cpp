@@ -8,6 +8,7 @@
 #include "design/number_format.h"
 #include "drawing/sketch.h"
 #include "fake_toolkit.h"
+#include "support/pomoc.h"
 
 namespace {
 
@@ -231,8 +232,9 @@ TEST_F(Prozor, RangeBounds)
         p.edD1.Tekst = r.d1;
         const bool ok = p.Proracunaj();
         EXPECT_EQ(ok, r.poruka == nullptr) << r.alfaCC << " " << r.alfaS << " " << r.pct << " " << r.d1;
-        if (r.poruka)
+        if (r.poruka) {
             EXPECT_EQ(alati.Poruke, std::vector<std::string>{r.poruka});
+        }
     }
 }
 
@@ -321,9 +323,7 @@ protected:
     void SetUp() override
     {
         Prozor::SetUp();
-        mapa = fs::temp_directory_path() / ("kvadrelon-izvoz-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(mapa);
+        mapa = kvtest::NovaMapa("izvoz");
         fs::create_directories(mapa / "program");
         fs::create_directories(mapa / "tmp");
         alati.Program = (mapa / "program").string() + "/";
@@ -416,9 +416,8 @@ TEST(ImeDatoteke, SafeStems)
 
 TEST(SpremiTekst, ReplacesWholeOrNotAtAll)
 {
-    const fs::path d = fs::temp_directory_path() / "kvadrelon-spremi";
-    fs::remove_all(d);
-    fs::create_directories(d);
+    const kvtest::TPrivremenaMapa mapa("spremi");
+    const fs::path& d = mapa.Put();
     const std::string put = (d / "a.rtf").string();
     EXPECT_TRUE(SpremiTekst(put, "prvi"));
     EXPECT_TRUE(SpremiTekst(put, "drugi"));
@@ -434,7 +433,6 @@ TEST(SpremiTekst, ReplacesWholeOrNotAtAll)
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(d))
         ++n;
     EXPECT_EQ(n, 3);
-    fs::remove_all(d);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/window.h"
 #include "cli/cli.h"
 #include "design/number_format.h"
+#include "support/pomoc.h"
 
 namespace {
 
@@ -37,13 +38,7 @@ std::string Procitaj(const fs::path& p)
 
 class Mapa : public testing::Test {
 protected:
-    fs::path d = fs::temp_directory_path() /
-                 ("kvadrelon-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override
-    {
-        fs::remove_all(d);
-        fs::create_directories(d);
-    }
+    fs::path d = kvtest::NovaMapa("cli");
     void TearDown() override { fs::remove_all(d); }
 };
 
