@@ -123,6 +123,8 @@ TEST(SketchMetafileVariants, EveryKindOfSketchIsWellFormed)
 }
 
 // ------------------------------------------------------------ LibreOffice
+// LibreOffice is driven through a POSIX shell; on Windows these tests are left out.
+#ifndef _WIN32
 
 // A small RTF document with the metafiles as pictures, 165 x 70 mm each.
 std::string RtfSaSlikama(const std::vector<std::string>& slike)
@@ -181,5 +183,7 @@ TEST(SketchInLibreOffice, ReaderDrawsTheTextsOfTheSketch)
              "εs1 = 20.00 ‰", "z = 16.3"})
         EXPECT_NE(tekst.find(ocekivan), std::string::npos) << "missing \"" << ocekivan << "\" in " << dir / "skice.txt";
 }
+
+#endif  // _WIN32
 
 }  // namespace

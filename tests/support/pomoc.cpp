@@ -1,10 +1,9 @@
 #include "support/pomoc.h"
 
 #include <cstdlib>
+#include <random>
 #include <stdexcept>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -12,10 +11,20 @@ namespace kvtest {
 
 fs::path NovaMapa(const std::string& Oznaka)
 {
-    std::string uzorak = (fs::temp_directory_path() / ("kvadrelon-" + Oznaka + "-XXXXXX")).string();
-    if (!mkdtemp(uzorak.data()))
-        throw std::runtime_error("cannot make a temporary folder " + uzorak);
-    return uzorak;
+    // create_directory reports whether it made the folder: a name taken by
+    // another run is passed over.
+    static std::mt19937_64 slucajni{std::random_device{}()};
+    const char* znakovi = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int pokusaj = 0; pokusaj < 100; ++pokusaj) {
+        std::string ime = "kvadrelon-" + Oznaka + "-";
+        for (int i = 0; i < 10; ++i)
+            ime += znakovi[slucajni() % 36];
+        const fs::path put = fs::temp_directory_path() / ime;
+        std::error_code ec;
+        if (fs::create_directory(put, ec))
+            return put;
+    }
+    throw std::runtime_error("cannot make a temporary folder for " + Oznaka);
 }
 
 TPrivremenaMapa::~TPrivremenaMapa()
