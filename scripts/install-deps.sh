@@ -26,7 +26,8 @@ if [ "$profil" = windows ]; then
           nlohmann-json3-dev libcli11-dev python3)
 fi
 if [ "$profil" = paket ]; then
-  # dpkg-shlibdeps (CPACK_DEBIAN_PACKAGE_SHLIBDEPS), zip for the Windows zip.
+  # What running the program needs, plus dpkg-shlibdeps (found by cpack for
+  # the Debian package's dependencies) and zip for the Windows zip.
   paketi+=(dpkg-dev file zip)
 fi
 
