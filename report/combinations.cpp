@@ -93,7 +93,9 @@ std::string PorukaSuprotnihMomenata(const std::string& Prva, const std::string& 
 std::string NazivKombinacije(const std::string& Naziv, int Indeks)
 {
     std::string n = Obrezi(Naziv);
-    return n.empty() ? "K" + std::to_string(Indeks + 1) : n;
+    if (n.empty())
+        n.append("K").append(std::to_string(Indeks + 1));
+    return n;
 }
 
 std::string KratkiOpisSlucaja(const TRezultat& R)
