@@ -607,6 +607,8 @@ TEST_F(Izvjestaj, Napomene)
 }
 
 // ---------------------------------------------------------------- LibreOffice
+// LibreOffice is driven through a POSIX shell; on Windows these tests are left out.
+#ifndef _WIN32
 
 std::string Pokreni(const std::string& naredba)
 {
@@ -705,5 +707,7 @@ TEST_F(Izvjestaj, LibreOfficeCitaIzvjestaj)
     if (HasFailure())
         ADD_FAILURE() << "LibreOffice read:\n" << tekst;
 }
+
+#endif  // _WIN32
 
 }  // namespace
