@@ -494,8 +494,14 @@ void TProzor::btnIzvjestajClick()
         const std::string stem = ImeDatoteke(FIzvUlaz.Naslov);
         const std::string mapa = alati.MapaPrograma();
         for (int pokusaj = 0; pokusaj <= 9 && spremljeno.empty(); ++pokusaj) {
-            const std::string put =
-                mapa + stem + (pokusaj == 0 ? std::string() : "_" + std::to_string(pokusaj)) + ".rtf";
+            // Appended piece by piece: g++ 12 warns falsely of overlapping
+            // memory (-Wrestrict) for "_" + std::to_string(...) inlined here.
+            std::string put = mapa + stem;
+            if (pokusaj > 0) {
+                put += '_';
+                put += std::to_string(pokusaj);
+            }
+            put += ".rtf";
             if (SpremiTekst(put, rtf))
                 spremljeno = put;
         }

@@ -22,6 +22,7 @@
 #include "design/markup.h"
 #include "design/number_format.h"
 #include "json_output.h"
+#include "sustav.h"
 
 namespace {
 
@@ -47,17 +48,6 @@ struct TPrekid {
     int Kod;
     std::string Poruka;
 };
-
-char ZnakIzLokala()
-{
-    try {
-        const std::locale l("");
-        const char z = std::use_facet<std::numpunct<char>>(l).decimal_point();
-        return z == ',' ? ',' : '.';
-    } catch (const std::exception&) {
-        return '.';
-    }
-}
 
 TDatum DanasnjiDatum()
 {
