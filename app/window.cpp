@@ -12,7 +12,9 @@
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
 #include "report/checks.h"
+#include "report/pdf.h"
 #include "report/report.h"
+#include "report/rtf_document.h"
 
 namespace {
 
@@ -466,10 +468,25 @@ std::string TProzor::SkicaWmf() const
 
 std::string TProzor::PripremiIzvjestaj()
 {
+    TRtfDokument R;
+    PripremiIzvjestaj(R);
+    return std::move(R.Tekst());
+}
+
+void TProzor::PripremiIzvjestaj(TDokument& R)
+{
     PrikaziRezultate();
     FIzvUlaz.Skica = SkicaWmf();
+    PodaciSkice(FIzvUlaz.SkicaPodaci);
     const TDatum d = alati.Danas();
-    return NapisiIzvjestaj(FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
+    SastaviIzvjestaj(R, FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
+}
+
+std::string TProzor::PripremiIzvjestajPdf()
+{
+    TPdfDokument R;
+    PripremiIzvjestaj(R);
+    return R.Pdf();
 }
 
 void TProzor::btnIzvjestajClick()

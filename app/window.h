@@ -13,6 +13,7 @@
 #include "report/bundle.h"
 
 struct TCrtezPodaci;
+class TDokument;
 
 // Background of an edit: the window colour, or the button face of a field
 // that cannot be edited.
@@ -97,6 +98,10 @@ public:
     // sketch into the bundle and returns the whole report. Needs a current
     // result with a chosen layout.
     std::string PripremiIzvjestaj();
+    // The same steps, the report written into any report document.
+    void PripremiIzvjestaj(TDokument& R);
+    // The same steps, the report as PDF bytes.
+    std::string PripremiIzvjestajPdf();
 
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
