@@ -10,7 +10,9 @@
 #include "design/number_format.h"
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
+#include "report/pdf.h"
 #include "report/report.h"
+#include "report/rtf_document.h"
 #include "report/run.h"
 
 namespace {
@@ -473,20 +475,47 @@ std::string TProzor::SkicaWmf() const
 
 std::string TProzor::PripremiIzvjestaj()
 {
+    TRtfDokument R;
+    PripremiIzvjestaj(R);
+    return std::move(R.Tekst());
+}
+
+void TProzor::PripremiIzvjestaj(TDokument& R)
+{
     PrikaziRezultate();
     FIzvUlaz.Skica = SkicaWmf();
+    PodaciSkice(FIzvUlaz.SkicaPodaci);
     const TDatum d = alati.Danas();
-    return NapisiIzvjestaj(FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
+    SastaviIzvjestaj(R, FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
+}
+
+std::string TProzor::PripremiIzvjestajPdf()
+{
+    TPdfDokument R;
+    PripremiIzvjestaj(R);
+    return R.Pdf();
+}
+
+bool TProzor::IzvjestajSpreman()
+{
+    if (!RezultatAktualan() && !Proracunaj())
+        return false;
+    if (!FIzvUlaz.ImaOdabranu) {
+        alati.Poruka(PorukaNijeOdabrana);
+        return false;
+    }
+    return true;
+}
+
+std::string TProzor::IzvjestajZa(const std::string& Putanja)
+{
+    return JePdfPutanja(Putanja) ? PripremiIzvjestajPdf() : PripremiIzvjestaj();
 }
 
 void TProzor::btnIzvjestajClick()
 {
-    if (!RezultatAktualan() && !Proracunaj())
+    if (!IzvjestajSpreman())
         return;
-    if (!FIzvUlaz.ImaOdabranu) {
-        alati.Poruka(PorukaNijeOdabrana);
-        return;
-    }
     std::string spremljeno;
     {
         TCekanje c(alati);

@@ -16,6 +16,7 @@
 #include "report/run.h"
 
 struct TCrtezPodaci;
+class TDokument;
 
 // Background of an edit: the window colour, or the button face of a field
 // that cannot be edited.
@@ -120,6 +121,17 @@ public:
     // sketch into the bundle and returns the whole report. Needs a current
     // result with a chosen layout.
     std::string PripremiIzvjestaj();
+    // The same steps, the report written into any report document.
+    void PripremiIzvjestaj(TDokument& R);
+    // The same steps, the report as PDF bytes.
+    std::string PripremiIzvjestajPdf();
+    // The report for a file: PDF when the path ends in ".pdf" (any case),
+    // else RTF. The same steps as above.
+    std::string IzvjestajZa(const std::string& Putanja);
+    // Whether a report can be made, as the report button decides: runs the
+    // calculation when the result is not current; without a chosen layout
+    // shows the message and says no.
+    bool IzvjestajSpreman();
 
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";

@@ -8,7 +8,9 @@
 set -euo pipefail
 profil=${1:-run}
 
-paketi=(build-essential cmake g++ pkg-config qt6-base-dev nlohmann-json3-dev libcli11-dev fonts-liberation)
+# cairo and Pango write the PDF report (text laid out in Liberation Sans).
+paketi=(build-essential cmake g++ pkg-config qt6-base-dev nlohmann-json3-dev libcli11-dev fonts-liberation
+        libcairo2-dev libpango1.0-dev)
 if [ "$profil" = test ]; then
   # LibreOffice reads our reports and metafiles back in the tests; clang's
   # runtime brings libFuzzer; GNU time measures the peak memory of the
