@@ -174,7 +174,7 @@ TEST_F(Izvjestaj, GoldenPlocaMrezaISipke)
 {
     TUlazProracuna u = Ulazi();
     u.Element = VrstaPlocaMrezaSipke;
-    u.Naslov = "Plo\xc4\x8d" "a P1_2";
+    u.Naslov = "Ploča P1_2";
     u.h = 20;
     u.d1 = 3;
     u.MEd = 40;
@@ -269,7 +269,7 @@ TEST_F(Izvjestaj, SlikaSamoKadJeIma)
 TEST_F(Izvjestaj, NaslovDoslovnoNaSvimMjestima)
 {
     TUlazProracuna u = Ulazi();
-    u.Naslov = "Greda_1*x {ch} \xd0\x91";
+    u.Naslov = "Greda_1*x {ch} Б";
     const std::string doc = Dokument(Izracunaj(u));
     const std::string t = "Greda_1*x \\u269? \\u1041?";
     EXPECT_TRUE(Ima(doc, "{\\info{\\title " + t + "}{\\author Kvadrelon}}"));
@@ -647,7 +647,7 @@ TEST_F(Izvjestaj, LibreOfficeCitaIzvjestaj)
 {
     KV_TREBA_PROGRAM("soffice");
     TUlazProracuna u = Ulazi();
-    u.Naslov = "Greda \xc4\x8c\xc4\x86 \xd0\x96";
+    u.Naslov = "Greda ČĆ Ж";
     u.b = 25;
     u.h = 40;
     u.d1 = 4;
@@ -677,24 +677,24 @@ TEST_F(Izvjestaj, LibreOfficeCitaIzvjestaj)
 
     for (const char* ocekivano : {
              "DIMENZIONIRANJE AB GREDE",
-             "Pozicija: Greda \xc4\x8c\xc4\x86 \xd0\x96",
-             "Pravokutni presjek \xc2\xb7 grani\xc4\x8dno stanje nosivosti",
+             "Pozicija: Greda ČĆ Ж",
+             "Pravokutni presjek · granično stanje nosivosti",
              "1. MATERIJALI",
-             "Karakteristi\xc4\x8dna \xc4\x8dvrsto\xc4\x87" "a",
-             "\xc4\x8c" "elik",
+             "Karakteristična čvrstoća",
+             "Čelik",
              "2. GEOMETRIJA",
-             "\xc5\xa0irina b",
+             "Širina b",
              "3. DJELOVANJA",
-             "Uzdu\xc5\xbena sila (+ vlak, \xe2\x88\x92 tlak):",
-             "4. PRORA\xc4\x8c" "UN NA SAVIJANJE",
-             "\xce\xbc" "Ed = MEds / (b\xc2\xb7" "d\xc2\xb2\xc2\xb7" "fcd)",
+             "Uzdužna sila (+ vlak, − tlak):",
+             "4. PRORAČUN NA SAVIJANJE",
+             "μEd = MEds / (b·d²·fcd)",
              "Dvostruko armirani presjek",
              "5. POTREBNA ARMATURA",
-             "\xce\x94M = MEds \xe2\x88\x92 MRd,lim",
-             "\xce\xb5s2 = \xce\xb5" "cu2\xc2\xb7(x \xe2\x88\x92 d2)/x",
+             "ΔM = MEds − MRd,lim",
+             "εs2 = εcu2·(x − d2)/x",
              "6. ODABRANA ARMATURA",
-             "7. POPRE\xc4\x8cNA SILA (6.2)",
-             "cot\xce\xb8 = ",
+             "7. POPREČNA SILA (6.2)",
+             "cotθ = ",
              "8. NAPOMENE",
          }) {
         EXPECT_NE(tekst.find(ocekivano), std::string::npos) << "not found: " << ocekivano;
