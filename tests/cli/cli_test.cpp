@@ -49,7 +49,7 @@ TEST(Cli, HelpTextIsCroatianUtf8)
 {
     const Ishod r = Pokreni({"--help"});
     EXPECT_EQ(r.kod, 0);
-    EXPECT_NE(r.izlaz.find("umjesto preporu\xC4\x8D" "ene"), std::string::npos) << r.izlaz;
+    EXPECT_NE(r.izlaz.find("umjesto preporučene"), std::string::npos) << r.izlaz;
 }
 
 TEST(Cli, JsonOfTheWorkedBeam)
