@@ -375,6 +375,11 @@ bool TProzor::UkloniKombinaciju()
     return true;
 }
 
+std::string TProzor::NatpisKombinacija() const
+{
+    return std::string("Kombinacije (").append(std::to_string(BrojKombinacija())).append(")...");
+}
+
 void TProzor::KombinacijaPromjena()
 {
     UlazPromjena();

@@ -95,6 +95,8 @@ public:
     void KombinacijaPromjena();
     // The number of combinations: the fields and the table's rows.
     int BrojKombinacija() const { return 1 + static_cast<int>(tblKombinacije.size()); }
+    // Caption of the button that opens the combination table.
+    std::string NatpisKombinacija() const;
 
     VrstaElementa OdabranaVrsta() const;
     std::string PotpisUlaza() const;
