@@ -509,6 +509,31 @@ TEST_F(Prozor, DecimalCommaWindowReadsAndWritesWithComma)
     ProvjeriPrikaz();
 }
 
+// Under a comma "-2.000" was read as -2.00 kN and only the memo showed it.
+TEST_F(Prozor, ThousandsLookingLoadIsRefusedNotReadAsADecimal)
+{
+    Otvori(',');
+    Upisi(*form, "edNEd", QStringLiteral("-2.000"));
+    Enter(*form, "edNEd");
+    ASSERT_EQ(alati->Poruke.size(), 1u);
+    EXPECT_EQ(alati->Poruke[0], "Nejasan unos za uzduznu silu NEd. -2.000: upi\xC5\xA1ite -2000 ili -2,000");
+    EXPECT_FALSE(form->Prozor().FValjano);
+    EXPECT_TRUE(Memo(*form).join(QString()).isEmpty());
+
+    // Written without the grouping mark it is two thousand.
+    Upisi(*form, "edNEd", QStringLiteral("-2000"));
+    Enter(*form, "edNEd");
+    ASSERT_EQ(alati->Poruke.size(), 1u);
+    EXPECT_TRUE(Memo(*form).join(QLatin1Char('\n')).contains(QStringLiteral("NEd = -2000,00")));
+
+    // With a point as the separator the same text is a decimal.
+    Otvori('.');
+    Upisi(*form, "edNEd", QStringLiteral("-2.000"));
+    Enter(*form, "edNEd");
+    EXPECT_TRUE(alati->Poruke.empty());
+    EXPECT_TRUE(Memo(*form).join(QLatin1Char('\n')).contains(QStringLiteral("NEd = -2.00")));
+}
+
 // Plays recorded calls onto another surface.
 void Ponovi(const std::vector<TPoziv>& Pozivi, TCrtac& Crtac)
 {
