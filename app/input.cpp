@@ -20,7 +20,7 @@ TGreskaUnosa TGreskaUnosa::NeispravnaKlasa(const std::string& Opis, const std::s
 TGreskaUnosa TGreskaUnosa::NejasanBroj(const std::string& Opis, const std::string& Tekst, const std::string& Tisuce,
                                       const std::string& Decimale)
 {
-    return TGreskaUnosa("Nejasan unos za " + Opis + ". " + Tekst + ": upi\xC5\xA1ite " + Tisuce +
+    return TGreskaUnosa("Nejasan unos za " + Opis + ". " + Tekst + ": upišite " + Tisuce +
                         (Decimale.empty() ? std::string() : " ili " + Decimale));
 }
 

@@ -258,7 +258,7 @@ bool TProzor::Proracunaj()
         }
         const int i = PreporucenaOpcija(FOpcije, FElement);
         if (!cbArmatura.Stavke.empty())
-            cbArmatura.Indeks = i > 0 ? i : 0;
+            cbArmatura.Indeks = IndeksNakonProracuna(i > 0 ? i : 0);
     }
 
     // 8. No layout at all.
@@ -296,7 +296,41 @@ bool TProzor::Proracunaj()
     FPotpis = PotpisUlaza();
     FValjano = true;
     PrikaziRezultate();
+    if (!ZamjenaIzbora.empty())
+        sbStatus = ZamjenaIzbora + (sbStatus.empty() ? "" : "  " + sbStatus);
     return true;
+}
+
+namespace {
+
+// The same item of the bar and mesh catalogues.
+bool IstaOpcija(const TArmOpcija& a, const TArmOpcija& b)
+{
+    return a.n == b.n && a.fi == b.fi && a.s == b.s && a.Naziv == b.Naziv && a.ImaDodatak == b.ImaDodatak &&
+           a.DodatakMreza == b.DodatakMreza && a.fiDod == b.fiDod && a.sDod == b.sDod && a.NazivDod == b.NazivDod;
+}
+
+}  // namespace
+
+int TProzor::IndeksNakonProracuna(int Preporucena)
+{
+    ZamjenaIzbora.clear();
+    if (!FImaIzbor)
+        return Preporucena;
+    if (FIzborVrsta == FElement)
+        for (size_t k = 0; k < FOpcije.size(); ++k)
+            if (FOpcije[k].Zadovoljava && IstaOpcija(FOpcije[k], FIzbor))
+                return static_cast<int>(k);
+    // The user's layout is gone or no longer acceptable: the recommendation
+    // takes over, and the status line and the report say so.
+    const std::string bila = UObicanTekst(OpisOpcije(FIzbor, FIzborVrsta));
+    const std::string nova = UObicanTekst(OpisOpcije(FOpcije[static_cast<size_t>(Preporucena)], FElement));
+    ZamjenaIzbora = "Odabrana armatura " + bila + " više ne zadovoljava - odabrana je preporučena " +
+                    nova + ".";
+    FPitanjeZamjene = "Odabrana armatura " + bila + " više ne zadovoljava - izvještaj s preporučenom " +
+                      nova + "?";
+    FImaIzbor = false;
+    return Preporucena;
 }
 
 void TProzor::PrikaziRezultate()
@@ -375,6 +409,14 @@ void TProzor::ArmaturaPromjena()
 {
     if (FAzuriranje)
         return;
+    // The user's choice, remembered for the next run.
+    const int i = cbArmatura.Indeks;
+    FImaIzbor = i >= 0 && i < static_cast<int>(FOpcije.size());
+    if (FImaIzbor) {
+        FIzbor = FOpcije[static_cast<size_t>(i)];
+        FIzborVrsta = FElement;
+    }
+    FPitanjeZamjene.clear();
     if (RezultatAktualan())
         PrikaziRezultate();
 }
@@ -479,6 +521,13 @@ void TProzor::btnIzvjestajClick()
     if (!FIzvUlaz.ImaOdabranu) {
         alati.Poruka(PorukaNijeOdabrana);
         return;
+    }
+    // A re-run replaced the user's layout: the report with the recommended
+    // one only when the user agrees.
+    if (!FPitanjeZamjene.empty()) {
+        if (!alati.Pitanje(FPitanjeZamjene))
+            return;
+        FPitanjeZamjene.clear();
     }
     std::string spremljeno;
     {

@@ -69,6 +69,14 @@ public:
     double FUdioAs1 = 0;
     std::string FTekstSavijanja;
     bool FAzuriranje = false;
+    // The layout the user chose in cbArmatura, kept over a re-run while the
+    // new list holds it and it is acceptable.
+    TArmOpcija FIzbor;
+    VrstaElementa FIzborVrsta = 0;
+    bool FImaIzbor = false;
+    // The question the report asks when a re-run replaced the user's layout
+    // by the recommended one; empty when there is nothing to ask.
+    std::string FPitanjeZamjene;
 
     // Start-up values; called by the constructor.
     void FormCreate();
@@ -110,6 +118,10 @@ public:
 
 private:
     TAlati& alati;
+    // Step 7 of the run: the index to select in the new list, the user's
+    // layout or else the recommended one (Preporucena); notes a replacement.
+    int IndeksNakonProracuna(int Preporucena);
+    std::string ZamjenaIzbora;  // status text of a replacement in this run
     // Units of the area texts: " cm2" for the beam, " cm2/m" for slabs.
     std::string JedinicaPovrsine() const;
 };

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 void TQtAlati::Poruka(const std::string& Tekst)
@@ -19,6 +20,25 @@ void TQtAlati::Poruka(const std::string& Tekst)
     okvir.exec();
     if (cekanje)
         QApplication::restoreOverrideCursor();
+}
+
+bool TQtAlati::Pitanje(const std::string& Tekst)
+{
+    QString t = QString::fromStdString(Tekst);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const bool cekanje = QApplication::overrideCursor() != nullptr;
+    if (cekanje)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox okvir(QMessageBox::Question, QApplication::applicationName(), t, QMessageBox::Yes | QMessageBox::No,
+                      vlasnik.data());
+    okvir.button(QMessageBox::Yes)->setText(QStringLiteral("Da"));
+    okvir.button(QMessageBox::No)->setText(QStringLiteral("Ne"));
+    okvir.setDefaultButton(QMessageBox::No);
+    okvir.setEscapeButton(QMessageBox::No);
+    const bool da = okvir.exec() == QMessageBox::Yes;
+    if (cekanje)
+        QApplication::restoreOverrideCursor();
+    return da;
 }
 
 void TQtAlati::Cekanje(bool Ukljuceno)

@@ -289,6 +289,7 @@ TEST_F(Prozor, EnterInAFieldCalculatesTheBeam)
     // The same inputs in a window without widgets give the same result.
     struct : TAlati {
         void Poruka(const std::string&) override {}
+        bool Pitanje(const std::string&) override { return true; }
         void Cekanje(bool) override {}
         void OtvoriDokument(const std::string&) override {}
         std::string MapaPrograma() override { return "/"; }
@@ -507,6 +508,74 @@ TEST_F(Prozor, DecimalCommaWindowReadsAndWritesWithComma)
     EXPECT_TRUE(Memo(*form).join(QLatin1Char('\n')).contains(QStringLiteral("(alfa_cc = 0,85)")));
     EXPECT_TRUE(Tekst(*form, "lblAs1").contains(QLatin1Char(',')));
     ProvjeriPrikaz();
+}
+
+// A re-run used to reset the list to the recommendation, and the report button
+// re-ran and wrote the recommended layout, not the one the user chose.
+TEST_F(Prozor, UsersLayoutSurvivesARerunWhileItStillFits)
+{
+    Klikni(*form, "btnProracun");
+    Odaberi(*form, "cbArmatura", QStringLiteral("2 fi25   (9.82 cm2)"));
+    Upisi(*form, "edMEd", QStringLiteral("160"));
+
+    // The report button re-runs and keeps the choice: no question.
+    Klikni(*form, "btnIzvjestaj");
+    EXPECT_TRUE(alati->Pitanja.empty());
+    ASSERT_EQ(alati->Otvoreni.size(), 1u);
+    EXPECT_EQ(Nadji<QComboBox>(*form, "cbArmatura")->currentText(), QStringLiteral("2 fi25   (9.82 cm2)"));
+    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.n, 2);
+    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.fi, 25);
+    ProvjeriPrikaz();
+
+    // So does "Proračun".
+    Upisi(*form, "edMEd", QStringLiteral("155"));
+    Klikni(*form, "btnProracun");
+    EXPECT_EQ(Nadji<QComboBox>(*form, "cbArmatura")->currentText(), QStringLiteral("2 fi25   (9.82 cm2)"));
+    EXPECT_FALSE(Status(*form).contains(QStringLiteral("Odabrana armatura")));
+}
+
+TEST_F(Prozor, ReplacedLayoutIsToldAndTheReportAsksFirst)
+{
+    Klikni(*form, "btnProracun");
+    Odaberi(*form, "cbArmatura", QStringLiteral("2 fi25   (9.82 cm2)"));
+    Upisi(*form, "edMEd", QStringLiteral("200"));  // 2 fi25 no longer carries it
+
+    alati->Odgovor = false;
+    Klikni(*form, "btnIzvjestaj");
+    auto* lista = Nadji<QComboBox>(*form, "cbArmatura");
+    const TProzor& p = form->Prozor();
+    const std::string preporucena = "4 fi20";
+    EXPECT_EQ(lista->currentText().left(6).toStdString(), preporucena);
+    ASSERT_EQ(alati->Pitanja.size(), 1u);
+    EXPECT_EQ(alati->Pitanja[0],
+              "Odabrana armatura 2 fi25 vi\xC5\xA1" "e ne zadovoljava - izvje\xC5\xA1taj s preporu\xC4\x8D" "enom " +
+                  preporucena + "?");
+    EXPECT_TRUE(alati->Otvoreni.empty());  // "Ne": no report
+    EXPECT_TRUE(QDir(mapa.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(Status(*form).startsWith(QString::fromUtf8(
+        "Odabrana armatura 2 fi25 više ne zadovoljava - odabrana je preporučena 4 fi20.")))
+        << Status(*form).toStdString();
+    ProvjeriPrikaz();
+
+    // Asked again until answered; "Da" writes the recommended layout.
+    alati->Odgovor = true;
+    Klikni(*form, "btnIzvjestaj");
+    ASSERT_EQ(alati->Pitanja.size(), 2u);
+    ASSERT_EQ(alati->Otvoreni.size(), 1u);
+    EXPECT_EQ(p.FIzvUlaz.Odabrana.n, 4);
+    Klikni(*form, "btnIzvjestaj");
+    EXPECT_EQ(alati->Pitanja.size(), 2u);
+    EXPECT_EQ(alati->Otvoreni.size(), 2u);
+
+    // A layout still in the list that no longer fits in one row is not kept
+    // either.
+    Odaberi(*form, "cbArmatura", QStringLiteral("6 fi16   (12.06 cm2)"));
+    Upisi(*form, "edB", QStringLiteral("25"));
+    Klikni(*form, "btnProracun");
+    EXPECT_GE(lista->findText(QStringLiteral("6 fi16   (12.06 cm2)  - ne stane u 1 red")), 0);
+    EXPECT_EQ(lista->currentText(), QStringLiteral("4 fi20   (12.57 cm2)"));
+    EXPECT_TRUE(Status(*form).startsWith(QString::fromUtf8(
+        "Odabrana armatura 6 fi16 više ne zadovoljava - odabrana je preporučena 4 fi20.")));
 }
 
 // Under a comma "-2.000" was read as -2.00 kN and only the memo showed it.
