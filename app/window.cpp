@@ -185,41 +185,68 @@ bool TProzor::Proracunaj()
     FElement = OdabranaVrsta();
     const bool ploca = FElement != VrstaGreda;
 
-    // 2. Reading, in the window's order; the first bad input stops the run.
+    // 2. Reading, in the window's order; the first bad input stops the run
+    // and is marked as the faulty field.
+    FNeispravno = nullptr;
     double fyk = 0, fck = 0, b = 0, h = 0, d1 = 0, MEd = 0, NEd = 0, alfaCC = 0;
+    TUnos* polje = nullptr;
+    auto citaj = [&polje](TUnos& u, const char* opis) {
+        polje = &u;
+        const double v = CitajBroj(u.Tekst, opis);
+        u.Neispravan = false;
+        return v;
+    };
     try {
         fyk = CitajKlasu(cbCelik.Tekst(), "klasu celika");
         fck = CitajKlasu(cbBeton.Tekst(), "klasu betona");
         if (ploca)
             edB.Tekst = FormatBroj(0, 100);
-        b = CitajBroj(edB.Tekst, "sirinu b");
-        h = CitajBroj(edH.Tekst, "visinu h");
-        d1 = CitajBroj(edD1.Tekst, "d1");
-        MEd = std::fabs(CitajBroj(edMEd.Tekst, "moment MEd"));
-        NEd = CitajBroj(edNEd.Tekst, "uzduznu silu NEd");
-        FVEd = std::fabs(CitajBroj(edVEd.Tekst, "poprecnu silu VEd"));
-        alfaCC = CitajBroj(edAlfaCC.Tekst, "alfa_cc");
-        FNagibSpona = CitajBroj(edAlfaS.Tekst, "nagib spona");
-        FUdioAs1 = CitajBroj(edPct.Tekst, "udio uzduzne armature za ro_l");
+        b = citaj(edB, "sirinu b");
+        h = citaj(edH, "visinu h");
+        d1 = citaj(edD1, "d1");
+        MEd = std::fabs(citaj(edMEd, "moment MEd"));
+        NEd = citaj(edNEd, "uzduznu silu NEd");
+        FVEd = std::fabs(citaj(edVEd, "poprecnu silu VEd"));
+        alfaCC = citaj(edAlfaCC, "alfa_cc");
+        FNagibSpona = citaj(edAlfaS, "nagib spona");
+        FUdioAs1 = citaj(edPct, "udio uzduzne armature za ro_l");
     } catch (const TGreskaUnosa& e) {
+        if (polje) {
+            polje->Neispravan = true;
+            FNeispravno = polje;
+        }
         alati.Poruka(e.what());
         return false;
     }
 
-    // 3. Ranges.
+    // 3. Ranges; the field that breaks the rule is marked.
     const char* greska = nullptr;
-    if (alfaCC < 0.80 || alfaCC > 1.00)
+    polje = nullptr;
+    if (alfaCC < 0.80 || alfaCC > 1.00) {
         greska = "alfa_cc mora biti izmedju 0,80 i 1,00 (HRN EN 1992-1-1, 3.1.6).";
-    else if (FNagibSpona < 45 || FNagibSpona > 90)
+        polje = &edAlfaCC;
+    } else if (FNagibSpona < 45 || FNagibSpona > 90) {
         greska = "Nagib spona mora biti izmedju 45 i 90 stupnjeva (6.2.3).";
-    else if (FUdioAs1 < 0 || FUdioAs1 > 100)
+        polje = &edAlfaS;
+    } else if (FUdioAs1 < 0 || FUdioAs1 > 100) {
         greska = "Udio uzduzne armature za ro_l mora biti izmedju 0 i 100 %.";
-    else if (b <= 0 || h <= 0 || d1 <= 0 || d1 >= h / 2)
+        polje = &edPct;
+    } else if (b <= 0 || h <= 0 || d1 <= 0 || d1 >= h / 2) {
         greska = "Provjeri dimenzije: b > 0, h > 0, 0 < d1 < h/2.";
-    else if (!DuljinaUPodrucju(b) || !DuljinaUPodrucju(h) || !DuljinaUPodrucju(d1) || MEd > NajvecaSila ||
-             std::fabs(NEd) > NajvecaSila || FVEd > NajvecaSila)
+        polje = b <= 0 ? &edB : h <= 0 ? &edH : &edD1;
+    } else if (!DuljinaUPodrucju(b) || !DuljinaUPodrucju(h) || !DuljinaUPodrucju(d1) || MEd > NajvecaSila ||
+               std::fabs(NEd) > NajvecaSila || FVEd > NajvecaSila) {
         greska = PorukaIzvanPodrucja;
+        polje = !DuljinaUPodrucju(b)   ? &edB
+                : !DuljinaUPodrucju(h) ? &edH
+                : !DuljinaUPodrucju(d1) ? &edD1
+                : MEd > NajvecaSila     ? &edMEd
+                : FVEd > NajvecaSila && !(std::fabs(NEd) > NajvecaSila) ? &edVEd
+                                        : &edNEd;
+    }
     if (greska) {
+        polje->Neispravan = true;
+        FNeispravno = polje;
         alati.Poruka(greska);
         return false;
     }

@@ -23,6 +23,9 @@ struct TUnos {
     bool SamoCitanje = false;
     bool Omoguceno = true;
     TPozadina Pozadina = TPozadina::Prozor;
+    // The last run could not read or accept this field; marked until a run
+    // reads it successfully.
+    bool Neispravan = false;
 };
 
 struct TPadajuci {
@@ -77,6 +80,9 @@ public:
     // The question the report asks when a re-run replaced the user's layout
     // by the recommended one; empty when there is nothing to ask.
     std::string FPitanjeZamjene;
+    // The field whose error stopped the last run (nullptr when none): the
+    // window puts the cursor there.
+    TUnos* FNeispravno = nullptr;
 
     // Start-up values; called by the constructor.
     void FormCreate();

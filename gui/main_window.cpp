@@ -356,9 +356,14 @@ void TForm1::PoveziDogadjaje()
                 Dogadjaj([this] { prozor->UlazPromjena(); });
         });
     }
-    connect(btnProracun, &QPushButton::clicked, this, [this] { Dogadjaj([this] { prozor->btnProracunClick(); }); });
-    connect(btnIzvjestaj, &QPushButton::clicked, this,
-            [this] { Dogadjaj([this] { prozor->btnIzvjestajClick(); }); });
+    connect(btnProracun, &QPushButton::clicked, this, [this] {
+        Dogadjaj([this] { prozor->btnProracunClick(); });
+        FokusNaGresku();
+    });
+    connect(btnIzvjestaj, &QPushButton::clicked, this, [this] {
+        Dogadjaj([this] { prozor->btnIzvjestajClick(); });
+        FokusNaGresku();
+    });
 }
 
 template <class F>
@@ -391,6 +396,12 @@ void TForm1::Sinkroniziraj()
         pal.setColor(QPalette::Base,
                      opca.color(u.Pozadina == TPozadina::Gumb ? QPalette::Button : QPalette::Base));
         e->setPalette(pal);
+        // The faulty field of the last run carries a red frame.
+        if (e->property("neispravan").toBool() != u.Neispravan) {
+            e->setProperty("neispravan", u.Neispravan);
+            e->setStyleSheet(u.Neispravan ? QStringLiteral("QLineEdit { border: 2px solid rgb(255, 0, 0); }")
+                                          : QString());
+        }
     }
 
     for (const TVezaPadajuceg& v : VezePadajucih) {
@@ -432,6 +443,19 @@ void TForm1::Sinkroniziraj()
         memRez->setPlainText(memo);
 
     sbStatusTekst->setText(Q(p.sbStatus));
+}
+
+void TForm1::FokusNaGresku()
+{
+    const TProzor& p = *prozor;
+    if (!p.FNeispravno || p.FValjano)
+        return;
+    for (const TVezaUnosa& v : VezeUnosa)
+        if (&(prozor.get()->*v.Unos) == p.FNeispravno) {
+            QLineEdit* e = this->*v.Widget;
+            e->setFocus(Qt::OtherFocusReason);
+            e->selectAll();
+        }
 }
 
 void TForm1::CrtajSkicu(TCrtac& Crtac)

@@ -78,6 +78,9 @@ private:
     // Copies TProzor's controls into the widgets, their signals blocked.
     void Sinkroniziraj();
     void CrtajSkicu(TCrtac& Crtac);
+    // After a run stopped by a field: the cursor into that field, its text
+    // selected.
+    void FokusNaGresku();
 
     std::unique_ptr<TQtAlati> alati;
     std::unique_ptr<TProzor> prozor;

@@ -435,6 +435,66 @@ TEST_F(Prozor, BadInputShowsItsMessageUnderTheWaitCursor)
     }
 }
 
+// Pixels of pure red in a widget's picture: its error frame.
+int CrveniPikseli(QWidget* w)
+{
+    const QImage slika = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < slika.height(); ++y)
+        for (int x = 0; x < slika.width(); ++x)
+            n += slika.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+    return n;
+}
+
+// After an error the cursor stayed where Enter was pressed: a "9" typed after
+// the b error went into VEd.
+TEST_F(Prozor, ErrorPutsTheCursorIntoTheFaultyFieldAndFramesIt)
+{
+    struct {
+        const char* Polje;      // typed into
+        const char* Tekst;
+        const char* Neispravno; // focused and framed
+    } const slucajevi[] = {
+        {"edB", "abc", "edB"},
+        {"edNEd", "1e", "edNEd"},
+        {"edAlfaCC", "0,79", "edAlfaCC"},
+        {"edPct", "101", "edPct"},
+        {"edH", "0", "edH"},
+        {"edD1", "25", "edD1"},
+        {"edMEd", "2e9", "edMEd"},
+    };
+    for (const auto& sl : slucajevi) {
+        Otvori('.');
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        Upisi(*form, sl.Polje, QString::fromLatin1(sl.Tekst));
+        Enter(*form, "edVEd");
+        ASSERT_EQ(alati->Poruke.size(), 1u) << sl.Polje;
+        auto* e = Nadji<QLineEdit>(*form, sl.Neispravno);
+        EXPECT_EQ(QApplication::focusWidget(), e) << sl.Polje;
+        EXPECT_EQ(e->selectedText(), e->text()) << sl.Polje;
+        EXPECT_GT(CrveniPikseli(e), 20) << sl.Polje;
+        EXPECT_EQ(CrveniPikseli(Nadji<QLineEdit>(*form, "edVEd")), 0) << sl.Polje;
+    }
+
+    // Typing replaces the faulty text; the frame stays until a run reads it.
+    Otvori('.');
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Upisi(*form, "edB", QStringLiteral("abc"));
+    Enter(*form, "edVEd");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+    auto* b = Nadji<QLineEdit>(*form, "edB");
+    EXPECT_EQ(b->text(), QStringLiteral("9"));
+    EXPECT_EQ(Nadji<QLineEdit>(*form, "edVEd")->text(), QStringLiteral("0"));
+    EXPECT_GT(CrveniPikseli(b), 20);
+    QTest::keyClick(b, Qt::Key_Return);
+    EXPECT_EQ(alati->Poruke.size(), 1u);
+    EXPECT_TRUE(form->Prozor().FValjano);
+    EXPECT_EQ(CrveniPikseli(b), 0);
+    EXPECT_FALSE(b->hasSelectedText());
+}
+
 TEST_F(Prozor, TheRealMessageBoxCarriesTheProgramNameAndCloses)
 {
     alati->PraviOkvir = true;
