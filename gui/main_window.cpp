@@ -1,7 +1,11 @@
 #include "gui/main_window.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QScrollBar>
+#include <QStyle>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -16,6 +20,7 @@
 #include <QStatusBar>
 #include <QStringList>
 
+#include <algorithm>
 #include <exception>
 #include <iterator>
 #include <utility>
@@ -24,10 +29,19 @@
 
 namespace {
 
-// Client area of the window, in pixels at 96 dpi.
+// Client area of the window at start-up when the screen has room, in pixels
+// at 96 dpi.
 constexpr int SirinaProzora = 1010;
 constexpr int VisinaProzora = 600;
 constexpr int VisinaStatusa = 20;
+// The panel of the five input groups.
+constexpr int SirinaUlaza = 338;
+constexpr int VisinaUlaza = 494;
+// The results group at its smallest: the verdicts under the areas, the memo
+// under them.
+constexpr int MinSirinaRezultata = 300;
+constexpr int VrhMemoaUskog = 160;
+constexpr int MinVisinaMemoa = 60;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -200,9 +214,6 @@ TForm1::TForm1(std::unique_ptr<TQtAlati> Alati, QWidget* Roditelj)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(SirinaProzora, VisinaProzora);
     setFont(FontProzora(12));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
@@ -216,8 +227,7 @@ TForm1::TForm1(std::unique_ptr<TQtAlati> Alati, QWidget* Roditelj)
     Sinkroniziraj();
     PoveziDogadjaje();
 
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    PostaviPocetnuVelicinu();
     edNaslov->setFocus();
 }
 
@@ -225,15 +235,24 @@ TForm1::~TForm1() = default;
 
 void TForm1::NapraviKontrole()
 {
+    // The inputs: five groups at their design places on a panel of fixed
+    // size, which scrolls when the window is lower than the panel.
+    saUlazi = new TPodrucjeUlaza(this);
+    saUlazi->setObjectName(QStringLiteral("saUlazi"));
+    pnlUlazi = new QWidget;
+    pnlUlazi->setObjectName(QStringLiteral("pnlUlazi"));
+    pnlUlazi->setFixedSize(SirinaUlaza, VisinaUlaza);
+    QWidget* u = pnlUlazi;
+
     // Opći podaci
-    gbOpci = Grupa(this, "gbOpci", 8, 6, 330, 84, QStringLiteral("Opći podaci"));
+    gbOpci = Grupa(u, "gbOpci", 8, 6, 330, 84, QStringLiteral("Opći podaci"));
     lblNaslov = Oznaka(gbOpci, "lblNaslov", 12, 25, QStringLiteral("Naslov:"));
     edNaslov = Kontrola<QLineEdit>(gbOpci, "edNaslov", 80, 21, 236, 22);
     lblElement = Oznaka(gbOpci, "lblElement", 12, 55, QStringLiteral("Element:"));
     cbElement = Padajuci(gbOpci, "cbElement", 80, 51, 236, 22);
 
     // Materijal
-    gbMaterijal = Grupa(this, "gbMaterijal", 8, 100, 330, 84, QStringLiteral("Materijal"));
+    gbMaterijal = Grupa(u, "gbMaterijal", 8, 100, 330, 84, QStringLiteral("Materijal"));
     lblBeton = Oznaka(gbMaterijal, "lblBeton", 12, 25, QStringLiteral("Beton:"));
     cbBeton = Padajuci(gbMaterijal, "cbBeton", 80, 21, 100, 22);
     lblCelik = Oznaka(gbMaterijal, "lblCelik", 12, 55, QStringLiteral("Čelik:"));
@@ -242,7 +261,7 @@ void TForm1::NapraviKontrole()
     edAlfaCC = Kontrola<QLineEdit>(gbMaterijal, "edAlfaCC", 250, 21, 66, 22);
 
     // Geometrija presjeka
-    gbGeometrija = Grupa(this, "gbGeometrija", 8, 194, 330, 84, QStringLiteral("Geometrija presjeka"));
+    gbGeometrija = Grupa(u, "gbGeometrija", 8, 194, 330, 84, QStringLiteral("Geometrija presjeka"));
     lblB = Oznaka(gbGeometrija, "lblB", 12, 25, QStringLiteral("b ="));
     edB = Kontrola<QLineEdit>(gbGeometrija, "edB", 44, 21, 56, 22);
     lblBJed = Oznaka(gbGeometrija, "lblBJed", 106, 25, QStringLiteral("cm"));
@@ -254,7 +273,7 @@ void TForm1::NapraviKontrole()
     lblD1Jed = Oznaka(gbGeometrija, "lblD1Jed", 272, 25, QStringLiteral("cm"));
 
     // Djelovanja
-    gbDjelovanja = Grupa(this, "gbDjelovanja", 8, 288, 330, 112, QStringLiteral("Djelovanja"));
+    gbDjelovanja = Grupa(u, "gbDjelovanja", 8, 288, 330, 112, QStringLiteral("Djelovanja"));
     lblMEd = Oznaka(gbDjelovanja, "lblMEd", 12, 25, QStringLiteral("MEd ="));
     edMEd = Kontrola<QLineEdit>(gbDjelovanja, "edMEd", 60, 21, 70, 22);
     lblMEdJed = Oznaka(gbDjelovanja, "lblMEdJed", 136, 25);
@@ -266,7 +285,7 @@ void TForm1::NapraviKontrole()
     lblVEdJed = Oznaka(gbDjelovanja, "lblVEdJed", 136, 85);
 
     // Poprečna sila
-    gbPoprecna = Grupa(this, "gbPoprecna", 8, 410, 330, 84, QStringLiteral("Poprečna sila"));
+    gbPoprecna = Grupa(u, "gbPoprecna", 8, 410, 330, 84, QStringLiteral("Poprečna sila"));
     lblAlfaS = Oznaka(gbPoprecna, "lblAlfaS", 12, 25, QStringLiteral("Nagib spona  α ="));
     edAlfaS = Kontrola<QLineEdit>(gbPoprecna, "edAlfaS", 150, 21, 56, 22);
     lblAlfaSJed = Oznaka(gbPoprecna, "lblAlfaSJed", 212, 25, QStringLiteral("°"));
@@ -274,28 +293,53 @@ void TForm1::NapraviKontrole()
     edPct = Kontrola<QLineEdit>(gbPoprecna, "edPct", 150, 51, 56, 22);
     lblPctJed = Oznaka(gbPoprecna, "lblPctJed", 212, 55, QStringLiteral("% As1,prov"));
 
-    // Buttons
-    btnProracun = Kontrola<QPushButton>(this, "btnProracun", 8, 504, 160, 50);
-    btnProracun->setText(QStringLiteral("Proračun"));
-    btnProracun->setFont(FontProzora(16, true));
+    saUlazi->setWidget(pnlUlazi);
+
+    // Buttons: a row under the inputs, always in view; further rows of
+    // buttons go below it.
+    pnlGumbi = new QWidget(this);
+    pnlGumbi->setObjectName(QStringLiteral("pnlGumbi"));
+    auto* gumbi = new QGridLayout(pnlGumbi);
+    gumbi->setContentsMargins(8, 10, 0, 6);
+    gumbi->setHorizontalSpacing(10);
+    gumbi->setVerticalSpacing(6);
+    btnProracun = new QPushButton(QStringLiteral("Proračun"), pnlGumbi);
+    btnProracun->setObjectName(QStringLiteral("btnProracun"));
     btnProracun->setDefault(true);
-    btnIzvjestaj = Kontrola<QPushButton>(this, "btnIzvjestaj", 178, 504, 160, 50);
-    btnIzvjestaj->setText(QStringLiteral("Izvještaj (Word)"));
-    btnIzvjestaj->setFont(FontProzora(16, true));
+    btnIzvjestaj = new QPushButton(QStringLiteral("Izvještaj (Word)"), pnlGumbi);
+    btnIzvjestaj->setObjectName(QStringLiteral("btnIzvjestaj"));
+    for (QPushButton* g : {btnProracun, btnIzvjestaj}) {
+        g->setFont(FontProzora(16, true));
+        g->setFixedSize(160, 50);
+    }
+    gumbi->addWidget(btnProracun, 0, 0);
+    gumbi->addWidget(btnIzvjestaj, 0, 1);
+    pnlGumbi->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     // Sketch: a lowered white panel with the paint box inside its bevel.
-    pnlSkica = Kontrola<QFrame>(this, "pnlSkica", 348, 6, 654, 290);
+    pnlSkica = new QFrame(this);
+    pnlSkica->setObjectName(QStringLiteral("pnlSkica"));
     pnlSkica->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlSkica->setLineWidth(1);
     QPalette bijela = pnlSkica->palette();
     bijela.setColor(QPalette::Window, Qt::white);
     pnlSkica->setPalette(bijela);
     pnlSkica->setAutoFillBackground(true);
-    pbSkica = Kontrola<TSkica>(pnlSkica, "pbSkica", 1, 1, 652, 288);
+    pnlSkica->setMinimumSize(200, 100);
+    pnlSkica->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    pbSkica = new TSkica(pnlSkica);
+    pbSkica->setObjectName(QStringLiteral("pbSkica"));
     pbSkica->setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* skica = new QVBoxLayout(pnlSkica);
+    skica->setContentsMargins(0, 0, 0, 0);  // inside the bevel
+    skica->addWidget(pbSkica);
 
-    // Rezultati
-    gbRezultati = Grupa(this, "gbRezultati", 348, 302, 654, 272, QStringLiteral("Rezultati"));
+    // Rezultati: the rows at their design places, the memo taking the rest
+    // (RasporediRezultate).
+    gbRezultati = new QGroupBox(QStringLiteral("Rezultati"), this);
+    gbRezultati->setObjectName(QStringLiteral("gbRezultati"));
+    gbRezultati->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    gbRezultati->installEventFilter(this);
     lblArmatura = Oznaka(gbRezultati, "lblArmatura", 12, 27);
     cbArmatura = Padajuci(gbRezultati, "cbArmatura", 130, 23, 340, 22);
     lblAs1 = Oznaka(gbRezultati, "lblAs1", 12, 58);
@@ -320,14 +364,40 @@ void TForm1::NapraviKontrole()
     QPalette siva = memRez->palette();
     siva.setColor(QPalette::Base, QColor(243, 243, 243));
     memRez->setPalette(siva);
+    gbRezultati->setMinimumSize(MinSirinaRezultata, VrhMemoaUskog + MinVisinaMemoa + 10);
 
     // Status bar: one text field across the bottom edge.
-    sbStatus = Kontrola<QStatusBar>(this, "sbStatus", 0, VisinaProzora - VisinaStatusa, SirinaProzora,
-                                    VisinaStatusa);
+    sbStatus = new QStatusBar(this);
+    sbStatus->setObjectName(QStringLiteral("sbStatus"));
+    sbStatus->setFixedHeight(VisinaStatusa);
     sbStatus->setSizeGripEnabled(false);
     sbStatusTekst = new QLabel(sbStatus);
     sbStatusTekst->setObjectName(QStringLiteral("sbStatusTekst"));
     sbStatus->addWidget(sbStatusTekst, 1);
+
+    // The window: inputs and buttons on the left at their fixed width; the
+    // sketch above the results on the right, both taking what is left.
+    auto* lijevo = new QVBoxLayout;
+    lijevo->setContentsMargins(0, 0, 0, 0);
+    lijevo->setSpacing(0);
+    lijevo->addWidget(saUlazi);
+    lijevo->addWidget(pnlGumbi);
+    lijevo->addStretch(1);
+    auto* desno = new QVBoxLayout;
+    desno->setContentsMargins(0, 6, 0, 6);
+    desno->setSpacing(6);
+    desno->addWidget(pnlSkica, 290);
+    desno->addWidget(gbRezultati, 272);
+    auto* tijelo = new QHBoxLayout;
+    tijelo->setContentsMargins(0, 0, 8, 0);
+    tijelo->setSpacing(10);
+    tijelo->addLayout(lijevo);
+    tijelo->addLayout(desno, 1);
+    auto* prozorLayout = new QVBoxLayout(this);
+    prozorLayout->setContentsMargins(0, 0, 0, 0);
+    prozorLayout->setSpacing(0);
+    prozorLayout->addLayout(tijelo, 1);
+    prozorLayout->addWidget(sbStatus);
 
     // Tab order: the groups from top to bottom, then the buttons, then the
     // results.
@@ -335,6 +405,88 @@ void TForm1::NapraviKontrole()
                              edNEd, edVEd, edAlfaS, edPct, btnProracun, btnIzvjestaj, cbArmatura, memRez};
     for (size_t i = 1; i < std::size(redoslijed); ++i)
         QWidget::setTabOrder(redoslijed[i - 1], redoslijed[i]);
+}
+
+void TForm1::RasporediRezultate()
+{
+    const int w = gbRezultati->width();
+    const int h = gbRezultati->height();
+    cbArmatura->setGeometry(130, 23, std::clamp(w - 142, 60, 340), 22);
+    // The verdicts beside the areas where they fit, else under them.
+    int sirinaPresude = 0;
+    for (const QLabel* l : {lblKontrola, lblPosmik})
+        sirinaPresude = std::max(sirinaPresude, l->fontMetrics().horizontalAdvance(
+                                                    QStringLiteral("Poprečna sila:  NE ZADOVOLJAVA")));
+    const bool usko = w < 400 + sirinaPresude + 12;
+    lblKontrola->move(usko ? QPoint(12, 118) : QPoint(400, 58));
+    lblPosmik->move(usko ? QPoint(12, 138) : QPoint(400, 78));
+    const int vrh = usko ? VrhMemoaUskog : 120;
+    memRez->setGeometry(12, vrh, std::max(0, w - 24), std::max(0, h - vrh - 10));
+}
+
+bool TForm1::eventFilter(QObject* Objekt, QEvent* Dogadjaj)
+{
+    if (Objekt == gbRezultati && Dogadjaj->type() == QEvent::Resize)
+        RasporediRezultate();
+    return QWidget::eventFilter(Objekt, Dogadjaj);
+}
+
+void TForm1::PostaviPocetnuVelicinu()
+{
+    const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ekran) {
+        resize(SirinaProzora, VisinaProzora);
+        return;
+    }
+    // Room for the window manager's frame around the client area.
+    const QRect dostupno = ekran->availableGeometry();
+    const int okvir = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int naslov = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize najmanja = minimumSizeHint().expandedTo(minimumSize());
+    const QSize velicina(std::max(najmanja.width(), std::min(SirinaProzora, dostupno.width() - okvir)),
+                         std::max(najmanja.height(), std::min(VisinaProzora, dostupno.height() - okvir - naslov)));
+    resize(velicina);
+    // The frame centred on the free area; where it is larger than the area,
+    // its top left corner at the area's.
+    auto polozaj = [](int pocetak, int duljina, int velicina) {
+        return pocetak + std::max(0, (duljina - velicina) / 2);
+    };
+    move(polozaj(dostupno.left(), dostupno.width(), velicina.width() + okvir),
+         polozaj(dostupno.top(), dostupno.height(), velicina.height() + okvir + naslov));
+}
+
+TPodrucjeUlaza::TPodrucjeUlaza(QWidget* Roditelj) : QScrollArea(Roditelj)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setBackgroundRole(QPalette::Window);
+}
+
+QSize TPodrucjeUlaza::sizeHint() const
+{
+    return widget() ? widget()->size() : QSize();
+}
+
+QSize TPodrucjeUlaza::minimumSizeHint() const
+{
+    const QSize s = sizeHint();
+    return {s.width() + verticalScrollBar()->sizeHint().width(), std::min(s.height(), 60)};
+}
+
+void TPodrucjeUlaza::resizeEvent(QResizeEvent* Dogadjaj)
+{
+    QScrollArea::resizeEvent(Dogadjaj);
+    // As wide as the panel, and the scroll bar's width more while the panel
+    // is higher than the area.
+    if (!widget())
+        return;
+    const int sirina =
+        widget()->width() + (height() < widget()->height() ? verticalScrollBar()->sizeHint().width() : 0);
+    if (width() != sirina)
+        setFixedWidth(sirina);
 }
 
 void TForm1::PoveziDogadjaje()

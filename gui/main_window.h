@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include <QScrollArea>
 #include <QWidget>
 
 #include "app/window.h"
@@ -30,6 +31,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Zahtjev) override;
+};
+
+// The scroll area of the input panel: as wide as the panel (and its scroll
+// bar when the panel is higher than the area), as high as the window allows.
+class TPodrucjeUlaza final : public QScrollArea {
+public:
+    explicit TPodrucjeUlaza(QWidget* Roditelj);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* Dogadjaj) override;
 };
 
 class TForm1 final : public QWidget {
@@ -57,6 +70,11 @@ public:
     QLineEdit *edNaslov, *edAlfaCC, *edB, *edH, *edD1, *edMEd, *edNEd, *edVEd, *edAlfaS, *edPct;
     QComboBox *cbElement, *cbBeton, *cbCelik, *cbArmatura;
     QPushButton *btnProracun, *btnIzvjestaj;
+    // Containers of the resizable window: the scrolling input panel and the
+    // row of buttons under it.
+    TPodrucjeUlaza* saUlazi;
+    QWidget* pnlUlazi;
+    QWidget* pnlGumbi;
     QFrame* pnlSkica;
     TSkica* pbSkica;
     QPlainTextEdit* memRez;
@@ -67,9 +85,15 @@ protected:
     // Enter anywhere in the window presses the default button "Proračun",
     // or the button that has the focus.
     void keyPressEvent(QKeyEvent* Tipka) override;
+    bool eventFilter(QObject* Objekt, QEvent* Dogadjaj) override;
 
 private:
     void NapraviKontrole();
+    // Today's size where the screen has room, else the largest that fits;
+    // centred on the screen's free area.
+    void PostaviPocetnuVelicinu();
+    // The rows of the results group at their places, the memo filling the rest.
+    void RasporediRezultate();
     void PoveziDogadjaje();
     // Runs one event of the logic: an error that escapes it is shown as a
     // message, then the widgets show the logic's state.

@@ -105,13 +105,18 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
-TEST_F(Prozor, WindowHasItsCaptionAndFixedSize)
+// The window was fixed at 1010 x 600 without a maximise button; it now starts
+// at that size where the screen has room and can be resized.
+TEST_F(Prozor, WindowHasItsCaptionAndStartsAtTheDesignSize)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)"));
     EXPECT_EQ(form->size(), QSize(1010, 600));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NE(form->minimumSize(), form->maximumSize());
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    // Centred on the screen.
+    const QRect ekran = form->screen()->availableGeometry();
+    EXPECT_LE(std::abs(form->geometry().center().x() - ekran.center().x()), 1);
 }
 
 TEST_F(Prozor, ControlsSitWhereTheDesignPutsThem)
@@ -135,11 +140,14 @@ TEST_F(Prozor, ControlsSitWhereTheDesignPutsThem)
         {"gbRezultati", "Form1", {348, 302, 654, 272}}, {"cbArmatura", "gbRezultati", {130, 23, 340, 22}},
         {"memRez", "gbRezultati", {12, 120, 630, 142}}, {"sbStatus", "Form1", {0, 580, 1010, 20}},
     };
+    // Inside the window's layouts: the place in the window, or in the group.
     for (const auto& k : kontrole) {
         auto* w = Nadji<QWidget>(*form, k.Ime);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->parentWidget()->objectName().toStdString(), k.Roditelj) << k.Ime;
-        EXPECT_EQ(w->geometry(), k.Mjesto) << k.Ime;
+        QWidget* roditelj =
+            std::string(k.Roditelj) == "Form1" ? form.get() : Nadji<QWidget>(*form, k.Roditelj);
+        ASSERT_TRUE(roditelj->isAncestorOf(w)) << k.Ime;
+        EXPECT_EQ(QRect(w->mapTo(roditelj, QPoint(0, 0)), w->size()), k.Mjesto) << k.Ime;
     }
     // Labels start where the design puts them and are as large as their text.
     struct {
