@@ -91,8 +91,10 @@ void TProzor::FormCreate()
         edVEd.Tekst = "0";
         edAlfaS.Tekst = "90";
         edPct.Tekst = "50";
-        for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik})
+        for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik}) {
             l->Tekst.clear();
+            l->Napomena.clear();
+        }
         lblKontrola.Boja = BojaZelena;
         lblPosmik.Boja = BojaZelena;
         memRez.clear();
@@ -386,10 +388,12 @@ void TProzor::PrikaziRezultate()
     TLinije linije = Retci(FTekstSavijanja);
     const double AsProv = FIzvUlaz.ImaOdabranu ? FIzvUlaz.Odabrana.As : FRezultat.As1Mer;
     ProracunPosmika(FRezultat, !ploca, FIzvUlaz.Posmik, FVEd, AsProv, FNagibSpona, FUdioAs1, &linije);
-    memRez = linije;
 
-    // 5. Detailing checks.
+    // 5. Detailing checks; their notes close the memo.
     KontroleArmature(FIzvUlaz);
+    if (!FIzvUlaz.Napomene.empty())
+        linije.push_back("NAPOMENE: " + UObicanTekst(FIzvUlaz.Napomene));
+    memRez = linije;
 
     // 6. Labels.
     const TRezultat& R = FRezultat;
@@ -425,8 +429,21 @@ void TProzor::PrikaziRezultate()
     lblPosmik.Tekst = P.Ispravno ? "Poprečna sila:  ZADOVOLJAVA" : "Poprečna sila:  NE ZADOVOLJAVA";
     lblPosmik.Boja = P.Ispravno ? BojaZelena : BojaCrvena;
 
-    // 7. Status line.
+    // 7. Status line; each verdict shows the warnings that concern it: the
+    // shear design's for the shear, all others for the bending.
     sbStatus = UObicanTekst(FIzvUlaz.Napomene.empty() ? R.Opis : FIzvUlaz.Napomene);
+    std::string savijanje = FIzvUlaz.Napomene;
+    if (!P.Napomena.empty()) {
+        const size_t i = savijanje.find(P.Napomena);
+        if (i != std::string::npos)
+            savijanje.erase(i, P.Napomena.size());
+    }
+    std::string sazeto;
+    for (char c : Obrezi(savijanje))
+        if (!(c == ' ' && !sazeto.empty() && sazeto.back() == ' '))
+            sazeto += c;
+    lblKontrola.Napomena = UObicanTekst(sazeto);
+    lblPosmik.Napomena = UObicanTekst(P.Napomena);
 
     // 8. Sketch.
     alati.OsvjeziSkicu();

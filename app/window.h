@@ -43,6 +43,8 @@ constexpr TBoja BojaSiva = BojaRgb(0x808080);
 struct TOznaka {
     std::string Tekst;
     TBoja Boja = BojaCrna;
+    // A warning of the run that concerns this verdict, shown beside it.
+    std::string Napomena;
 };
 
 class TProzor {

@@ -42,6 +42,8 @@ constexpr int VisinaUlaza = 494;
 constexpr int MinSirinaRezultata = 300;
 constexpr int VrhMemoaUskog = 160;
 constexpr int MinVisinaMemoa = 60;
+// Warnings beside the verdicts: dark orange.
+const QColor BojaNapomene(176, 88, 0);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -349,6 +351,16 @@ void TForm1::NapraviKontrole()
     lblPosmik = Oznaka(gbRezultati, "lblPosmik", 400, 78);
     lblKontrola->setFont(FontProzora(12, true));
     lblPosmik->setFont(FontProzora(12, true));
+    // The warnings of each verdict beside it, shortened to the room there is;
+    // the whole text in the tooltip.
+    lblKontrolaNapomena = Oznaka(gbRezultati, "lblKontrolaNapomena", 0, 0);
+    lblPosmikNapomena = Oznaka(gbRezultati, "lblPosmikNapomena", 0, 0);
+    for (QLabel* l : {lblKontrolaNapomena, lblPosmikNapomena}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, BojaNapomene);
+        l->setPalette(pal);
+        l->hide();
+    }
     memRez = Kontrola<QPlainTextEdit>(gbRezultati, "memRez", 12, 120, 630, 142);
     memRez->setReadOnly(true);
     memRez->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -356,7 +368,7 @@ void TForm1::NapraviKontrole()
     memRez->setLineWrapMode(QPlainTextEdit::NoWrap);
     memRez->setWordWrapMode(QTextOption::NoWrap);
     memRez->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memRez->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memRez->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QFont mono = Font({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}, QFont::Monospace, 11,
                       false);
     mono.setFixedPitch(true);
@@ -422,6 +434,38 @@ void TForm1::RasporediRezultate()
     lblPosmik->move(usko ? QPoint(12, 138) : QPoint(400, 78));
     const int vrh = usko ? VrhMemoaUskog : 120;
     memRez->setGeometry(12, vrh, std::max(0, w - 24), std::max(0, h - vrh - 10));
+    PostaviNapomene();
+}
+
+void TForm1::PostaviNapomene()
+{
+    if (!prozor)
+        return;
+    const std::pair<QLabel*, const TOznaka*> parovi[] = {{lblKontrola, &prozor->lblKontrola},
+                                                        {lblPosmik, &prozor->lblPosmik}};
+    for (const auto& [presuda, oznaka] : parovi) {
+        QLabel* l = presuda == lblKontrola ? lblKontrolaNapomena : lblPosmikNapomena;
+        const QString napomena = Q(oznaka->Napomena);
+        l->setToolTip(napomena);
+        presuda->setToolTip(napomena);
+        const int x = presuda->x() + presuda->width() + 8;
+        const int sirina = gbRezultati->width() - 12 - x;
+        if (napomena.isEmpty() || presuda->text().isEmpty()) {
+            l->hide();
+            continue;
+        }
+        // At least the mark, whose tooltip holds the text.
+        const QString oznakaNapomene = QStringLiteral("(!)");
+        const int najmanje = l->fontMetrics().horizontalAdvance(oznakaNapomene + QStringLiteral(" \u2026"));
+        if (sirina < najmanje)
+            l->setText(oznakaNapomene);
+        else
+            l->setText(l->fontMetrics().elidedText(oznakaNapomene + QLatin1Char(' ') + napomena, Qt::ElideRight,
+                                                   sirina));
+        l->setGeometry(x, presuda->y(), std::max(sirina, l->fontMetrics().horizontalAdvance(l->text())),
+                       presuda->height());
+        l->show();
+    }
 }
 
 bool TForm1::eventFilter(QObject* Objekt, QEvent* Dogadjaj)
@@ -595,6 +639,10 @@ void TForm1::Sinkroniziraj()
         memRez->setPlainText(memo);
 
     sbStatusTekst->setText(Q(p.sbStatus));
+    // The status line is cut at the window's width: its whole text as a tooltip.
+    sbStatusTekst->setToolTip(Q(p.sbStatus));
+    sbStatusTekst->setMinimumWidth(1);
+    PostaviNapomene();
 }
 
 void TForm1::FokusNaGresku()

@@ -67,6 +67,7 @@ public:
     QLabel *lblMEd, *lblMEdJed, *lblNEd, *lblNEdJed, *lblVEd, *lblVEdJed;
     QLabel *lblAlfaS, *lblAlfaSJed, *lblPct, *lblPctJed;
     QLabel *lblArmatura, *lblAs1, *lblAs2, *lblSpone, *lblKontrola, *lblPosmik;
+    QLabel *lblKontrolaNapomena, *lblPosmikNapomena;
     QLineEdit *edNaslov, *edAlfaCC, *edB, *edH, *edD1, *edMEd, *edNEd, *edVEd, *edAlfaS, *edPct;
     QComboBox *cbElement, *cbBeton, *cbCelik, *cbArmatura;
     QPushButton *btnProracun, *btnIzvjestaj;
@@ -94,6 +95,8 @@ private:
     void PostaviPocetnuVelicinu();
     // The rows of the results group at their places, the memo filling the rest.
     void RasporediRezultate();
+    // The warnings beside the verdicts, shortened to the room they have.
+    void PostaviNapomene();
     void PoveziDogadjaje();
     // Runs one event of the logic: an error that escapes it is shown as a
     // message, then the widgets show the logic's state.

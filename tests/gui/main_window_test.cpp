@@ -646,6 +646,47 @@ TEST_F(Prozor, ReplacedLayoutIsToldAndTheReportAsksFirst)
         "Odabrana armatura 6 fi16 više ne zadovoljava - odabrana je preporučena 4 fi20.")));
 }
 
+// The status line was cut at the window's width, and the warnings of a run
+// showed only there.
+TEST_F(Prozor, WarningsShowBesideTheirVerdictInTheTooltipAndTheMemo)
+{
+    // Bars in two rows: a warning of the bending.
+    Klikni(*form, "btnProracun");
+    Odaberi(*form, "cbArmatura", QStringLiteral("11 fi10   (8.64 cm2)  - ne stane u 1 red"));
+    const QString dvaReda = QStringLiteral("Vlacna armatura je u dva reda - provjeriti d1.");
+    EXPECT_EQ(Status(*form), dvaReda);
+    EXPECT_EQ(Nadji<QLabel>(*form, "sbStatusTekst")->toolTip(), dvaReda);
+    auto* uz = Nadji<QLabel>(*form, "lblKontrolaNapomena");
+    EXPECT_TRUE(uz->isVisible());
+    EXPECT_TRUE(uz->text().startsWith(QStringLiteral("(!) ")));
+    EXPECT_EQ(uz->toolTip(), dvaReda);
+    EXPECT_EQ(uz->y(), Nadji<QLabel>(*form, "lblKontrola")->y());
+    EXPECT_GT(uz->x(), Nadji<QLabel>(*form, "lblKontrola")->geometry().right());
+    EXPECT_LE(uz->geometry().right(), Nadji<QWidget>(*form, "gbRezultati")->width());
+    EXPECT_FALSE(Nadji<QLabel>(*form, "lblPosmikNapomena")->isVisible());
+    EXPECT_EQ(Memo(*form).last(), QStringLiteral("NAPOMENE: ") + dvaReda);
+
+    // VEd beyond VRd,max: a warning of the shear, beside the shear's verdict.
+    Odaberi(*form, "cbArmatura", QStringLiteral("3 fi20   (9.42 cm2)"));
+    Upisi(*form, "edVEd", QStringLiteral("900"));
+    Klikni(*form, "btnProracun");
+    const QString posmik = QString::fromStdString(form->Prozor().lblPosmik.Napomena);
+    EXPECT_TRUE(posmik.startsWith(QStringLiteral("VEd > VRd,max"))) << posmik.toStdString();
+    auto* uzPosmik = Nadji<QLabel>(*form, "lblPosmikNapomena");
+    EXPECT_TRUE(uzPosmik->isVisible());
+    EXPECT_EQ(uzPosmik->toolTip(), posmik);
+    EXPECT_FALSE(uz->isVisible());
+    EXPECT_EQ(Nadji<QLabel>(*form, "sbStatusTekst")->toolTip(), Status(*form));
+    EXPECT_TRUE(Memo(*form).last().contains(posmik));
+
+    // The memo's long lines can be scrolled to.
+    auto* memo = Nadji<QPlainTextEdit>(*form, "memRez");
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QApplication::processEvents();
+    EXPECT_TRUE(memo->horizontalScrollBar()->isVisible());
+    EXPECT_GT(memo->horizontalScrollBar()->maximum(), 0);
+}
+
 // Under a comma "-2.000" was read as -2.00 kN and only the memo showed it.
 TEST_F(Prozor, ThousandsLookingLoadIsRefusedNotReadAsADecimal)
 {
