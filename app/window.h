@@ -11,6 +11,7 @@
 #include "drawing/surface.h"
 #include "reinforcement/options.h"
 #include "report/bundle.h"
+#include "report/run.h"
 
 struct TCrtezPodaci;
 
@@ -60,24 +61,20 @@ public:
     std::string sbStatus;
 
     // State.
-    TRezultat FRezultat;
+    // The last run of the core: the design, the layouts and the bundle of
+    // the chosen layout.
+    TIshodProracuna FIshod;
+    // The bundle as displayed (with the sketch once a report is prepared).
     TIzvUlaz FIzvUlaz;
     bool FValjano = false;
-    VrstaElementa FElement = 0;
-    TArmLista FOpcije;
-    TArmOpcija FTlacna;
-    bool FImaTlacnu = false;
+    VrstaElementa FElement = VrstaGreda;
     std::string FPotpis;
     std::string FSirinaGrede;
-    double FVEd = 0;
-    double FNagibSpona = 0;
-    double FUdioAs1 = 0;
-    std::string FTekstSavijanja;
     bool FAzuriranje = false;
     // The layout the user chose in cbArmatura, kept over a re-run while the
     // new list holds it and it is acceptable.
     TArmOpcija FIzbor;
-    VrstaElementa FIzborVrsta = 0;
+    VrstaElementa FIzborVrsta = VrstaGreda;
     bool FImaIzbor = false;
     // The question the report asks when a re-run replaced the user's layout
     // by the recommended one; empty when there is nothing to ask.
@@ -99,6 +96,10 @@ public:
     std::string PotpisUlaza() const;
     bool RezultatAktualan() const;
 
+    // Reads the typed inputs in the window's order into U; the first bad one
+    // is shown in a message box and stops the reading.
+    bool CitajUlaz(TUlazProracuna& U);
+    // "Proračun": reading, the core's run, the layout list and the display.
     bool Proracunaj();
     void PrikaziRezultate();
 
@@ -118,18 +119,13 @@ public:
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
     static constexpr const char* PorukaPromijenjeni = "Podaci su promijenjeni - pokrenite proračun.";
-    // The range check after the four of the design: orders of magnitude that
-    // no section has and beyond which the arithmetic stops being finite.
-    static constexpr const char* PorukaIzvanPodrucja =
-        "Vrijednosti su izvan podrucja proracuna: b, h i d1 od 0,001 do 100000 cm, "
-        "|MEd|, |NEd| i |VEd| najvise 1000000000.";
 
 private:
     TAlati& alati;
-    // Step 7 of the run: the index to select in the new list, the user's
-    // layout or else the recommended one (Preporucena); notes a replacement.
-    int IndeksNakonProracuna(int Preporucena);
+    // Fills the layout list from the run: the user's layout selected while
+    // the list holds it and it is acceptable, else the recommended one.
+    void PopuniArmature();
     std::string ZamjenaIzbora;  // status text of a replacement in this run
-    // Units of the area texts: " cm2" for the beam, " cm2/m" for slabs.
-    std::string JedinicaPovrsine() const;
+    // The field whose value alone breaks a range of the run (Ulaz as read).
+    TUnos* PoljeIzvanPodrucja(const TUlazProracuna& Ulaz);
 };

@@ -2,6 +2,9 @@
 # Installs the Debian packages Kvadrelon needs.
 #   scripts/install-deps.sh run    what building and running the program needs
 #   scripts/install-deps.sh test   that, plus what the tests and benchmarks need
+#   scripts/install-deps.sh windows  the cross-build for Windows and its test run
+#                                  under wine (scripts/windows.sh)
+#   scripts/install-deps.sh paket  what scripts/package.sh needs besides the above
 set -euo pipefail
 profil=${1:-run}
 
@@ -12,6 +15,19 @@ if [ "$profil" = test ]; then
   # command-line batches in scripts/bench.sh.
   paketi+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
            libreoffice-writer-nogui libreoffice-draw-nogui poppler-utils time)
+fi
+
+if [ "$profil" = windows ]; then
+  # mingw-w64's g++ with POSIX threads (std::thread, std::mutex of C++20),
+  # wine64 runs the Windows programs, googletest is the GoogleTest source,
+  # built for the cross-compiler; JSON and CLI11 are header-only; python3
+  # compares the JSON outputs of the two builds number by number.
+  paketi=(cmake make googletest g++-mingw-w64-x86-64-posix wine64
+          nlohmann-json3-dev libcli11-dev python3)
+fi
+if [ "$profil" = paket ]; then
+  # dpkg-shlibdeps (CPACK_DEBIAN_PACKAGE_SHLIBDEPS), zip for the Windows zip.
+  paketi+=(dpkg-dev file zip)
 fi
 
 nedostaju=()

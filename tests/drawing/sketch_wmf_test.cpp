@@ -122,6 +122,8 @@ TEST(SketchMetafileVariants, EveryKindOfSketchIsWellFormed)
 }
 
 // ------------------------------------------------------------ LibreOffice
+// LibreOffice is driven through a POSIX shell; on Windows these tests are left out.
+#ifndef _WIN32
 
 bool Postoji(const char* program)
 {
@@ -187,5 +189,7 @@ TEST(SketchInLibreOffice, ReaderDrawsTheTextsOfTheSketch)
              "εs1 = 20.00 ‰", "z = 16.3"})
         EXPECT_NE(tekst.find(ocekivan), std::string::npos) << "missing \"" << ocekivan << "\" in " << dir / "skice.txt";
 }
+
+#endif  // _WIN32
 
 }  // namespace
