@@ -115,6 +115,12 @@ void TProzor::ElementPromjena()
     UlazPromjena();
 }
 
+std::string TProzor::NaslovProzora() const
+{
+    const std::string naslov = Obrezi(edNaslov.Tekst);
+    return naslov.empty() ? NaslovPrograma : naslov + " - " + NaslovPrograma;
+}
+
 std::string TProzor::PotpisUlaza() const
 {
     return cbBeton.Tekst() + "|" + cbCelik.Tekst() + "|" + edAlfaCC.Tekst + "|" + edB.Tekst + "|" + edH.Tekst + "|" +

@@ -93,6 +93,8 @@ public:
     void btnIzvjestajClick();
 
     VrstaElementa OdabranaVrsta() const;
+    // The window's caption: the position's title, then the program's.
+    std::string NaslovProzora() const;
     std::string PotpisUlaza() const;
     bool RezultatAktualan() const;
 
@@ -115,6 +117,7 @@ public:
     // result with a chosen layout.
     std::string PripremiIzvjestaj();
 
+    static constexpr const char* NaslovPrograma = "Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)";
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";

@@ -1,6 +1,18 @@
 #include "gui/main_window.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QShortcut>
+#include <QSvgGenerator>
+#include <QTextBrowser>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,7 +37,10 @@
 #include <iterator>
 #include <utility>
 
+#include "app/export.h"
+#include "design/markup.h"
 #include "gui/canvas_surface.h"
+#include "gui/help.h"
 
 namespace {
 
@@ -42,26 +57,29 @@ constexpr int VisinaUlaza = 494;
 constexpr int MinSirinaRezultata = 300;
 constexpr int VrhMemoaUskog = 160;
 constexpr int MinVisinaMemoa = 60;
+const char* const PorukaNeMoguSpremitiSkicu = "Ne mogu spremiti skicu.";
 // Warnings beside the verdicts: dark orange.
 const QColor BojaNapomene(176, 88, 0);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QFont Font(const QStringList& Obitelji, QFont::StyleHint Vrsta, int Piksela, bool Podebljano)
+// Sizes in points, so that the desktop's font scaling applies; at 96 dpi a
+// point is 4/3 of a pixel (9 points are the design's 12 pixels).
+QFont Font(const QStringList& Obitelji, QFont::StyleHint Vrsta, qreal Tocaka, bool Podebljano)
 {
     QFont f;
     f.setFamilies(Obitelji);
     f.setStyleHint(Vrsta);
-    f.setPixelSize(Piksela);
+    f.setPointSizeF(Tocaka);
     f.setBold(Podebljano);
     return f;
 }
 
 // Tahoma where the system has it; a face of similar width elsewhere.
-QFont FontProzora(int Piksela, bool Podebljano = false)
+QFont FontProzora(qreal Tocaka, bool Podebljano = false)
 {
     return Font({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},
-                QFont::SansSerif, Piksela, Podebljano);
+                QFont::SansSerif, Tocaka, Podebljano);
 }
 
 template <class W>
@@ -215,17 +233,22 @@ TForm1::TForm1(std::unique_ptr<TQtAlati> Alati, QWidget* Roditelj)
     : QWidget(Roditelj), alati(Alati ? std::move(Alati) : std::make_unique<TQtAlati>())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)"));
-    setFont(FontProzora(12));
+    setFont(FontProzora(9));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     setAutoFillBackground(true);
 
     NapraviKontrole();
+    OpisiKontrole();
     alati->PostaviProzor(this, pbSkica);
     prozor = std::make_unique<TProzor>(*alati);
     pbSkica->Crtaj = [this](TCrtac& c) { CrtajSkicu(c); };
+    pbSkica->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pbSkica, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& Mjesto) { IzbornikSkice()->popup(pbSkica->mapToGlobal(Mjesto)); });
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, [this] { PrikaziPomoc(); });
     Sinkroniziraj();
     PoveziDogadjaje();
 
@@ -311,7 +334,7 @@ void TForm1::NapraviKontrole()
     btnIzvjestaj = new QPushButton(QStringLiteral("Izvještaj (Word)"), pnlGumbi);
     btnIzvjestaj->setObjectName(QStringLiteral("btnIzvjestaj"));
     for (QPushButton* g : {btnProracun, btnIzvjestaj}) {
-        g->setFont(FontProzora(16, true));
+        g->setFont(FontProzora(12, true));
         g->setFixedSize(160, 50);
     }
     gumbi->addWidget(btnProracun, 0, 0);
@@ -349,8 +372,8 @@ void TForm1::NapraviKontrole()
     lblSpone = Oznaka(gbRezultati, "lblSpone", 12, 98);
     lblKontrola = Oznaka(gbRezultati, "lblKontrola", 400, 58);
     lblPosmik = Oznaka(gbRezultati, "lblPosmik", 400, 78);
-    lblKontrola->setFont(FontProzora(12, true));
-    lblPosmik->setFont(FontProzora(12, true));
+    lblKontrola->setFont(FontProzora(9, true));
+    lblPosmik->setFont(FontProzora(9, true));
     // The warnings of each verdict beside it, shortened to the room there is;
     // the whole text in the tooltip.
     lblKontrolaNapomena = Oznaka(gbRezultati, "lblKontrolaNapomena", 0, 0);
@@ -369,8 +392,8 @@ void TForm1::NapraviKontrole()
     memRez->setWordWrapMode(QTextOption::NoWrap);
     memRez->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memRez->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    QFont mono = Font({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}, QFont::Monospace, 11,
-                      false);
+    QFont mono = Font({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}, QFont::Monospace,
+                      8.25, false);
     mono.setFixedPitch(true);
     memRez->setFont(mono);
     QPalette siva = memRez->palette();
@@ -417,6 +440,181 @@ void TForm1::NapraviKontrole()
                              edNEd, edVEd, edAlfaS, edPct, btnProracun, btnIzvjestaj, cbArmatura, memRez};
     for (size_t i = 1; i < std::size(redoslijed); ++i)
         QWidget::setTabOrder(redoslijed[i - 1], redoslijed[i]);
+}
+
+void TForm1::OpisiKontrole()
+{
+    // Each input: its label as buddy, the label's words as the accessible
+    // name, and a tooltip saying what it is and its unit.
+    struct {
+        QLabel* Oznaka;
+        QWidget* Kontrola;
+        const char* Ime;
+        const char* Opis;
+    } const ulazi[] = {
+        {lblNaslov, edNaslov, "Naslov", "Naslov pozicije: naslov izvještaja i ime njegove datoteke."},
+        {lblElement, cbElement, "Element",
+         "Greda, ili ploča (pojas širine b = 100 cm) armirana šipkama, mrežama ili mrežom i šipkama."},
+        {lblBeton, cbBeton, "Beton", "Razred čvrstoće betona C fck/fck,cube (N/mm²)."},
+        {lblCelik, cbCelik, "Čelik", "Čelik za armiranje B500 (fyk = 500 N/mm²), razred duktilnosti A, B ili C."},
+        {lblAlfaCC, edAlfaCC, "Alfa cc",
+         "αcc: koeficijent dugotrajnih učinaka na tlačnu čvrstoću betona, od 0,80 do 1,00 (3.1.6)."},
+        {lblB, edB, "Širina b", "b: širina presjeka, cm. Za ploče 100 cm (proračun po metru širine)."},
+        {lblH, edH, "Visina h", "h: ukupna visina presjeka, cm."},
+        {lblD1, edD1, "d1",
+         "d1: udaljenost od vlačnog ruba do težišta vlačne armature, cm (nije zaštitni sloj betona). "
+         "Udaljenost d2 tlačne armature uzima se jednaka d1."},
+        {lblMEd, edMEd, "Moment MEd", "MEd: računski moment savijanja, kNm (ploče kNm/m); računa se s iznosom."},
+        {lblNEd, edNEd, "Uzdužna sila NEd", "NEd: računska uzdužna sila, kN (ploče kN/m); + vlak, - tlak."},
+        {lblVEd, edVEd, "Poprečna sila VEd", "VEd: računska poprečna sila, kN (ploče kN/m); računa se s iznosom."},
+        {lblAlfaS, edAlfaS, "Nagib spona alfa",
+         "α: nagib spona prema osi grede, od 45° do 90° (6.2.3). Ploče nemaju spone."},
+        {lblPct, edPct, "Udio As1 za ro l",
+         "Udio As1 za ρl: postotak postavljene vlačne armature As1,prov koji je usidren iza promatranog "
+         "presjeka i ulazi u koeficijent armiranja ρl nosivosti bez poprečne armature (6.2.2), od 0 do 100 %."},
+        {lblArmatura, cbArmatura, "Armatura",
+         "Odabrana armatura; proračun odabire preporučenu, a izbor korisnika ostaje dok zadovoljava."},
+    };
+    for (const auto& u : ulazi) {
+        u.Oznaka->setBuddy(u.Kontrola);
+        u.Kontrola->setAccessibleName(QString::fromUtf8(u.Ime));
+        u.Kontrola->setToolTip(QString::fromUtf8(u.Opis));
+    }
+    btnProracun->setToolTip(QStringLiteral("Proračun presjeka (Enter)."));
+    btnIzvjestaj->setToolTip(
+        QStringLiteral("Izvještaj proračuna (RTF) uz program; otvara se u programu za obradu teksta."));
+    pbSkica->setToolTip(QStringLiteral("Skica presjeka s dijagramima; desni klik za kopiranje i spremanje."));
+    pbSkica->setAccessibleName(QStringLiteral("Skica presjeka"));
+    memRez->setAccessibleName(QStringLiteral("Tijek proračuna"));
+    sbStatusTekst->setAccessibleName(QStringLiteral("Statusna traka"));
+    for (QLabel* l : {lblKontrola, lblPosmik})
+        l->setAccessibleName(l == lblKontrola ? QStringLiteral("Savijanje") : QStringLiteral("Poprečna sila"));
+}
+
+QImage TForm1::SlikaSkice() const
+{
+    QImage slika(SirinaSkice, VisinaSkice, QImage::Format_RGB32);
+    slika.fill(Qt::white);
+    QPainter p(&slika);
+    TCanvasCrtac c(p, SirinaSkice, VisinaSkice);
+    prozor->CrtajSkicuNa(c);
+    return slika;
+}
+
+QByteArray TForm1::SvgSkice() const
+{
+    QBuffer spremnik;
+    spremnik.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&spremnik);
+    svg.setSize(QSize(SirinaSkice, VisinaSkice));
+    svg.setViewBox(QRect(0, 0, SirinaSkice, VisinaSkice));
+    svg.setTitle(windowTitle());
+    {
+        QPainter p(&svg);
+        p.fillRect(QRect(0, 0, SirinaSkice, VisinaSkice), Qt::white);
+        TCanvasCrtac c(p, SirinaSkice, VisinaSkice);
+        prozor->CrtajSkicuNa(c);
+    }
+    return spremnik.data();
+}
+
+QMenu* TForm1::IzbornikSkice()
+{
+    auto* izbornik = new QMenu(this);
+    izbornik->setObjectName(QStringLiteral("mnuSkica"));
+    izbornik->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* kopiraj = izbornik->addAction(QStringLiteral("Kopiraj skicu"), this, [this] { KopirajSkicu(); });
+    kopiraj->setObjectName(QStringLiteral("actKopirajSkicu"));
+    QAction* spremi = izbornik->addAction(QStringLiteral("Spremi skicu kao…"), this, [this] { SpremiSkicuKao(); });
+    spremi->setObjectName(QStringLiteral("actSpremiSkicu"));
+    return izbornik;
+}
+
+void TForm1::KopirajSkicu()
+{
+    // A picture for every program, and the metafile and the drawing for
+    // those that take them.
+    auto* podaci = new QMimeData;
+    podaci->setImageData(SlikaSkice());
+    const std::string wmf = prozor->SkicaWmf();
+    podaci->setData(QStringLiteral("image/x-wmf"), QByteArray(wmf.data(), static_cast<qsizetype>(wmf.size())));
+    podaci->setData(QStringLiteral("image/svg+xml"), SvgSkice());
+    QGuiApplication::clipboard()->setMimeData(podaci);
+}
+
+bool TForm1::SpremiSkicu(const QString& Put)
+{
+    const QString vrsta = QFileInfo(Put).suffix().toLower();
+    QByteArray bajtovi;
+    if (vrsta == QLatin1String("png")) {
+        QBuffer spremnik(&bajtovi);
+        spremnik.open(QIODevice::WriteOnly);
+        SlikaSkice().save(&spremnik, "PNG");
+    } else if (vrsta == QLatin1String("svg")) {
+        bajtovi = SvgSkice();
+    } else if (vrsta == QLatin1String("wmf")) {
+        const std::string wmf = prozor->SkicaWmf();
+        bajtovi = QByteArray(wmf.data(), static_cast<qsizetype>(wmf.size()));
+    }
+    // Written whole or not at all.
+    if (bajtovi.isEmpty() || !SpremiTekst(Put.toStdString(), bajtovi.toStdString())) {
+        alati->Poruka(PorukaNeMoguSpremitiSkicu);
+        return false;
+    }
+    return true;
+}
+
+void TForm1::SpremiSkicuKao()
+{
+    const QStringList vrste = {QStringLiteral("PNG slika (*.png)"), QStringLiteral("SVG crtež (*.svg)"),
+                               QStringLiteral("Windows Metafile (*.wmf)")};
+    const QStringList nastavci = {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("wmf")};
+    QString odabrana = vrste.front();
+    const QString pocetno = QDir(QString::fromStdString(alati->MapaPrograma()))
+                                .filePath(QString::fromStdString(ImeDatoteke(Obrezi(prozor->edNaslov.Tekst))) +
+                                          QStringLiteral(".png"));
+    QString put = QFileDialog::getSaveFileName(this, QStringLiteral("Spremi skicu kao"), pocetno,
+                                               vrste.join(QStringLiteral(";;")), &odabrana);
+    if (put.isEmpty())
+        return;
+    if (!nastavci.contains(QFileInfo(put).suffix().toLower()))
+        put += QLatin1Char('.') + nastavci.value(std::max(0, static_cast<int>(vrste.indexOf(odabrana))));
+    SpremiSkicu(put);
+}
+
+void TForm1::PrikaziPomoc()
+{
+    if (!pomoc) {
+        pomoc = new QDialog(this);
+        pomoc->setObjectName(QStringLiteral("dlgPomoc"));
+        pomoc->setWindowTitle(QStringLiteral("Pomoć - Kvadrelon"));
+        auto* tekst = new QTextBrowser(pomoc);
+        tekst->setObjectName(QStringLiteral("txtPomoc"));
+        tekst->setHtml(TekstPomoci());
+        auto* gumbi = new QDialogButtonBox(QDialogButtonBox::Close, pomoc);
+        QPushButton* oProgramu = gumbi->addButton(QStringLiteral("O programu"), QDialogButtonBox::ActionRole);
+        oProgramu->setObjectName(QStringLiteral("btnOProgramu"));
+        gumbi->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zatvori"));
+        connect(gumbi, &QDialogButtonBox::rejected, pomoc, &QDialog::close);
+        connect(oProgramu, &QPushButton::clicked, this, [this] { PrikaziOProgramu(); });
+        auto* raspored = new QVBoxLayout(pomoc);
+        raspored->addWidget(tekst);
+        raspored->addWidget(gumbi);
+        pomoc->resize(QSize(560, 520).boundedTo(screen()->availableGeometry().size() * 9 / 10));
+    }
+    pomoc->show();
+    pomoc->raise();
+    pomoc->activateWindow();
+}
+
+void TForm1::PrikaziOProgramu()
+{
+    auto* okvir = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("O programu"), TekstOProgramu(),
+                                  QMessageBox::Ok, pomoc ? static_cast<QWidget*>(pomoc) : this);
+    okvir->setObjectName(QStringLiteral("dlgOProgramu"));
+    okvir->setAttribute(Qt::WA_DeleteOnClose);
+    okvir->open();
 }
 
 void TForm1::RasporediRezultate()
@@ -639,6 +837,7 @@ void TForm1::Sinkroniziraj()
         memRez->setPlainText(memo);
 
     sbStatusTekst->setText(Q(p.sbStatus));
+    setWindowTitle(Q(p.NaslovProzora()));
     // The status line is cut at the window's width: its whole text as a tooltip.
     sbStatusTekst->setToolTip(Q(p.sbStatus));
     sbStatusTekst->setMinimumWidth(1);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include <QByteArray>
+#include <QImage>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -14,6 +16,8 @@
 #include "gui/qt_toolkit.h"
 
 class QComboBox;
+class QDialog;
+class QMenu;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -60,6 +64,19 @@ public:
     // to stop), so that what the screen receives can be compared.
     void PostaviPratioca(TCrtac* Pratilac) { pratilac = Pratilac; }
 
+    // The sketch's context menu: "Kopiraj skicu" and "Spremi skicu kao…".
+    QMenu* IzbornikSkice();
+    // The sketch to the clipboard as a picture, a metafile and an SVG drawing.
+    void KopirajSkicu();
+    // The sketch into a file whose extension names the format: PNG, SVG or
+    // WMF. A message and false when it cannot be written.
+    bool SpremiSkicu(const QString& Put);
+    // Asks for the file, then SpremiSkicu.
+    void SpremiSkicuKao();
+    // The help page (F1) and the program's name, version and standard.
+    void PrikaziPomoc();
+    void PrikaziOProgramu();
+
     // Controls, named as in the window's design.
     QGroupBox *gbOpci, *gbMaterijal, *gbGeometrija, *gbDjelovanja, *gbPoprecna, *gbRezultati;
     QLabel *lblNaslov, *lblElement, *lblBeton, *lblCelik, *lblAlfaCC;
@@ -90,6 +107,8 @@ protected:
 
 private:
     void NapraviKontrole();
+    // Tooltips, label buddies and accessible names of the controls.
+    void OpisiKontrole();
     // Today's size where the screen has room, else the largest that fits;
     // centred on the screen's free area.
     void PostaviPocetnuVelicinu();
@@ -109,6 +128,10 @@ private:
     // selected.
     void FokusNaGresku();
 
+    QImage SlikaSkice() const;
+    QByteArray SvgSkice() const;
+
+    QDialog* pomoc = nullptr;
     std::unique_ptr<TQtAlati> alati;
     std::unique_ptr<TProzor> prozor;
     TCrtac* pratilac = nullptr;

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -52,6 +54,16 @@ void TQtAlati::Cekanje(bool Ukljuceno)
 void TQtAlati::OtvoriDokument(const std::string& Putanja)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Putanja)));
+}
+
+bool UcitajPrijevodeQt()
+{
+    static QTranslator prijevod;
+    if (!prijevod.isEmpty())
+        return true;
+    if (!prijevod.load(QStringLiteral("qtbase_hr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&prijevod);
 }
 
 std::string UMapu(const QString& Mapa)

@@ -41,6 +41,10 @@ private:
     QPointer<QWidget> skica;
 };
 
+// Qt's own texts (context menus, standard buttons, file dialogs) in Croatian,
+// from Qt's translations folder; false when they are not installed.
+bool UcitajPrijevodeQt();
+
 // A folder as the window logic wants it: native separators and one
 // trailing separator.
 std::string UMapu(const QString& Mapa);

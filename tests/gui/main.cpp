@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "design/number_format.h"
+#include "gui/qt_toolkit.h"
 
 int main(int argc, char** argv)
 {
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kvadrelon"));
+    UcitajPrijevodeQt();
     PostaviDecimalniZnak('.');
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -9,6 +9,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QMessageBox>
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextBrowser>
 
 #include "design/number_format.h"
 #include "drawing/recording_surface.h"
@@ -109,7 +115,8 @@ protected:
 // at that size where the screen has room and can be resized.
 TEST_F(Prozor, WindowHasItsCaptionAndStartsAtTheDesignSize)
 {
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)"));
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral("Greda 101 - presjek u polju - Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)"));
     EXPECT_EQ(form->size(), QSize(1010, 600));
     EXPECT_NE(form->minimumSize(), form->maximumSize());
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -232,14 +239,17 @@ TEST_F(Prozor, ControlsHaveTheirKindsFontsAndStates)
     EXPECT_FALSE(Nadji<QPushButton>(*form, "btnIzvjestaj")->isDefault());
     for (const char* ime : {"btnProracun", "btnIzvjestaj"}) {
         const QFont f = Nadji<QPushButton>(*form, ime)->font();
-        EXPECT_EQ(f.pixelSize(), 16) << ime;
+        EXPECT_EQ(f.pointSizeF(), 12) << ime;  // the design's 16 pixels at 96 dpi
         EXPECT_TRUE(f.bold()) << ime;
     }
     for (const char* ime : {"lblKontrola", "lblPosmik"}) {
-        EXPECT_EQ(Nadji<QLabel>(*form, ime)->font().pixelSize(), 12) << ime;
+        EXPECT_EQ(Nadji<QLabel>(*form, ime)->font().pointSizeF(), 9) << ime;
         EXPECT_TRUE(Nadji<QLabel>(*form, ime)->font().bold()) << ime;
     }
-    EXPECT_EQ(form->font().pixelSize(), 12);
+    // Sizes in points, so that the desktop's font scaling applies: 9 points
+    // are the design's 12 pixels at 96 dpi.
+    EXPECT_EQ(form->font().pointSizeF(), 9);
+    EXPECT_EQ(QFontInfo(form->font()).pixelSize(), 12);
     EXPECT_FALSE(Nadji<QLabel>(*form, "lblAs1")->font().bold());
     // Where Tahoma is missing, the metric stand-in of Arial takes its place.
     const QString obitelj = QFontInfo(Nadji<QLabel>(*form, "lblAs1")->font()).family();
@@ -250,7 +260,8 @@ TEST_F(Prozor, ControlsHaveTheirKindsFontsAndStates)
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(memo->font().pixelSize(), 11);
+    EXPECT_EQ(memo->font().pointSizeF(), 8.25);
+    EXPECT_EQ(QFontInfo(memo->font()).pixelSize(), 11);
     EXPECT_TRUE(QFontInfo(memo->font()).fixedPitch());
     EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(243, 243, 243));
 
@@ -710,6 +721,129 @@ TEST_F(Prozor, ThousandsLookingLoadIsRefusedNotReadAsADecimal)
     Enter(*form, "edNEd");
     EXPECT_TRUE(alati->Poruke.empty());
     EXPECT_TRUE(Memo(*form).join(QLatin1Char('\n')).contains(QStringLiteral("NEd = -2.00")));
+}
+
+// The title of the position in the window's caption.
+TEST_F(Prozor, CaptionFollowsThePositionsTitle)
+{
+    Upisi(*form, "edNaslov", QStringLiteral("Ploča P2"));
+    EXPECT_EQ(form->windowTitle(),
+              QString::fromUtf8("Ploča P2 - Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)"));
+    Upisi(*form, "edNaslov", QStringLiteral("  "));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)"));
+}
+
+// Qt's own texts read Undo/Cut/Copy/Paste in the fields' context menu.
+TEST_F(Prozor, QtsOwnTextsAreCroatian)
+{
+    std::unique_ptr<QMenu> izbornik(Nadji<QLineEdit>(*form, "edMEd")->createStandardContextMenu());
+    QStringList tekstovi;
+    for (const QAction* a : izbornik->actions())
+        if (!a->isSeparator())
+            tekstovi.append(a->text());
+    const QString sve = tekstovi.join(QLatin1Char('|'));
+    EXPECT_FALSE(sve.contains(QStringLiteral("Undo"))) << sve.toStdString();
+    EXPECT_FALSE(sve.contains(QStringLiteral("Paste"))) << sve.toStdString();
+    EXPECT_TRUE(sve.contains(QStringLiteral("Zalijepi"))) << sve.toStdString();
+}
+
+// Every input says what it is and its unit, has its label as buddy and an
+// accessible name.
+TEST_F(Prozor, EveryInputHasATooltipABuddyAndAnAccessibleName)
+{
+    const std::pair<const char*, const char*> parovi[] = {
+        {"lblNaslov", "edNaslov"}, {"lblElement", "cbElement"}, {"lblBeton", "cbBeton"},
+        {"lblCelik", "cbCelik"},   {"lblAlfaCC", "edAlfaCC"},   {"lblB", "edB"},
+        {"lblH", "edH"},           {"lblD1", "edD1"},           {"lblMEd", "edMEd"},
+        {"lblNEd", "edNEd"},       {"lblVEd", "edVEd"},         {"lblAlfaS", "edAlfaS"},
+        {"lblPct", "edPct"},       {"lblArmatura", "cbArmatura"}};
+    for (const auto& [oznaka, polje] : parovi) {
+        auto* w = Nadji<QWidget>(*form, polje);
+        EXPECT_EQ(Nadji<QLabel>(*form, oznaka)->buddy(), w) << polje;
+        EXPECT_FALSE(w->toolTip().isEmpty()) << polje;
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << polje;
+    }
+    // What the first day got wrong: d1 is not the cover; the share is of
+    // the anchored tension steel.
+    EXPECT_TRUE(Nadji<QWidget>(*form, "edD1")->toolTip().contains(QStringLiteral("težišta vlačne armature")));
+    EXPECT_TRUE(Nadji<QWidget>(*form, "edD1")->toolTip().contains(QStringLiteral("nije zaštitni sloj")));
+    EXPECT_TRUE(Nadji<QWidget>(*form, "edD1")->toolTip().contains(QStringLiteral("d2")));
+    EXPECT_TRUE(Nadji<QWidget>(*form, "edPct")->toolTip().contains(QStringLiteral("usidren")));
+    for (const char* polje : {"edB", "edH", "edD1"})
+        EXPECT_TRUE(Nadji<QWidget>(*form, polje)->toolTip().contains(QStringLiteral("cm"))) << polje;
+    EXPECT_TRUE(Nadji<QWidget>(*form, "edMEd")->toolTip().contains(QStringLiteral("kNm")));
+    EXPECT_TRUE(Nadji<QWidget>(*form, "edNEd")->toolTip().contains(QStringLiteral("+ vlak, - tlak")));
+}
+
+// The sketch's context menu: copy and save as PNG, SVG and WMF.
+TEST_F(Prozor, SketchCanBeCopiedAndSavedInThreeFormats)
+{
+    Klikni(*form, "btnProracun");
+    QMenu* izbornik = form->IzbornikSkice();
+    QStringList tekstovi;
+    for (const QAction* a : izbornik->actions())
+        tekstovi.append(a->text());
+    EXPECT_EQ(tekstovi, QStringList({QStringLiteral("Kopiraj skicu"), QString::fromUtf8("Spremi skicu kao…")}));
+
+    QGuiApplication::clipboard()->clear();
+    izbornik->findChild<QAction*>(QStringLiteral("actKopirajSkicu"))->trigger();
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->hasImage());
+    const std::string wmf = form->Prozor().SkicaWmf();
+    EXPECT_EQ(m->data(QStringLiteral("image/x-wmf")), QByteArray(wmf.data(), static_cast<qsizetype>(wmf.size())));
+    delete izbornik;
+
+    const QString png = mapa.filePath(QStringLiteral("skica.png"));
+    const QString svg = mapa.filePath(QStringLiteral("skica.SVG"));
+    const QString wmfPut = mapa.filePath(QStringLiteral("skica.wmf"));
+    ASSERT_TRUE(form->SpremiSkicu(png));
+    ASSERT_TRUE(form->SpremiSkicu(svg));
+    ASSERT_TRUE(form->SpremiSkicu(wmfPut));
+    const QImage slika(png);
+    EXPECT_EQ(slika.size(), QSize(SirinaSkice, VisinaSkice));
+    int obojeni = 0;
+    for (int y = 0; y < slika.height(); y += 4)
+        for (int x = 0; x < slika.width(); x += 4)
+            obojeni += slika.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(obojeni, 500);
+    QFile s(svg);
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    const QByteArray svgTekst = s.readAll();
+    EXPECT_TRUE(svgTekst.contains("<svg")) << svgTekst.left(200).toStdString();
+    EXPECT_TRUE(svgTekst.contains("viewBox=\"0 0 1650 700\""));
+    QFile w(wmfPut);
+    ASSERT_TRUE(w.open(QIODevice::ReadOnly));
+    EXPECT_EQ(w.readAll().toStdString(), wmf);
+    EXPECT_TRUE(alati->Poruke.empty());
+
+    // An unknown format or an unwritable place: a message, nothing written.
+    EXPECT_FALSE(form->SpremiSkicu(mapa.filePath(QStringLiteral("skica.bmp"))));
+    EXPECT_FALSE(form->SpremiSkicu(mapa.filePath(QStringLiteral("nema/skica.png"))));
+    EXPECT_EQ(alati->Poruke, std::vector<std::string>(2, "Ne mogu spremiti skicu."));
+    EXPECT_FALSE(QFile::exists(mapa.filePath(QStringLiteral("skica.bmp"))));
+}
+
+// F1 opens the help page; from it "O programu" names the version and the standard.
+TEST_F(Prozor, F1OpensTheHelpPageAndAboutNamesVersionAndStandard)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(Nadji<QWidget>(*form, "edMEd"), Qt::Key_F1);
+    auto* pomoc = form->findChild<QDialog*>(QStringLiteral("dlgPomoc"));
+    ASSERT_NE(pomoc, nullptr);
+    EXPECT_TRUE(pomoc->isVisible());
+    const QString tekst = pomoc->findChild<QTextBrowser*>(QStringLiteral("txtPomoc"))->toPlainText();
+    for (const char* dio : {"d1", "NEd: + vlak, - tlak", "Savijanje", "Poprečna sila", "6.2.3", "9.2.2"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(dio))) << dio;
+
+    QTest::mouseClick(pomoc->findChild<QPushButton*>(QStringLiteral("btnOProgramu")), Qt::LeftButton);
+    auto* o = pomoc->findChild<QMessageBox*>(QStringLiteral("dlgOProgramu"));
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->text().contains(QStringLiteral("Kvadrelon 1.0")));
+    EXPECT_TRUE(o->text().contains(QStringLiteral("HRN EN 1992-1-1")));
+    o->close();
+    pomoc->close();
 }
 
 // Plays recorded calls onto another surface.
