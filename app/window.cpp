@@ -1,5 +1,8 @@
 #include "app/window.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "app/export.h"
 #include "app/input.h"
 #include "design/markup.h"
@@ -123,9 +126,17 @@ std::string TProzor::NaslovProzora() const
 
 std::string TProzor::PotpisUlaza() const
 {
-    return cbBeton.Tekst() + "|" + cbCelik.Tekst() + "|" + edAlfaCC.Tekst + "|" + edB.Tekst + "|" + edH.Tekst + "|" +
-        edD1.Tekst + "|" + edMEd.Tekst + "|" + edNEd.Tekst + "|" + edVEd.Tekst + "|" + edAlfaS.Tekst + "|" +
-        edPct.Tekst + "|" + std::to_string(cbElement.Indeks);
+    std::string p = cbBeton.Tekst() + "|" + cbCelik.Tekst() + "|" + edAlfaCC.Tekst + "|" + edB.Tekst + "|" +
+                    edH.Tekst + "|" + edD1.Tekst + "|" + edMEd.Tekst + "|" + edNEd.Tekst + "|" + edVEd.Tekst + "|" +
+                    edAlfaS.Tekst + "|" + edPct.Tekst + "|" + std::to_string(cbElement.Indeks);
+    // The combinations' texts, each with its length so that no text can
+    // stand for another.
+    const auto dodaj = [&p](const std::string& t) { p.append("|").append(std::to_string(t.size())).append(":").append(t); };
+    dodaj(NazivPrve);
+    for (const TRedKombinacije& r : tblKombinacije)
+        for (const std::string* t : {&r.Naziv, &r.MEd, &r.NEd, &r.VEd})
+            dodaj(*t);
+    return p;
 }
 
 bool TProzor::RezultatAktualan() const
@@ -171,9 +182,26 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
         U.b = citaj(edB, "sirinu b");
         U.h = citaj(edH, "visinu h");
         U.d1 = citaj(edD1, "d1");
-        U.MEd = citaj(edMEd, "moment MEd");
-        U.NEd = citaj(edNEd, "uzduznu silu NEd");
-        U.VEd = citaj(edVEd, "poprecnu silu VEd");
+        if (BrojKombinacija() == 1) {
+            U.MEd = citaj(edMEd, "moment MEd");
+            U.NEd = citaj(edNEd, "uzduznu silu NEd");
+            U.VEd = citaj(edVEd, "poprecnu silu VEd");
+        } else {
+            // The first combination stands in the fields: the first of
+            // them that is no number is the faulty one.
+            polje = nullptr;
+            for (TUnos* u : {&edMEd, &edNEd, &edVEd}) {
+                double v = 0;
+                if (!polje && !PokusajBroj(u->Tekst, v))
+                    polje = u;
+            }
+            const TKombinacija k = CitajKombinaciju({NazivPrve, edMEd.Tekst, edNEd.Tekst, edVEd.Tekst}, 0);
+            for (TUnos* u : {&edMEd, &edNEd, &edVEd})
+                u->Neispravan = false;
+            U.MEd = k.MEd;
+            U.NEd = k.NEd;
+            U.VEd = k.VEd;
+        }
         U.alfaCC = citaj(edAlfaCC, "alfa_cc");
         U.NagibSpona = citaj(edAlfaS, "nagib spona");
         U.UdioAs1 = citaj(edPct, "udio uzduzne armature za ro_l");
@@ -190,6 +218,20 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
     return true;
 }
 
+bool TProzor::CitajKombinacije(const TUlazProracuna& U, std::vector<TKombinacija>& K)
+{
+    K.clear();
+    K.push_back({NazivKombinacije(NazivPrve, 0), U.MEd, U.NEd, U.VEd});
+    try {
+        for (size_t i = 0; i < tblKombinacije.size(); ++i)
+            K.push_back(CitajKombinaciju(tblKombinacije[i], static_cast<int>(i) + 1));
+    } catch (const TGreskaUnosa& e) {
+        alati.Poruka(e.what());
+        return false;
+    }
+    return true;
+}
+
 bool TProzor::Proracunaj()
 {
     // The previous result is no longer valid, whatever happens below.
@@ -200,7 +242,10 @@ bool TProzor::Proracunaj()
     TUlazProracuna ulaz;
     if (!CitajUlaz(ulaz))
         return false;
-    TIshodProracuna ishod = Proracun(ulaz);
+    std::vector<TKombinacija> kombinacije;
+    if (!CitajKombinacije(ulaz, kombinacije))
+        return false;
+    TIshodKombinacija ishod = ProracunKombinacija(ulaz, kombinacije);
     if (!ishod.Valjano()) {
         FNeispravno = PoljeIzvanPodrucja(ulaz);
         if (FNeispravno)
@@ -208,7 +253,8 @@ bool TProzor::Proracunaj()
         alati.Poruka(ishod.Greska);
         return false;
     }
-    FIshod = std::move(ishod);
+    FIshod = std::move(ishod.Ishod);
+    FKombinacije = std::move(ishod);
     PopuniArmature();
     if (!FIshod.PorukaBezArmature.empty())
         alati.Poruka(FIshod.PorukaBezArmature);
@@ -299,7 +345,7 @@ void TProzor::PrikaziRezultate()
     // The bundle for the chosen layout and the title as typed now.
     if (FIshod.Odabrana != cbArmatura.Indeks || FIshod.Ulaz.Naslov != edNaslov.Tekst) {
         FIshod.Ulaz.Naslov = edNaslov.Tekst;
-        OdaberiArmaturu(FIshod, cbArmatura.Indeks);
+        OdaberiArmaturuSvima(cbArmatura.Indeks);
     }
     FIzvUlaz = FIshod.IzvUlaz;
     // The memo, closed by the notes of the checks.
@@ -341,6 +387,17 @@ void TProzor::PrikaziRezultate()
     lblPosmik.Tekst = P.Ispravno ? "Poprečna sila:  ZADOVOLJAVA" : "Poprečna sila:  NE ZADOVOLJAVA";
     lblPosmik.Boja = P.Ispravno ? BojaZelena : BojaCrvena;
 
+    // The governing combinations named, when there are several.
+    if (FKombinacije.ViseKombinacija()) {
+        const auto mjerodavna = [this](int i) {
+            return "   (mjerodavna: " + FKombinacije.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv + ")";
+        };
+        lblAs1.Tekst += mjerodavna(FKombinacije.MjerodavnaSavijanje);
+        if (FKombinacije.MjerodavnaTlacna >= 0)
+            lblAs2.Tekst += mjerodavna(FKombinacije.MjerodavnaTlacna);
+        lblPosmik.Tekst += mjerodavna(FKombinacije.MjerodavnaPosmik);
+    }
+
     // Status line; each verdict shows the warnings that concern it: the
     // shear design's for the shear, all others for the bending.
     sbStatus = UObicanTekst(FIzvUlaz.Napomene.empty() ? R.Opis : FIzvUlaz.Napomene);
@@ -360,6 +417,71 @@ void TProzor::PrikaziRezultate()
     // Sketch.
 
     alati.OsvjeziSkicu();
+}
+
+void TProzor::OdaberiArmaturuSvima(int Indeks)
+{
+    FKombinacije.Ishod = std::move(FIshod);
+    OdaberiArmaturuKombinacija(FKombinacije, Indeks);
+    FIshod = std::move(FKombinacije.Ishod);
+}
+
+std::string TProzor::NoviNaziv() const
+{
+    for (int n = 2;; ++n) {
+        const std::string ime = std::string("K").append(std::to_string(n));
+        bool zauzeto = NazivKombinacije(NazivPrve, 0) == ime;
+        for (size_t i = 0; i < tblKombinacije.size() && !zauzeto; ++i)
+            zauzeto = NazivKombinacije(tblKombinacije[i].Naziv, static_cast<int>(i) + 1) == ime;
+        if (!zauzeto)
+            return ime;
+    }
+}
+
+bool TProzor::DodajKombinaciju()
+{
+    if (BrojKombinacija() >= NajviseKombinacija) {
+        alati.Poruka(PorukaPreviseKombinacija);
+        return false;
+    }
+    TRedKombinacije r;
+    r.Naziv = NoviNaziv();
+    tblKombinacije.push_back(std::move(r));
+    tblKombinacijeIndeks = static_cast<int>(tblKombinacije.size()) - 1;
+    KombinacijaPromjena();
+    return true;
+}
+
+bool TProzor::DupliciratiKombinaciju()
+{
+    if (BrojKombinacija() >= NajviseKombinacija) {
+        alati.Poruka(PorukaPreviseKombinacija);
+        return false;
+    }
+    const bool red = tblKombinacijeIndeks >= 0 && tblKombinacijeIndeks < static_cast<int>(tblKombinacije.size());
+    TRedKombinacije r = red ? tblKombinacije[static_cast<size_t>(tblKombinacijeIndeks)]
+                            : TRedKombinacije{NazivPrve, edMEd.Tekst, edNEd.Tekst, edVEd.Tekst};
+    r.Naziv = NoviNaziv();
+    const size_t mjesto = red ? static_cast<size_t>(tblKombinacijeIndeks) + 1 : tblKombinacije.size();
+    tblKombinacije.insert(tblKombinacije.begin() + static_cast<std::ptrdiff_t>(mjesto), std::move(r));
+    tblKombinacijeIndeks = static_cast<int>(mjesto);
+    KombinacijaPromjena();
+    return true;
+}
+
+bool TProzor::UkloniKombinaciju()
+{
+    if (tblKombinacijeIndeks < 0 || tblKombinacijeIndeks >= static_cast<int>(tblKombinacije.size()))
+        return false;
+    tblKombinacije.erase(tblKombinacije.begin() + tblKombinacijeIndeks);
+    tblKombinacijeIndeks = std::min(tblKombinacijeIndeks, static_cast<int>(tblKombinacije.size()) - 1);
+    KombinacijaPromjena();
+    return true;
+}
+
+void TProzor::KombinacijaPromjena()
+{
+    UlazPromjena();
 }
 
 void TProzor::ArmaturaPromjena()
@@ -493,8 +615,14 @@ void TProzor::btnIzvjestajClick()
         const std::string stem = ImeDatoteke(FIzvUlaz.Naslov);
         const std::string mapa = alati.MapaPrograma();
         for (int pokusaj = 0; pokusaj <= 9 && spremljeno.empty(); ++pokusaj) {
-            const std::string put =
-                mapa + stem + (pokusaj == 0 ? std::string() : "_" + std::to_string(pokusaj)) + ".rtf";
+            // Appended piece by piece: g++ 12 warns falsely of overlapping
+            // memory (-Wrestrict) for "_" + std::to_string(...) inlined here.
+            std::string put = mapa + stem;
+            if (pokusaj > 0) {
+                put += '_';
+                put += std::to_string(pokusaj);
+            }
+            put += ".rtf";
             if (SpremiTekst(put, rtf))
                 spremljeno = put;
         }
