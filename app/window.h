@@ -27,6 +27,9 @@ struct TUnos {
     bool SamoCitanje = false;
     bool Omoguceno = true;
     TPozadina Pozadina = TPozadina::Prozor;
+    // The last run could not read or accept this field; marked until a run
+    // reads it successfully.
+    bool Neispravan = false;
 };
 
 struct TPadajuci {
@@ -44,6 +47,8 @@ constexpr TBoja BojaSiva = BojaRgb(0x808080);
 struct TOznaka {
     std::string Tekst;
     TBoja Boja = BojaCrna;
+    // A warning of the run that concerns this verdict, shown beside it.
+    std::string Napomena;
 };
 
 class TProzor {
@@ -76,6 +81,17 @@ public:
     std::string FPotpis;
     std::string FSirinaGrede;
     bool FAzuriranje = false;
+    // The layout the user chose in cbArmatura, kept over a re-run while the
+    // new list holds it and it is acceptable.
+    TArmOpcija FIzbor;
+    VrstaElementa FIzborVrsta = VrstaGreda;
+    bool FImaIzbor = false;
+    // The question the report asks when a re-run replaced the user's layout
+    // by the recommended one; empty when there is nothing to ask.
+    std::string FPitanjeZamjene;
+    // The field whose error stopped the last run (nullptr when none): the
+    // window puts the cursor there.
+    TUnos* FNeispravno = nullptr;
 
     // Start-up values; called by the constructor.
     void FormCreate();
@@ -99,6 +115,8 @@ public:
     std::string NatpisKombinacija() const;
 
     VrstaElementa OdabranaVrsta() const;
+    // The window's caption: the position's title, then the program's.
+    std::string NaslovProzora() const;
     std::string PotpisUlaza() const;
     bool RezultatAktualan() const;
 
@@ -135,6 +153,7 @@ public:
     // shows the message and says no.
     bool IzvjestajSpreman();
 
+    static constexpr const char* NaslovPrograma = "Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)";
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
@@ -142,8 +161,12 @@ public:
 
 private:
     TAlati& alati;
-    // Fills the layout list from the run, the recommended item selected.
+    // Fills the layout list from the run: the user's layout selected while
+    // the list holds it and it is acceptable, else the recommended one.
     void PopuniArmature();
+    std::string ZamjenaIzbora;  // status text of a replacement in this run
+    // The field whose value alone breaks a range of the run (Ulaz as read).
+    TUnos* PoljeIzvanPodrucja(const TUlazProracuna& Ulaz);
     // Chooses layout Indeks for every combination.
     void OdaberiArmaturuSvima(int Indeks);
     // A name "Kn" no combination has yet.

@@ -19,6 +19,7 @@ namespace {
 class TTihiAlati : public TAlati {
 public:
     void Poruka(const std::string&) override {}
+    bool Pitanje(const std::string&) override { return true; }
     void Cekanje(bool) override {}
     void OtvoriDokument(const std::string&) override {}
     std::string MapaPrograma() override { return "./"; }
