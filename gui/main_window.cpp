@@ -1,4 +1,5 @@
 #include "gui/main_window.h"
+#include "gui/print.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -215,6 +216,7 @@ TForm1::TForm1(std::unique_ptr<TQtAlati> Alati, QWidget* Roditelj)
     pbSkica->Crtaj = [this](TCrtac& c) { CrtajSkicu(c); };
     Sinkroniziraj();
     PoveziDogadjaje();
+    DodajIspis(*this);
 
     if (const QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
