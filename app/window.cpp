@@ -10,7 +10,9 @@
 #include "design/number_format.h"
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
+#if KV_PDF
 #include "report/pdf.h"
+#endif
 #include "report/report.h"
 #include "report/rtf_document.h"
 #include "report/run.h"
@@ -610,9 +612,13 @@ void TProzor::PripremiIzvjestaj(TDokument& R)
 
 std::string TProzor::PripremiIzvjestajPdf()
 {
+#if KV_PDF
     TPdfDokument R;
     PripremiIzvjestaj(R);
     return R.Pdf();
+#else
+    throw std::runtime_error(PorukaBezPdfa);
+#endif
 }
 
 bool TProzor::IzvjestajSpreman()

@@ -143,7 +143,8 @@ public:
     std::string PripremiIzvjestaj();
     // The same steps, the report written into any report document.
     void PripremiIzvjestaj(TDokument& R);
-    // The same steps, the report as PDF bytes.
+    // The same steps, the report as PDF bytes. Throws std::runtime_error
+    // (PorukaBezPdfa) in a build without the PDF writer.
     std::string PripremiIzvjestajPdf();
     // The report for a file: PDF when the path ends in ".pdf" (any case),
     // else RTF. The same steps as above.
@@ -157,6 +158,8 @@ public:
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
+    // A build without the PDF writer asked for a PDF report.
+    static constexpr const char* PorukaBezPdfa = "PDF izvještaj nije dostupan u ovoj izvedbi programa.";
     static constexpr const char* PorukaPromijenjeni = "Podaci su promijenjeni - pokrenite proračun.";
 
 private:

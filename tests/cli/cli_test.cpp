@@ -210,6 +210,8 @@ TEST_F(Mapa, CsvBatchGoesOnPastABadRow)
 // any other format is refused before anything is computed.
 TEST_F(Mapa, PdfReportAndPdfBatch)
 {
+    if (!KV_PDF)
+        GTEST_SKIP() << "built without the PDF writer";
     const fs::path pdf = d / "izvjestaj.pdf";
     Ishod r = Pokreni({"--naslov", "Greda G1", "--med", "150", "--pdf", pdf.string(), "--datum", "05.03.2026"});
     ASSERT_EQ(r.kod, 0) << r.greske;
