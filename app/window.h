@@ -69,6 +69,8 @@ public:
     double FUdioAs1 = 0;
     std::string FTekstSavijanja;
     bool FAzuriranje = false;
+    // The folder of the last saved report, where the save dialog starts.
+    std::string FZadnjaMapa;
 
     // Start-up values; called by the constructor.
     void FormCreate();
@@ -78,6 +80,8 @@ public:
     void ArmaturaPromjena();
     void btnProracunClick();
     void btnIzvjestajClick();
+    // "Spremi izvještaj kao…": the same report through a save dialog.
+    void btnSpremiKaoClick();
 
     VrstaElementa OdabranaVrsta() const;
     std::string PotpisUlaza() const;
@@ -98,6 +102,11 @@ public:
     // result with a chosen layout.
     std::string PripremiIzvjestaj();
 
+    // Units of the area texts: " cm2" for the beam, " cm2/m" for slabs.
+    static std::string JedinicaPovrsine(VrstaElementa Element);
+    // The verdict word of a check.
+    static constexpr const char* Ocjena(bool Zadovoljava) { return Zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA"; }
+
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
@@ -110,6 +119,5 @@ public:
 
 private:
     TAlati& alati;
-    // Units of the area texts: " cm2" for the beam, " cm2/m" for slabs.
     std::string JedinicaPovrsine() const;
 };
