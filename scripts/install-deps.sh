@@ -5,7 +5,7 @@
 set -euo pipefail
 profil=${1:-run}
 
-paketi=(build-essential cmake g++ pkg-config qt6-base-dev nlohmann-json3-dev libcli11-dev fonts-liberation)
+paketi=(build-essential cmake g++ pkg-config qt6-base-dev nlohmann-json3-dev fonts-liberation)
 if [ "$profil" = test ]; then
   # LibreOffice reads our reports and metafiles back in the tests; clang's
   # runtime brings libFuzzer; GNU time measures the peak memory of the
