@@ -285,9 +285,16 @@ TVrstaPuta VrstaPuta(const std::string& Putanja)
 TUlaznaDatoteka OtvoriZaCitanje(const std::string& Putanja)
 {
     TUlaznaDatoteka d;
-    d.Opisnik = ::open(Putanja.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a FIFO without a writer would block the open
+    // for good; read, it is at its end at once.
+    d.Opisnik = ::open(Putanja.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (d.Opisnik < 0)
         return d;
+    const int zastavice = ::fcntl(d.Opisnik, F_GETFL);
+    if (zastavice < 0 || ::fcntl(d.Opisnik, F_SETFL, zastavice & ~O_NONBLOCK) != 0) {
+        Zatvori(d);
+        return d;
+    }
     struct stat s {};
     if (::fstat(d.Opisnik, &s) != 0 || S_ISDIR(s.st_mode)) {
         d.JeMapa = S_ISDIR(s.st_mode);

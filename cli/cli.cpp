@@ -20,6 +20,7 @@
 #include "app/window.h"
 #include "design/markup.h"
 #include "design/number_format.h"
+#include "report/run.h"
 #include "input_fields.h"
 #include "json_output.h"
 
@@ -644,7 +645,7 @@ int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
             for (const auto& p : alati.Poruke)
                 napomene += (napomene.empty() ? "" : " ") + p;
             out << brojRed << ';' << CsvPolje(U.Naslov) << ';' << CsvPolje(P.cbElement.Tekst()) << ';'
-                << CsvPolje(Broj2(U.Rezultat.As1Mer) + TProzor::JedinicaPovrsine(U.Element)) << ';'
+                << CsvPolje(Broj2(U.Rezultat.As1Mer) + JedinicaPovrsine(U.Element)) << ';'
                 << CsvPolje(P.cbArmatura.Tekst()) << ';' << TProzor::Ocjena(U.SavijanjeOk) << ';'
                 << TProzor::Ocjena(U.Posmik.Ispravno) << ';' << CsvPolje(napomene);
             if (S.MapaIzvjestaja)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design/markup.h"
+#include "design/materials.h"
 #include "design/number_format.h"
 #include "reinforcement/options.h"
 
@@ -18,10 +19,10 @@ bool Barem(double a, double b) { return a + Tol >= b; }
 // Resistance to centric compression of the section with its provided
 // reinforcement (kN for a beam, kN/m for a slab strip): concrete over the net
 // area, steel at its yield stress but not beyond the stress reached at the
-// concrete's peak strain epsC2 (Es = 200 GPa gives 20·epsC2 kN/cm²).
+// concrete's peak strain epsC2 (per mille).
 double NosivostCentricniTlak(const TRezultat& R, double AsUk)
 {
-    const double sigS = std::min(R.fyd, 20 * R.epsC2);
+    const double sigS = std::min(R.fyd, EsKnCm2 / 1000 * R.epsC2);
     return R.fcd * (R.b * R.h - AsUk) + AsUk * sigS;
 }
 
@@ -37,12 +38,8 @@ void KontroleArmature(TIzvUlaz& U)
     const std::string J = greda ? " cm{2}" : " cm{2}/m";
 
     // 1. Spacing limits.
-    U.sMaxGlavne = 3 * R.h;
-    if (U.sMaxGlavne > 40)
-        U.sMaxGlavne = 40;
-    U.sMaxRazdjelne = 3.5 * R.h;
-    if (U.sMaxRazdjelne > 45)
-        U.sMaxRazdjelne = 45;
+    U.sMaxGlavne = RazmakMaxGlavnePloce(R.h);
+    U.sMaxRazdjelne = RazmakMaxRazdjelnePloce(R.h);
 
     // 2. Arrangement of the main reinforcement.
     U.RazmakOk = U.ImaOdabranu;
