@@ -35,8 +35,12 @@ std::string SpremiUMapu(const std::string& Mapa, const std::string& Stem, const 
                         const TNacinPisanja& Nacin)
 {
     for (int pokusaj = 0; pokusaj <= 9; ++pokusaj) {
-        const std::string put =
-            Mapa + Stem + (pokusaj == 0 ? std::string() : "_" + std::to_string(pokusaj)) + ".rtf";
+        std::string put = Mapa + Stem;
+        if (pokusaj > 0) {
+            put += '_';
+            put += std::to_string(pokusaj);
+        }
+        put += ".rtf";
         if (ZapisiDatoteku(put, Rtf, Nacin))
             return put;
     }

@@ -77,7 +77,8 @@ bool PisiSve(int fd, const std::string& b)
 // A file with more than one name keeps all of them: it is written in place,
 // after the space for the new bytes has been reserved, so that a full disk
 // stops the write before the first byte changes.
-TRezultatPisanja PisiNaMjestu(const std::string& Put, const std::string& Bajtovi, const struct stat& Staro)
+TRezultatPisanja PisiNaMjestu(const std::string& Put, const std::string& Bajtovi, const struct stat& Staro,
+                              bool Trajno)
 {
     TRezultatPisanja r;
     r.Putanja = Put;
@@ -94,7 +95,7 @@ TRezultatPisanja PisiNaMjestu(const std::string& Put, const std::string& Bajtovi
                e != EOPNOTSUPP && e != EINVAL) {
         r.Ishod = IzGreske(e);
     } else if (!PisiSve(fd, Bajtovi) || ::ftruncate(fd, static_cast<off_t>(Bajtovi.size())) != 0 ||
-               ::fsync(fd) != 0) {
+               (Trajno && ::fsync(fd) != 0)) {
         r.Ishod = IzGreske(errno);
     } else {
         r.Ishod = TIshodPisanja::Zapisano;
@@ -163,7 +164,7 @@ TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& B
             return r;
         }
         if (s.st_nlink > 1 && !Nacin.Privatno)
-            return PisiNaMjestu(cilj, Bajtovi, s);
+            return PisiNaMjestu(cilj, Bajtovi, s, Nacin.Trajno);
     }
 
     // The temporary file has a short name of its own, so that it fits
@@ -194,7 +195,7 @@ TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& B
     int greska = ok ? 0 : errno;
     if (ok && postoji && !Nacin.Privatno && s.st_gid != 0)
         [[maybe_unused]] const int g = ::fchown(fd, static_cast<uid_t>(-1), s.st_gid);
-    if (ok && (::fchmod(fd, mod) != 0 || ::fsync(fd) != 0)) {
+    if (ok && (::fchmod(fd, mod) != 0 || (Nacin.Trajno && ::fsync(fd) != 0))) {
         ok = false;
         greska = errno;
     }

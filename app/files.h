@@ -16,6 +16,10 @@ struct TNacinPisanja {
     // too; a symbolic link or a file owned by another user is never written.
     // For shared folders such as the system's temporary folder.
     bool Privatno = false;
+    // The bytes reach the disk (fsync) before the file replaces the target,
+    // so that a power cut never leaves an empty file under the name. A batch
+    // of thousands of files turns it off: it would cost milliseconds a file.
+    bool Trajno = true;
 };
 
 enum class TIshodPisanja {

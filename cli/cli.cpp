@@ -514,6 +514,7 @@ public:
         int& n = sljedeci[stem];
         TNacinPisanja nacin;
         nacin.Prepisi = s.Prepisi;
+        nacin.Trajno = false;
         for (;; ++n) {
             const std::string ime = (n == 0 ? stem : stem + "_" + std::to_string(n)) + ".rtf";
             if (!napisani.insert(ime).second)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -410,8 +412,11 @@ TEST_F(Izvoz, DocumentsFolderBeforeThePrivateTemporaryFolder)
     alati.Dokumenti = (mapa / "nema-dokumenata" / "").string();
     Napisi(mapa / "tajna.txt", "tuđe");
     fs::create_symlink(mapa / "tajna.txt", mapa / "tmp" / "Greda 101 - presjek u polju.rtf");
+    // A FIFO under the next name once made the export wait for good.
+    ASSERT_EQ(::mkfifo((mapa / "tmp" / "Greda 101 - presjek u polju_1.rtf").c_str(), 0644), 0);
     p.btnIzvjestajClick();
-    const fs::path privremeni = mapa / "tmp" / "Greda 101 - presjek u polju_1.rtf";
+    EXPECT_TRUE(fs::is_fifo(mapa / "tmp" / "Greda 101 - presjek u polju_1.rtf"));
+    const fs::path privremeni = mapa / "tmp" / "Greda 101 - presjek u polju_2.rtf";
     EXPECT_EQ(alati.Otvoreni.back(), privremeni.string());
     EXPECT_EQ(fs::status(privremeni).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Procitaj(mapa / "tajna.txt"), "tuđe");
