@@ -149,8 +149,8 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
     U = TUlazProracuna{};
     U.Element = OdabranaVrsta();
     try {
-        U.fyk = CitajKlasu(cbCelik.Tekst(), "klasu celika");
-        U.fck = CitajKlasu(cbBeton.Tekst(), "klasu betona");
+        U.fyk = CitajKlasu(cbCelik.Tekst(), OpisCelika);
+        U.fck = CitajKlasu(cbBeton.Tekst(), OpisBetona);
         if (U.Element != VrstaGreda)
             edB.Tekst = FormatBroj(0, SirinaPojasaPloce);
         U.b = CitajBroj(edB.Tekst, "sirinu b");

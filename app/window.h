@@ -103,6 +103,9 @@ public:
     // result with a chosen layout.
     std::string PripremiIzvjestaj();
 
+    // How the messages name the class lists: "Ne mogu procitati klasu celika iz ...".
+    static constexpr const char* OpisCelika = "klasu celika";
+    static constexpr const char* OpisBetona = "klasu betona";
     // The verdict word of a check.
     static constexpr const char* Ocjena(bool Zadovoljava) { return Zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA"; }
 

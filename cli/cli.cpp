@@ -293,7 +293,7 @@ std::vector<std::string> PostaviUlaz(TProzor& P, const std::map<std::string, std
             const int i = IndeksStavke(lista, v);
             if (i < 0)
                 throw TPrekid{2, TGreskaUnosa::NeispravnaKlasa(
-                                     std::string("klasu ") + (f.Lista == &TProzor::cbCelik ? "celika" : "betona"), v)
+                                     f.Lista == &TProzor::cbCelik ? TProzor::OpisCelika : TProzor::OpisBetona, v)
                                      .what()};
             lista.Indeks = i;
         } else {
