@@ -1,5 +1,8 @@
 #include "app/window.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "app/export.h"
 #include "app/input.h"
 #include "design/markup.h"
@@ -7,7 +10,9 @@
 #include "design/number_format.h"
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
+#include "report/pdf.h"
 #include "report/report.h"
+#include "report/rtf_document.h"
 #include "report/run.h"
 
 namespace {
@@ -115,9 +120,17 @@ void TProzor::ElementPromjena()
 
 std::string TProzor::PotpisUlaza() const
 {
-    return cbBeton.Tekst() + "|" + cbCelik.Tekst() + "|" + edAlfaCC.Tekst + "|" + edB.Tekst + "|" + edH.Tekst + "|" +
-        edD1.Tekst + "|" + edMEd.Tekst + "|" + edNEd.Tekst + "|" + edVEd.Tekst + "|" + edAlfaS.Tekst + "|" +
-        edPct.Tekst + "|" + std::to_string(cbElement.Indeks);
+    std::string p = cbBeton.Tekst() + "|" + cbCelik.Tekst() + "|" + edAlfaCC.Tekst + "|" + edB.Tekst + "|" +
+                    edH.Tekst + "|" + edD1.Tekst + "|" + edMEd.Tekst + "|" + edNEd.Tekst + "|" + edVEd.Tekst + "|" +
+                    edAlfaS.Tekst + "|" + edPct.Tekst + "|" + std::to_string(cbElement.Indeks);
+    // The combinations' texts, each with its length so that no text can
+    // stand for another.
+    const auto dodaj = [&p](const std::string& t) { p.append("|").append(std::to_string(t.size())).append(":").append(t); };
+    dodaj(NazivPrve);
+    for (const TRedKombinacije& r : tblKombinacije)
+        for (const std::string* t : {&r.Naziv, &r.MEd, &r.NEd, &r.VEd})
+            dodaj(*t);
+    return p;
 }
 
 bool TProzor::RezultatAktualan() const
@@ -156,9 +169,16 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
         U.b = CitajBroj(edB.Tekst, "sirinu b");
         U.h = CitajBroj(edH.Tekst, "visinu h");
         U.d1 = CitajBroj(edD1.Tekst, "d1");
-        U.MEd = CitajBroj(edMEd.Tekst, "moment MEd");
-        U.NEd = CitajBroj(edNEd.Tekst, "uzduznu silu NEd");
-        U.VEd = CitajBroj(edVEd.Tekst, "poprecnu silu VEd");
+        if (BrojKombinacija() == 1) {
+            U.MEd = CitajBroj(edMEd.Tekst, "moment MEd");
+            U.NEd = CitajBroj(edNEd.Tekst, "uzduznu silu NEd");
+            U.VEd = CitajBroj(edVEd.Tekst, "poprecnu silu VEd");
+        } else {
+            const TKombinacija k = CitajKombinaciju({NazivPrve, edMEd.Tekst, edNEd.Tekst, edVEd.Tekst}, 0);
+            U.MEd = k.MEd;
+            U.NEd = k.NEd;
+            U.VEd = k.VEd;
+        }
         U.alfaCC = CitajBroj(edAlfaCC.Tekst, "alfa_cc");
         U.NagibSpona = CitajBroj(edAlfaS.Tekst, "nagib spona");
         U.UdioAs1 = CitajBroj(edPct.Tekst, "udio uzduzne armature za ro_l");
@@ -167,6 +187,20 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
         return false;
     }
     U.Naslov = edNaslov.Tekst;
+    return true;
+}
+
+bool TProzor::CitajKombinacije(const TUlazProracuna& U, std::vector<TKombinacija>& K)
+{
+    K.clear();
+    K.push_back({NazivKombinacije(NazivPrve, 0), U.MEd, U.NEd, U.VEd});
+    try {
+        for (size_t i = 0; i < tblKombinacije.size(); ++i)
+            K.push_back(CitajKombinaciju(tblKombinacije[i], static_cast<int>(i) + 1));
+    } catch (const TGreskaUnosa& e) {
+        alati.Poruka(e.what());
+        return false;
+    }
     return true;
 }
 
@@ -179,12 +213,16 @@ bool TProzor::Proracunaj()
     TUlazProracuna ulaz;
     if (!CitajUlaz(ulaz))
         return false;
-    TIshodProracuna ishod = Proracun(ulaz);
+    std::vector<TKombinacija> kombinacije;
+    if (!CitajKombinacije(ulaz, kombinacije))
+        return false;
+    TIshodKombinacija ishod = ProracunKombinacija(ulaz, kombinacije);
     if (!ishod.Valjano()) {
         alati.Poruka(ishod.Greska);
         return false;
     }
-    FIshod = std::move(ishod);
+    FIshod = std::move(ishod.Ishod);
+    FKombinacije = std::move(ishod);
     PopuniArmature();
     if (!FIshod.PorukaBezArmature.empty())
         alati.Poruka(FIshod.PorukaBezArmature);
@@ -221,7 +259,7 @@ void TProzor::PrikaziRezultate()
     // The bundle for the chosen layout and the title as typed now.
     if (FIshod.Odabrana != cbArmatura.Indeks || FIshod.Ulaz.Naslov != edNaslov.Tekst) {
         FIshod.Ulaz.Naslov = edNaslov.Tekst;
-        OdaberiArmaturu(FIshod, cbArmatura.Indeks);
+        OdaberiArmaturuSvima(cbArmatura.Indeks);
     }
     FIzvUlaz = FIshod.IzvUlaz;
     memRez = FIshod.Memo;
@@ -260,10 +298,86 @@ void TProzor::PrikaziRezultate()
     lblPosmik.Tekst = std::string("Poprečna sila:  ") + Ocjena(P.Ispravno);
     lblPosmik.Boja = P.Ispravno ? BojaZelena : BojaCrvena;
 
+    // The governing combinations named, when there are several.
+    if (FKombinacije.ViseKombinacija()) {
+        const auto mjerodavna = [this](int i) {
+            return "   (mjerodavna: " + FKombinacije.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv + ")";
+        };
+        lblAs1.Tekst += mjerodavna(FKombinacije.MjerodavnaSavijanje);
+        if (FKombinacije.MjerodavnaTlacna >= 0)
+            lblAs2.Tekst += mjerodavna(FKombinacije.MjerodavnaTlacna);
+        lblPosmik.Tekst += mjerodavna(FKombinacije.MjerodavnaPosmik);
+    }
+
     // Status line and sketch.
     sbStatus = UObicanTekst(FIzvUlaz.Napomene.empty() ? R.Opis : FIzvUlaz.Napomene);
 
     alati.OsvjeziSkicu();
+}
+
+void TProzor::OdaberiArmaturuSvima(int Indeks)
+{
+    FKombinacije.Ishod = std::move(FIshod);
+    OdaberiArmaturuKombinacija(FKombinacije, Indeks);
+    FIshod = std::move(FKombinacije.Ishod);
+}
+
+std::string TProzor::NoviNaziv() const
+{
+    for (int n = 2;; ++n) {
+        const std::string ime = std::string("K").append(std::to_string(n));
+        bool zauzeto = NazivKombinacije(NazivPrve, 0) == ime;
+        for (size_t i = 0; i < tblKombinacije.size() && !zauzeto; ++i)
+            zauzeto = NazivKombinacije(tblKombinacije[i].Naziv, static_cast<int>(i) + 1) == ime;
+        if (!zauzeto)
+            return ime;
+    }
+}
+
+bool TProzor::DodajKombinaciju()
+{
+    if (BrojKombinacija() >= NajviseKombinacija) {
+        alati.Poruka(PorukaPreviseKombinacija);
+        return false;
+    }
+    TRedKombinacije r;
+    r.Naziv = NoviNaziv();
+    tblKombinacije.push_back(std::move(r));
+    tblKombinacijeIndeks = static_cast<int>(tblKombinacije.size()) - 1;
+    KombinacijaPromjena();
+    return true;
+}
+
+bool TProzor::DupliciratiKombinaciju()
+{
+    if (BrojKombinacija() >= NajviseKombinacija) {
+        alati.Poruka(PorukaPreviseKombinacija);
+        return false;
+    }
+    const bool red = tblKombinacijeIndeks >= 0 && tblKombinacijeIndeks < static_cast<int>(tblKombinacije.size());
+    TRedKombinacije r = red ? tblKombinacije[static_cast<size_t>(tblKombinacijeIndeks)]
+                            : TRedKombinacije{NazivPrve, edMEd.Tekst, edNEd.Tekst, edVEd.Tekst};
+    r.Naziv = NoviNaziv();
+    const size_t mjesto = red ? static_cast<size_t>(tblKombinacijeIndeks) + 1 : tblKombinacije.size();
+    tblKombinacije.insert(tblKombinacije.begin() + static_cast<std::ptrdiff_t>(mjesto), std::move(r));
+    tblKombinacijeIndeks = static_cast<int>(mjesto);
+    KombinacijaPromjena();
+    return true;
+}
+
+bool TProzor::UkloniKombinaciju()
+{
+    if (tblKombinacijeIndeks < 0 || tblKombinacijeIndeks >= static_cast<int>(tblKombinacije.size()))
+        return false;
+    tblKombinacije.erase(tblKombinacije.begin() + tblKombinacijeIndeks);
+    tblKombinacijeIndeks = std::min(tblKombinacijeIndeks, static_cast<int>(tblKombinacije.size()) - 1);
+    KombinacijaPromjena();
+    return true;
+}
+
+void TProzor::KombinacijaPromjena()
+{
+    UlazPromjena();
 }
 
 void TProzor::ArmaturaPromjena()
@@ -361,20 +475,47 @@ std::string TProzor::SkicaWmf() const
 
 std::string TProzor::PripremiIzvjestaj()
 {
+    TRtfDokument R;
+    PripremiIzvjestaj(R);
+    return std::move(R.Tekst());
+}
+
+void TProzor::PripremiIzvjestaj(TDokument& R)
+{
     PrikaziRezultate();
     FIzvUlaz.Skica = SkicaWmf();
+    PodaciSkice(FIzvUlaz.SkicaPodaci);
     const TDatum d = alati.Danas();
-    return NapisiIzvjestaj(FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
+    SastaviIzvjestaj(R, FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
+}
+
+std::string TProzor::PripremiIzvjestajPdf()
+{
+    TPdfDokument R;
+    PripremiIzvjestaj(R);
+    return R.Pdf();
+}
+
+bool TProzor::IzvjestajSpreman()
+{
+    if (!RezultatAktualan() && !Proracunaj())
+        return false;
+    if (!FIzvUlaz.ImaOdabranu) {
+        alati.Poruka(PorukaNijeOdabrana);
+        return false;
+    }
+    return true;
+}
+
+std::string TProzor::IzvjestajZa(const std::string& Putanja)
+{
+    return JePdfPutanja(Putanja) ? PripremiIzvjestajPdf() : PripremiIzvjestaj();
 }
 
 void TProzor::btnIzvjestajClick()
 {
-    if (!RezultatAktualan() && !Proracunaj())
+    if (!IzvjestajSpreman())
         return;
-    if (!FIzvUlaz.ImaOdabranu) {
-        alati.Poruka(PorukaNijeOdabrana);
-        return;
-    }
     std::string spremljeno;
     {
         TCekanje c(alati);
@@ -392,12 +533,8 @@ void TProzor::btnIzvjestajClick()
 
 void TProzor::btnSpremiKaoClick()
 {
-    if (!RezultatAktualan() && !Proracunaj())
+    if (!IzvjestajSpreman())
         return;
-    if (!FIzvUlaz.ImaOdabranu) {
-        alati.Poruka(PorukaNijeOdabrana);
-        return;
-    }
     PrikaziRezultate();
     std::string mapa = FZadnjaMapa;
     if (mapa.empty() && !alati.MapaDokumenata().empty()) {
@@ -410,7 +547,7 @@ void TProzor::btnSpremiKaoClick()
     TRezultatPisanja r;
     {
         TCekanje c(alati);
-        r = ZapisiDatoteku(put, PripremiIzvjestaj());
+        r = ZapisiDatoteku(put, IzvjestajZa(put));
     }
     if (!r) {
         alati.Poruka(std::string(PorukaNeMoguSpremiti) + "\r\n" + put + ": " + RazlogNeuspjeha(r) + ".");

@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "app/input.h"
 #include "app/toolkit.h"
 #include "design/bending.h"
 #include "drawing/surface.h"
 #include "reinforcement/options.h"
 #include "report/bundle.h"
+#include "report/combinations.h"
 #include "report/run.h"
 
 struct TCrtezPodaci;
+class TDokument;
 
 // Background of an edit: the window colour, or the button face of a field
 // that cannot be edited.
@@ -54,11 +57,18 @@ public:
     TOznaka lblAs1, lblAs2, lblSpone, lblKontrola, lblPosmik;
     std::vector<std::string> memRez;
     std::string sbStatus;
+    // Load combinations: the fields MEd, NEd and VEd are the first (named
+    // NazivPrve, "K1" when empty); the table holds the further ones.
+    std::string NazivPrve;
+    std::vector<TRedKombinacije> tblKombinacije;
+    int tblKombinacijeIndeks = -1;  // the selected row, -1 for none
 
     // State.
-    // The last run of the core: the design, the layouts and the bundle of
-    // the chosen layout.
+    // The last run of the core: the design of the governing combination, the
+    // layouts and the bundle of the chosen layout.
     TIshodProracuna FIshod;
+    // The last run of every combination; its Ishod is held in FIshod.
+    TIshodKombinacija FKombinacije;
     // The bundle as displayed (with the sketch once a report is prepared).
     TIzvUlaz FIzvUlaz;
     bool FValjano = false;
@@ -79,6 +89,16 @@ public:
     void btnIzvjestajClick();
     // "Spremi izvještaj kao…": the same report through a save dialog.
     void btnSpremiKaoClick();
+    // The combination table: a new row (named "K2", "K3", ... and zero
+    // forces), a copy of the selected row (of the fields without one) after
+    // it, the selected row removed; each refused with a message beyond
+    // NajviseKombinacija. A typed cell calls KombinacijaPromjena.
+    bool DodajKombinaciju();
+    bool DupliciratiKombinaciju();
+    bool UkloniKombinaciju();
+    void KombinacijaPromjena();
+    // The number of combinations: the fields and the table's rows.
+    int BrojKombinacija() const { return 1 + static_cast<int>(tblKombinacije.size()); }
 
     VrstaElementa OdabranaVrsta() const;
     std::string PotpisUlaza() const;
@@ -87,6 +107,9 @@ public:
     // Reads the typed inputs in the window's order into U; the first bad one
     // is shown in a message box and stops the reading.
     bool CitajUlaz(TUlazProracuna& U);
+    // Reads every combination, the fields first; the first bad text is shown
+    // in a message box (named after its combination when there are several).
+    bool CitajKombinacije(const TUlazProracuna& U, std::vector<TKombinacija>& K);
     // "Proračun": reading, the core's run, the layout list and the display.
     bool Proracunaj();
     void PrikaziRezultate();
@@ -102,6 +125,17 @@ public:
     // sketch into the bundle and returns the whole report. Needs a current
     // result with a chosen layout.
     std::string PripremiIzvjestaj();
+    // The same steps, the report written into any report document.
+    void PripremiIzvjestaj(TDokument& R);
+    // The same steps, the report as PDF bytes.
+    std::string PripremiIzvjestajPdf();
+    // The report for a file: PDF when the path ends in ".pdf" (any case),
+    // else RTF. The same steps as above.
+    std::string IzvjestajZa(const std::string& Putanja);
+    // Whether a report can be made, as the report button decides: runs the
+    // calculation when the result is not current; without a chosen layout
+    // shows the message and says no.
+    bool IzvjestajSpreman();
 
     // How the messages name the class lists: "Ne mogu procitati klasu celika iz ...".
     static constexpr const char* OpisCelika = "klasu celika";
@@ -118,4 +152,8 @@ private:
     TAlati& alati;
     // Fills the layout list from the run, the recommended item selected.
     void PopuniArmature();
+    // Chooses layout Indeks for every combination.
+    void OdaberiArmaturuSvima(int Indeks);
+    // A name "Kn" no combination has yet.
+    std::string NoviNaziv() const;
 };

@@ -5,7 +5,6 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
-#include <locale>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -23,32 +22,38 @@
 #include "report/run.h"
 #include "input_fields.h"
 #include "json_output.h"
+#include "sustav.h"
 
 namespace {
 
 // The options besides the input fields. A value option takes the next
 // argument or the text after "=" (which may be empty); a flag takes none.
-enum class TVrstaOpcije { Vrijednost, Zastavica };
+enum class TVrstaOpcije { Vrijednost, Zastavica, Ponovljiva };
 struct TOpcija {
     const char* Ime;
     TVrstaOpcije Vrsta;
     const char* Opis;
 };
 constexpr TOpcija OstaleOpcije[] = {
+    {"kombinacija", TVrstaOpcije::Ponovljiva,
+     "kombinacija opterećenja \"NAZIV;MEd;NEd;VEd\" (naziv se može izostaviti), ponovljivo, umjesto --med, --ned i "
+     "--ved"},
     {"armatura", TVrstaOpcije::Vrijednost, "redni broj (od 0) armature s popisa umjesto preporučene"},
     {"decimalni-znak", TVrstaOpcije::Vrijednost, "decimalni znak ispisa: , ili . (zadano: prema jeziku sustava)"},
     {"json", TVrstaOpcije::Zastavica, "ispis kao JSON"},
     {"izvjestaj", TVrstaOpcije::Vrijednost, "zapiši izvještaj (RTF) u datoteku"},
+    {"pdf", TVrstaOpcije::Vrijednost, "zapiši izvještaj kao PDF u datoteku"},
     {"skica", TVrstaOpcije::Vrijednost, "zapiši skicu (WMF) u datoteku"},
     {"datum", TVrstaOpcije::Vrijednost, "datum u izvještaju, DD.MM.GGGG (zadano: danas)"},
     {"csv", TVrstaOpcije::Vrijednost, "skupni proračun: CSV datoteka s jednom pozicijom po redu"},
     {"izvjestaji", TVrstaOpcije::Vrijednost, "uz --csv: mapa za izvještaje pozicija"},
+    {"format", TVrstaOpcije::Vrijednost, "uz --izvjestaji: rtf (zadano) ili pdf"},
     {"prepisi", TVrstaOpcije::Zastavica, "uz --izvjestaji: zamijeni izvještaje koji su već u mapi"},
     {"help", TVrstaOpcije::Zastavica, "ovaj popis opcija"},
 };
 
 // Options that name a file or a folder: an empty name is refused at once.
-constexpr std::string_view OpcijeDatoteka[] = {"izvjestaj", "skica", "csv", "izvjestaji"};
+constexpr std::string_view OpcijeDatoteka[] = {"izvjestaj", "pdf", "skica", "csv", "izvjestaji"};
 
 // Limits of the batch input: a longer line or a bigger file is refused
 // (an endless line from a device would otherwise fill the memory).
@@ -100,7 +105,7 @@ std::string TekstPomoci()
         t += "  --" + std::string(f.Ime) + " TEKST\n";
     t += "    tekst polja kako bi se upisao u prozor\n\nOstale opcije:\n";
     for (const TOpcija& o : OstaleOpcije) {
-        std::string l = "  --" + std::string(o.Ime) + (o.Vrsta == TVrstaOpcije::Vrijednost ? " VRIJEDNOST" : "");
+        std::string l = "  --" + std::string(o.Ime) + (o.Vrsta != TVrstaOpcije::Zastavica ? " VRIJEDNOST" : "");
         l.resize(std::max<size_t>(l.size() + 2, 30), ' ');
         t += l + o.Opis + "\n";
     }
@@ -111,7 +116,8 @@ std::string TekstPomoci()
 // The options given: name (without dashes) to value, "" for a flag.
 using TArgumenti = std::map<std::string, std::string, std::less<>>;
 
-TArgumenti Rasclani(const std::vector<std::string>& Argumenti)
+// The values of a repeatable option go to Ponovljene, in their order.
+TArgumenti Rasclani(const std::vector<std::string>& Argumenti, std::vector<std::string>& Ponovljene)
 {
     TArgumenti r;
     for (size_t i = 0; i < Argumenti.size(); ++i) {
@@ -129,7 +135,8 @@ TArgumenti Rasclani(const std::vector<std::string>& Argumenti)
         const TOpcija* o = Opcija(ime);
         if (!o && !PoljeUlaza(ime))
             throw TPrekid{2, "Nepoznata opcija \"--" + ime + "\" (popis daje --help)."};
-        if (r.count(ime))
+        const bool ponovljiva = o && o->Vrsta == TVrstaOpcije::Ponovljiva;
+        if (r.count(ime) && !ponovljiva)
             throw TPrekid{2, "Opcija --" + ime + " je zadana dvaput."};
         if (o && o->Vrsta == TVrstaOpcije::Zastavica) {
             if (jednako != std::string::npos)
@@ -139,6 +146,8 @@ TArgumenti Rasclani(const std::vector<std::string>& Argumenti)
         }
         if (jednako != std::string::npos) {
             r[ime] = a.substr(jednako + 1);
+            if (ponovljiva)
+                Ponovljene.push_back(r[ime]);
             continue;
         }
         if (i + 1 >= Argumenti.size())
@@ -148,6 +157,8 @@ TArgumenti Rasclani(const std::vector<std::string>& Argumenti)
             throw TPrekid{2, "Opcija --" + ime + " traži vrijednost, a slijedi \"" + v + "\" (prazan tekst: --" + ime +
                                  "=)."};
         r[ime] = v;
+        if (ponovljiva)
+            Ponovljene.push_back(v);
     }
     return r;
 }
@@ -168,7 +179,9 @@ void ProvjeriNacin(const TArgumenti& A)
                 odbij(f.Ime, "ne vrijedi uz --csv: vrijednosti pozicija su u stupcima datoteke.");
         if (ima("armatura"))
             odbij("armatura", "ne vrijedi uz --csv: redni broj armature je stupac \"armatura\" datoteke.");
-        for (const char* ime : {"izvjestaj", "skica"})
+        if (ima("kombinacija"))
+            odbij("kombinacija", "ne vrijedi uz --csv: kombinacije su u stupcu \"kombinacija\" datoteke.");
+        for (const char* ime : {"izvjestaj", "pdf", "skica"})
             if (ima(ime))
                 odbij(ime, "ne vrijedi uz --csv: izvještaji pozicija idu u mapu --izvjestaji.");
         if (ima("json"))
@@ -178,29 +191,29 @@ void ProvjeriNacin(const TArgumenti& A)
     } else {
         if (ima("izvjestaji"))
             odbij("izvjestaji", "vrijedi samo uz --csv.");
-        if (ima("datum") && !ima("izvjestaj"))
-            odbij("datum", "vrijedi samo uz izvještaj (--izvjestaj).");
+        if (ima("datum") && !ima("izvjestaj") && !ima("pdf"))
+            odbij("datum", "vrijedi samo uz izvještaj (--izvjestaj ili --pdf).");
     }
+    if (ima("format") && !ima("izvjestaji"))
+        odbij("format", "vrijedi samo uz --izvjestaji.");
+    if (auto it = A.find("format"); it != A.end() && it->second != "rtf" && it->second != "pdf")
+        throw TPrekid{2, "Format izvještaja mora biti rtf ili pdf (upisano \"" + it->second + "\")."};
     if (ima("prepisi") && !ima("izvjestaji"))
         odbij("prepisi", "vrijedi samo uz --izvjestaji.");
-    if (ima("izvjestaj") && ima("skica")) {
-        namespace fs = std::filesystem;
-        const fs::path a = fs::u8path(A.find("izvjestaj")->second), b = fs::u8path(A.find("skica")->second);
-        std::error_code e1, e2, e3;
-        if (fs::weakly_canonical(a, e1) == fs::weakly_canonical(b, e2) || fs::equivalent(a, b, e3))
-            throw TPrekid{2, "Izvještaj i skica ne mogu u istu datoteku (\"" + A.find("skica")->second + "\")."};
-    }
-}
-
-char ZnakIzLokala()
-{
-    try {
-        const std::locale l("");
-        const char z = std::use_facet<std::numpunct<char>>(l).decimal_point();
-        return z == ',' ? ',' : '.';
-    } catch (const std::exception&) {
-        return '.';
-    }
+    // Two outputs never go to one file.
+    const char* izlazi[] = {"izvjestaj", "pdf", "skica"};
+    for (size_t i = 0; i < std::size(izlazi); ++i)
+        for (size_t j = i + 1; j < std::size(izlazi); ++j) {
+            if (!ima(izlazi[i]) || !ima(izlazi[j]))
+                continue;
+            namespace fs = std::filesystem;
+            const std::string& drugi = A.find(izlazi[j])->second;
+            const fs::path a = fs::u8path(A.find(izlazi[i])->second), b = fs::u8path(drugi);
+            std::error_code e1, e2, e3;
+            if (fs::weakly_canonical(a, e1) == fs::weakly_canonical(b, e2) || fs::equivalent(a, b, e3))
+                throw TPrekid{2, std::string("Opcije --") + izlazi[i] + " i --" + izlazi[j] +
+                                     " ne mogu pisati u istu datoteku (\"" + drugi + "\")."};
+        }
 }
 
 TDatum DanasnjiDatum()
@@ -312,12 +325,47 @@ std::vector<std::string> PostaviUlaz(TProzor& P, const std::map<std::string, std
     return upozorenja;
 }
 
+// Types the load combinations into the window: the first into the fields
+// MEd, NEd and VEd, the others into the table.
+void PostaviKombinacije(TProzor& P, const std::vector<TRedKombinacije>& Kombinacije)
+{
+    if (Kombinacije.empty())
+        return;
+    P.NazivPrve = Kombinacije[0].Naziv;
+    P.edMEd.Tekst = Kombinacije[0].MEd;
+    P.edNEd.Tekst = Kombinacije[0].NEd;
+    P.edVEd.Tekst = Kombinacije[0].VEd;
+    P.tblKombinacije.assign(Kombinacije.begin() + 1, Kombinacije.end());
+    P.KombinacijaPromjena();
+}
+
+// The rows of the repeated --kombinacija "NAZIV;MEd;NEd;VEd", given in place
+// of --med, --ned and --ved.
+std::vector<TRedKombinacije> RedoviKombinacija(const std::vector<std::string>& Tekstovi,
+                                               const std::map<std::string, std::string, std::less<>>& Ulaz)
+{
+    std::vector<TRedKombinacije> redovi;
+    if (Tekstovi.empty())
+        return redovi;
+    for (const char* sila : {"med", "ned", "ved"})
+        if (Ulaz.count(sila))
+            throw TPrekid{2, "--kombinacija se zadaje umjesto --med, --ned i --ved."};
+    for (const std::string& t : Tekstovi) {
+        TRedKombinacije r;
+        if (!RastaviKombinaciju(t, r))
+            throw TPrekid{2, "Neispravna kombinacija: \"" + t + "\" (NAZIV;MEd;NEd;VEd ili MEd;NEd;VEd)."};
+        redovi.push_back(std::move(r));
+    }
+    return redovi;
+}
+
 // Runs one position as the window would: inputs, "Proračun", the chosen layout.
 std::vector<std::string> Izracunaj(TProzor& P, TCliAlati& Alati,
                                    const std::map<std::string, std::string, std::less<>>& Ulaz,
-                                   std::optional<int> Armatura)
+                                   std::optional<int> Armatura, const std::vector<TRedKombinacije>& Kombinacije = {})
 {
     std::vector<std::string> upozorenja = PostaviUlaz(P, Ulaz);
+    PostaviKombinacije(P, Kombinacije);
     P.btnProracunClick();
     if (!P.FValjano)
         throw TPrekid{2, Alati.Poruke.empty() ? std::string() : Alati.Poruke.back()};
@@ -346,12 +394,13 @@ void Zapisi(const std::string& Put, const std::string& Bajtovi)
         throw TPrekid{1, PorukaPisanja(r, Put)};
 }
 
-// The report as the window's export writes it; refused without a chosen layout.
-std::string Izvjestaj(TProzor& P)
+// The report as the window's export writes it (RTF, or PDF when Pdf);
+// refused without a chosen layout.
+std::string Izvjestaj(TProzor& P, bool Pdf = false)
 {
     if (!P.FIzvUlaz.ImaOdabranu)
         throw TPrekid{2, TProzor::PorukaNijeOdabrana};
-    return P.PripremiIzvjestaj();
+    return Pdf ? P.PripremiIzvjestajPdf() : P.PripremiIzvjestaj();
 }
 
 void IspisiTekst(std::ostream& out, const TProzor& P, const std::vector<std::string>& Poruke)
@@ -495,6 +544,7 @@ struct TSkupno {
     std::string Datoteka;
     std::optional<std::string> MapaIzvjestaja;
     bool Prepisi = false;
+    bool Pdf = false;
     TDatum Datum;
 };
 
@@ -516,7 +566,7 @@ public:
         nacin.Prepisi = s.Prepisi;
         nacin.Trajno = false;
         for (;; ++n) {
-            const std::string ime = (n == 0 ? stem : stem + "_" + std::to_string(n)) + ".rtf";
+            const std::string ime = (n == 0 ? stem : stem + "_" + std::to_string(n)) + (s.Pdf ? ".pdf" : ".rtf");
             if (!napisani.insert(ime).second)
                 continue;
             const std::string put = (fs::u8path(*s.MapaIzvjestaja) / fs::u8path(ime)).string();
@@ -582,7 +632,7 @@ int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
                 << (i + 1 == stupci.size() ? " (separator na kraju zaglavlja?)" : "") << ".\n";
             return 2;
         }
-        if (s != "armatura" && !PoljeUlaza(s)) {
+        if (s != "armatura" && s != "kombinacija" && !PoljeUlaza(s)) {
             err << "Nepoznat stupac \"" << s << "\" u zaglavlju.\n";
             return 2;
         }
@@ -592,51 +642,69 @@ int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
         }
     }
 
-    out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene" << (S.MapaIzvjestaja ? ";izvjestaj" : "")
-        << '\n';
+    // An optional column names the combination of a row: consecutive rows of
+    // one title that name theirs form one position.
+    const bool sKombinacijama = std::find(stupci.begin(), stupci.end(), "kombinacija") != stupci.end();
+    out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene" << (sKombinacijama ? ";mjerodavna" : "")
+        << (S.MapaIzvjestaja ? ";izvjestaj" : "") << '\n';
     int losih = 0;
-    int brojRed = 1;
     int kod = 0;
     TImenaIzvjestaja imena(S);
-    std::string red;
-    for (;;) {
-        ++brojRed;
-        try {
-            if (!citac.Sljedeci(red, brojRed))
-                break;
-        } catch (const TPrekid& e) {
-            err << e.Poruka << '\n';
-            return std::max(kod, e.Kod);
+    const auto greska = [&](int Red, int Kod, const std::string& Poruka) {
+        ++losih;
+        kod = std::max(kod, Kod);
+        err << "Red " << Red << ": " << Poruka << '\n';
+    };
+
+    // One position: its first row, and the rows of its further combinations.
+    struct TRedCsv {
+        int Broj = 0;
+        std::map<std::string, std::string, std::less<>> Ulaz;
+        std::optional<int> Armatura;
+        std::string Kombinacija;
+    };
+    std::vector<TRedCsv> grupa;
+    int losRedGrupe = 0;  // a row of the group that could not be read: the position is not run
+    const auto pozicija = [&]() {
+        if (grupa.empty())
+            return;
+        const TRedCsv& prvi = grupa.front();
+        if (losRedGrupe) {
+            greska(prvi.Broj, 2, "pozicija nije proračunata zbog greške u redu " + std::to_string(losRedGrupe) + ".");
+            return;
         }
-        if (Obrezi(red).empty())
-            continue;
         TCliAlati alati;
         alati.Datum = S.Datum;
         try {
-            const std::vector<std::string> polja = CsvRed(red, sep);
-            if (polja.size() > stupci.size())
-                throw TPrekid{2, "Red ima više polja od zaglavlja."};
-            if (polja.size() < stupci.size())
-                throw TPrekid{2, "Red ima manje polja od zaglavlja (" + std::to_string(polja.size()) + " od " +
-                                     std::to_string(stupci.size()) + ")."};
-            std::map<std::string, std::string, std::less<>> ulaz;
-            std::optional<int> armatura;
-            for (size_t i = 0; i < polja.size(); ++i) {
-                if (stupci[i] == "armatura") {
-                    if (!Obrezi(polja[i]).empty())
-                        armatura = RedniBroj(polja[i]);
-                } else {
-                    ulaz[stupci[i]] = polja[i];
+            std::vector<TRedKombinacije> kombinacije;
+            if (sKombinacijama && !prvi.Kombinacija.empty()) {
+                // A force left out of the file keeps the field's start-up text.
+                TProzor pocetni(alati);
+                for (const TRedCsv& r : grupa) {
+                    TRedKombinacije k;
+                    k.Naziv = r.Kombinacija;
+                    const auto sila = [&](const char* ime, const TUnos& polje) {
+                        const auto it = r.Ulaz.find(ime);
+                        return it != r.Ulaz.end() ? it->second : polje.Tekst;
+                    };
+                    k.MEd = sila("med", pocetni.edMEd);
+                    k.NEd = sila("ned", pocetni.edNEd);
+                    k.VEd = sila("ved", pocetni.edVEd);
+                    kombinacije.push_back(std::move(k));
                 }
             }
+            std::map<std::string, std::string, std::less<>> ulaz = prvi.Ulaz;
+            if (!kombinacije.empty())
+                for (const char* sila : {"med", "ned", "ved"})
+                    ulaz.erase(sila);
             TProzor P(alati);
-            for (const auto& u : Izracunaj(P, alati, ulaz, armatura))
-                err << "Red " << brojRed << ": " << u << '\n';
+            for (const auto& u : Izracunaj(P, alati, ulaz, prvi.Armatura, kombinacije))
+                err << "Red " << prvi.Broj << ": " << u << '\n';
             std::string ime;
             std::optional<TPrekid> pisanje;
             if (S.MapaIzvjestaja) {
                 try {
-                    ime = imena.Zapisi(P.FIzvUlaz.Naslov, Izvjestaj(P));
+                    ime = imena.Zapisi(P.FIzvUlaz.Naslov, Izvjestaj(P, S.Pdf));
                 } catch (const TPrekid& e) {
                     pisanje = e;
                 }
@@ -645,25 +713,139 @@ int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
             std::string napomene = UObicanTekst(U.Napomene);
             for (const auto& p : alati.Poruke)
                 napomene += (napomene.empty() ? "" : " ") + p;
-            out << brojRed << ';' << CsvPolje(U.Naslov) << ';' << CsvPolje(P.cbElement.Tekst()) << ';'
+            out << prvi.Broj << ';' << CsvPolje(U.Naslov) << ';' << CsvPolje(P.cbElement.Tekst()) << ';'
                 << CsvPolje(Broj2(U.Rezultat.As1Mer) + JedinicaPovrsine(U.Element)) << ';'
                 << CsvPolje(P.cbArmatura.Tekst()) << ';' << TProzor::Ocjena(U.SavijanjeOk) << ';'
                 << TProzor::Ocjena(U.Posmik.Ispravno) << ';' << CsvPolje(napomene);
+            if (sKombinacijama) {
+                const TIshodKombinacija& K = P.FKombinacije;
+                const auto naziv = [&](int i) { return K.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv; };
+                out << ';'
+                    << (K.ViseKombinacija() ? CsvPolje("savijanje " + naziv(K.MjerodavnaSavijanje) + ", posmik " +
+                                                       naziv(K.MjerodavnaPosmik))
+                                            : std::string());
+            }
             if (S.MapaIzvjestaja)
                 out << ';' << CsvPolje(ime);
             out << '\n';
             if (pisanje)
                 throw *pisanje;
         } catch (const TPrekid& e) {
-            ++losih;
-            kod = std::max(kod, e.Kod);
-            err << "Red " << brojRed << ": " << e.Poruka << '\n';
+            greska(prvi.Broj, e.Kod, e.Poruka);
         } catch (const TGreskaUnosa& e) {
-            ++losih;
-            kod = std::max(kod, 2);
-            err << "Red " << brojRed << ": " << e.what() << '\n';
+            greska(prvi.Broj, 2, e.what());
         }
+    };
+
+    int brojRed = 1;
+    std::string red;
+    for (;;) {
+        ++brojRed;
+        try {
+            if (!citac.Sljedeci(red, brojRed))
+                break;
+        } catch (const TPrekid& e) {
+            grupa.clear();  // the position of an unfinished file is not run
+            err << e.Poruka << '\n';
+            return std::max(kod, e.Kod);
+        }
+        if (Obrezi(red).empty())
+            continue;
+        TRedCsv r;
+        r.Broj = brojRed;
+        bool procitan = true;
+        bool neispravanCsv = false;
+        try {
+            std::vector<std::string> polja;
+            try {
+                polja = CsvRed(red, sep);
+            } catch (const TPrekid&) {
+                neispravanCsv = true;
+                throw;
+            }
+            // The title and the combination are taken first, so that a row
+            // that cannot be read still stops its position.
+            std::string armatura;
+            for (size_t i = 0; i < polja.size() && i < stupci.size(); ++i) {
+                if (stupci[i] == "armatura")
+                    armatura = Obrezi(polja[i]);
+                else if (stupci[i] == "kombinacija")
+                    r.Kombinacija = Obrezi(polja[i]);
+                else
+                    r.Ulaz[stupci[i]] = polja[i];
+            }
+            if (polja.size() > stupci.size())
+                throw TPrekid{2, "Red ima više polja od zaglavlja."};
+            if (polja.size() < stupci.size())
+                throw TPrekid{2, "Red ima manje polja od zaglavlja (" + std::to_string(polja.size()) + " od " +
+                                     std::to_string(stupci.size()) + ")."};
+            if (!armatura.empty())
+                r.Armatura = RedniBroj(armatura);
+        } catch (const TPrekid& e) {
+            greska(brojRed, e.Kod, e.Poruka);
+            procitan = false;
+        } catch (const TGreskaUnosa& e) {
+            greska(brojRed, 2, e.what());
+            procitan = false;
+        }
+
+        // A row whose fields cannot be told apart may belong to the open
+        // position of several combinations: that position is not run.
+        if (neispravanCsv) {
+            if (!grupa.empty() && !grupa.front().Kombinacija.empty() && !losRedGrupe)
+                losRedGrupe = brojRed;
+            continue;
+        }
+        // A row that names its combination joins the position before it when
+        // that one names its combinations too and has the same title.
+        const auto naslov = [](const TRedCsv& x) {
+            const auto it = x.Ulaz.find("naslov");
+            return it == x.Ulaz.end() ? std::string() : Obrezi(it->second);
+        };
+        const bool nastavak = !r.Kombinacija.empty() && !grupa.empty() && !grupa.front().Kombinacija.empty() &&
+                              naslov(grupa.front()) == naslov(r);
+        if (!nastavak) {
+            pozicija();
+            grupa.clear();
+            losRedGrupe = 0;
+            // An unreadable row that names its combination still opens its
+            // position, which is then not run.
+            if (!procitan && !r.Kombinacija.empty())
+                losRedGrupe = brojRed;
+            if (procitan || losRedGrupe)
+                grupa.push_back(std::move(r));
+            continue;
+        }
+        if (!procitan) {
+            if (!losRedGrupe)
+                losRedGrupe = brojRed;
+            continue;
+        }
+        // The section and material columns come from the position's first row.
+        const TRedCsv& prvi = grupa.front();
+        std::string razlika;
+        for (const auto& [stupac, vrijednost] : r.Ulaz) {
+            if (stupac == "med" || stupac == "ned" || stupac == "ved" || Obrezi(vrijednost).empty())
+                continue;
+            const auto it = prvi.Ulaz.find(stupac);
+            const std::string prva = it == prvi.Ulaz.end() ? std::string() : it->second;
+            if (Obrezi(prva) != Obrezi(vrijednost)) {
+                razlika = "stupac \"" + stupac + "\" (\"" + vrijednost + "\") razlikuje se od prvog reda pozicije (\"" +
+                          prva + "\").";
+                break;
+            }
+        }
+        if (razlika.empty() && r.Armatura && r.Armatura != prvi.Armatura)
+            razlika = "stupac \"armatura\" razlikuje se od prvog reda pozicije.";
+        if (!razlika.empty()) {
+            greska(brojRed, 2, razlika);
+            if (!losRedGrupe)
+                losRedGrupe = brojRed;
+            continue;
+        }
+        grupa.push_back(std::move(r));
     }
+    pozicija();
     return losih ? kod : 0;
 }
 
@@ -674,7 +856,8 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
     // A rejected command line is reported as JSON too when --json was asked for.
     const bool json = std::find(Argumenti.begin(), Argumenti.end(), "--json") != Argumenti.end();
     try {
-        const TArgumenti A = Rasclani(Argumenti);
+        std::vector<std::string> kombinacije;
+        const TArgumenti A = Rasclani(Argumenti, kombinacije);
         const auto vrijednost = [&A](std::string_view ime) -> const std::string* {
             const auto it = A.find(ime);
             return it == A.end() ? nullptr : &it->second;
@@ -701,6 +884,8 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
             if (const std::string* mapa = vrijednost("izvjestaji"))
                 s.MapaIzvjestaja = *mapa;
             s.Prepisi = vrijednost("prepisi") != nullptr;
+            const std::string* format = vrijednost("format");
+            s.Pdf = format && *format == "pdf";
             s.Datum = d;
             return Skupno(s, out, err);
         }
@@ -716,10 +901,12 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
         TCliAlati alati;
         alati.Datum = d;
         TProzor P(alati);
-        for (const auto& u : Izracunaj(P, alati, ulaz, armatura))
+        for (const auto& u : Izracunaj(P, alati, ulaz, armatura, RedoviKombinacija(kombinacije, ulaz)))
             err << u << '\n';
         if (const std::string* put = vrijednost("izvjestaj"))
             Zapisi(*put, Izvjestaj(P));
+        if (const std::string* put = vrijednost("pdf"))
+            Zapisi(*put, Izvjestaj(P, true));
         if (const std::string* put = vrijednost("skica"))
             Zapisi(*put, P.SkicaWmf());
         if (json)

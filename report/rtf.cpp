@@ -1,43 +1,13 @@
 #include "report/rtf.h"
 
+#include "design/code_pages.h"
+
 #include <cstdint>
 #include <stdexcept>
 
 namespace {
 
-// Unicode code points of the Windows-1250 bytes 0x80 to 0xFF; 0 where the
-// code page has no character.
-constexpr std::array<char16_t, 128> Cp1250 = {
-    0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x0000, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
-    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x0000, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
-    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
-    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
-    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
-    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
-    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
-    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
-    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
-    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
-    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
-    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
-    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
-    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
-};
-
 constexpr char HexZnamenke[] = "0123456789abcdef";
-
-// The Windows-1250 byte of a code point, or 0 when the code page lacks it.
-unsigned char BajtCp1250(char32_t cp)
-{
-    if (cp >= 0x80 && cp <= 0xFFFF) {
-        for (size_t i = 0; i < Cp1250.size(); ++i)
-            if (Cp1250[i] == cp)
-                return static_cast<unsigned char>(0x80 + i);
-    }
-    return 0;
-}
 
 // \uN? with N the UTF-16 unit as a signed 16-bit number.
 void DodajUnicode(std::string& out, char16_t jedinica)
@@ -71,7 +41,7 @@ void DodajRtfZnak(std::string& out, char32_t cp)
         out += static_cast<char>(cp);
         return;
     }
-    if (const unsigned char b = BajtCp1250(cp)) {
+    if (const unsigned char b = BajtKodneStranice(TKodnaStranica::Cp1250, cp)) {
         out += "\\'";
         out += HexZnamenke[b >> 4];
         out += HexZnamenke[b & 0x0F];
@@ -292,10 +262,19 @@ void TRtf::Okvir(std::string_view NaslovPozicije, std::string_view NaslovDokumen
     const std::string pozicija = URtfDoslovno(NaslovPozicije);
     Tekst += "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\r\n";
     Tekst += "{\\fonttbl{\\f0\\fswiss\\fcharset238 Calibri;}{\\f1\\fswiss\\fcharset0 Arial;}}\r\n";
-    Tekst += "{\\colortbl;\\red31\\green42\\blue54;\\red44\\green82\\blue130;\\red107\\green119\\blue133;"
-             "\\red238\\green242\\blue247;\\red247\\green249\\blue251;\\red232\\green240\\blue250;"
-             "\\red234\\green245\\blue234;\\red184\\green194\\blue204;\\red192\\green57\\blue43;"
-             "\\red253\\green236\\blue234;\\red46\\green125\\blue50;}\r\n";
+    // Colour 0 is the automatic colour; the table lists the report's colours 1 on.
+    Tekst += "{\\colortbl;";
+    for (size_t i = 1; i < PaletaIzvjestaja.size(); ++i) {
+        const TBoja b = PaletaIzvjestaja[i];
+        Tekst += "\\red";
+        DodajBroj(Tekst, static_cast<int>(b & 0xFFu));
+        Tekst += "\\green";
+        DodajBroj(Tekst, static_cast<int>((b >> 8) & 0xFFu));
+        Tekst += "\\blue";
+        DodajBroj(Tekst, static_cast<int>((b >> 16) & 0xFFu));
+        Tekst += ';';
+    }
+    Tekst += "}\r\n";
     Tekst += "{\\info{\\title ";
     Tekst += pozicija;
     Tekst += "}{\\author Kvadrelon}}\r\n";

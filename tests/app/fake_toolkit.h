@@ -12,8 +12,9 @@ class TLazniAlati : public TAlati {
 public:
     std::vector<std::string> Poruke;
     std::vector<std::string> Otvoreni;
-    std::string Program = "/tmp/";
-    std::string Privremena = "/tmp/";
+    // No folder by default: a test that saves gives folders of its own.
+    std::string Program = "/nonexistent/kvadrelon-test/";
+    std::string Privremena = "/nonexistent/kvadrelon-test/";
     std::string Dokumenti;  // none unless a test sets it
     // The save dialog: the folder and name it was opened with, and the path
     // it answers (empty: cancelled).

@@ -14,7 +14,9 @@
 #include "app/fake_toolkit.h"
 #include "app/window.h"
 #include "cli/cli.h"
+#include "cli/sustav.h"
 #include "design/number_format.h"
+#include "support/pomoc.h"
 
 namespace {
 
@@ -42,13 +44,7 @@ std::string Procitaj(const fs::path& p)
 
 class Mapa : public testing::Test {
 protected:
-    fs::path d = fs::temp_directory_path() /
-                 ("kvadrelon-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override
-    {
-        fs::remove_all(d);
-        fs::create_directories(d);
-    }
+    fs::path d = kvtest::NovaMapa("cli");
     void TearDown() override { fs::remove_all(d); }
 };
 
@@ -58,7 +54,7 @@ TEST(Cli, HelpTextIsCroatianUtf8)
 {
     const Ishod r = Pokreni({"--help"});
     EXPECT_EQ(r.kod, 0);
-    EXPECT_NE(r.izlaz.find("umjesto preporu\xC4\x8D" "ene"), std::string::npos) << r.izlaz;
+    EXPECT_NE(r.izlaz.find("umjesto preporučene"), std::string::npos) << r.izlaz;
 }
 
 TEST(Cli, JsonOfTheWorkedBeam)
@@ -198,6 +194,33 @@ TEST_F(Mapa, CsvBatchGoesOnPastABadRow)
     EXPECT_FALSE(fs::exists(d / "Loša.rtf"));
 }
 
+// --pdf writes the window's PDF report; a batch writes PDFs with --format pdf;
+// any other format is refused before anything is computed.
+TEST_F(Mapa, PdfReportAndPdfBatch)
+{
+    const fs::path pdf = d / "izvjestaj.pdf";
+    Ishod r = Pokreni({"--naslov", "Greda G1", "--med", "150", "--pdf", pdf.string(), "--datum", "05.03.2026"});
+    ASSERT_EQ(r.kod, 0) << r.greske;
+    TLazniAlati alati;
+    TProzor p(alati);
+    p.edNaslov.Tekst = "Greda G1";
+    p.btnProracunClick();
+    EXPECT_EQ(Procitaj(pdf), p.PripremiIzvjestajPdf());
+    EXPECT_EQ(Procitaj(pdf).rfind("%PDF-", 0), 0u);
+
+    const fs::path csv = d / "pozicije.csv";
+    std::ofstream(csv) << "naslov;med\nG1;150\nG1;100\n";
+    r = Pokreni({"--csv", csv.string(), "--izvjestaji", d.string(), "--format", "pdf"});
+    EXPECT_EQ(r.kod, 0) << r.greske;
+    EXPECT_EQ(Procitaj(d / "G1.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(Procitaj(d / "G1_1.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_FALSE(fs::exists(d / "G1.rtf"));
+
+    r = Pokreni({"--csv", csv.string(), "--izvjestaji", d.string(), "--format", "doc"});
+    EXPECT_EQ(r.kod, 2);
+    EXPECT_EQ(r.greske, "Format izvje\xC5\xA1taja mora biti rtf ili pdf (upisano \"doc\").\n");
+}
+
 // The layout column of a batch is a whole number: a fraction or a number
 // beyond int was converted to int regardless (undefined behaviour; it came
 // out as -2147483648).
@@ -261,9 +284,9 @@ TEST_F(Mapa, WriteTargetKinds)
          "Ne mogu zapisati datoteku \"" + D + "mapa.rtf\": to nije obična datoteka, nego mapa.\n", {}},
         {{"--izvjestaj", D + "nema/a.rtf"}, 1, "Ne mogu zapisati datoteku \"" + D + "nema/a.rtf\": mapa ne postoji.\n", {}},
         {{"--izvjestaj", D + "x.rtf", "--skica", D + "./x.rtf"}, 2,
-         "Izvještaj i skica ne mogu u istu datoteku (\"" + D + "./x.rtf\").\n", {}},
+         "Opcije --izvjestaj i --skica ne mogu pisati u istu datoteku (\"" + D + "./x.rtf\").\n", {}},
         {{"--izvjestaj", D + "veza.rtf", "--skica", D + "pravi.rtf"}, 2,
-         "Izvještaj i skica ne mogu u istu datoteku (\"" + D + "pravi.rtf\").\n", {}},
+         "Opcije --izvjestaj i --skica ne mogu pisati u istu datoteku (\"" + D + "pravi.rtf\").\n", {}},
         {{"--izvjestaj="}, 2, "Opcija --izvjestaj traži naziv datoteke ili mape.\n", {}},
         // a link is written through: it stays a link, its file gets the report
         {{"--izvjestaj", D + "veza.rtf"}, 0, "", {"pravi.rtf"}},
@@ -344,8 +367,9 @@ TEST_F(Mapa, CsvRowFaults)
         {"empty column name", "naslov;med;\nG1;100;\n", 2,
          "Red 1: stupac 3 u zaglavlju nema imena (separator na kraju zaglavlja?).\n", {}},
         {"layout number in octal or hex", "naslov;armatura\nA;0x3\nB;010\nC;-1\nD;3\n", 2,
-         "Red 2: Neispravan redni broj armature: \"0x3\"\nRed 3: Nema armature s rednim brojem 10 (ima ih 10).\n"
-         "Red 4: Neispravan redni broj armature: \"-1\"\n",
+         // a row is run when the next row shows that it is a position of its own
+         "Red 2: Neispravan redni broj armature: \"0x3\"\nRed 4: Neispravan redni broj armature: \"-1\"\n"
+         "Red 3: Nema armature s rednim brojem 10 (ima ih 10).\n",
          {5}},
         {"endless line", "naslov;med\nG1;" + std::string(70000, '1') + "\nG2;100\n", 2,
          "Red 2: redak je dulji od 64 kB; skupni proračun je prekinut.\n", {}},
@@ -412,7 +436,7 @@ TEST_F(Mapa, OptionFaults)
         {{"--datum", "31.04.2026", "--izvjestaj", rtf}, "Neispravan datum: \"31.04.2026\" (DD.MM.GGGG, od 1900. godine)"},
         {{"--datum", "1.1.1", "--izvjestaj", rtf}, "Neispravan datum: \"1.1.1\" (DD.MM.GGGG, od 1900. godine)"},
         {{"--datum", "29.02.2027", "--izvjestaj", rtf}, "Neispravan datum: \"29.02.2027\" (DD.MM.GGGG, od 1900. godine)"},
-        {{"--datum", "01.01.2026"}, "Opcija --datum vrijedi samo uz izvještaj (--izvjestaj)."},
+        {{"--datum", "01.01.2026"}, "Opcija --datum vrijedi samo uz izvještaj (--izvjestaj ili --pdf)."},
         {{"--csv", csv, "--med", "100"},
          "Opcija --med ne vrijedi uz --csv: vrijednosti pozicija su u stupcima datoteke."},
         {{"--csv", csv, "--armatura", "1"},
@@ -470,3 +494,39 @@ TEST(Cli, LeapDayIsADate)
 }
 
 }  // namespace
+
+// The Windows streams end each line with CR LF exactly once, however the
+// text arrives: a LF alone, a CR LF already there, a CR LF split between
+// two writes, a lone CR.
+TEST(CrLfBuffer, EachLineEndsWithOneCrLf)
+{
+    const struct {
+        std::vector<std::string> dijelovi;
+        std::string ocekivano;
+    } slucajevi[] = {
+        {{"a\nb\n"}, "a\r\nb\r\n"},
+        {{"a\r\nb\r\n"}, "a\r\nb\r\n"},
+        {{"a\r", "\nb"}, "a\r\nb"},
+        {{"a\r", "b\n"}, "a\rb\r\n"},
+        {{"\n\n"}, "\r\n\r\n"},
+        {{"Poruka: Nema kombinacije.\r\nOdaberite \"Ploča - šipke\".\n"},
+         "Poruka: Nema kombinacije.\r\nOdaberite \"Ploča - šipke\".\r\n"},
+        {{""}, ""},
+    };
+    for (const auto& s : slucajevi) {
+        std::ostringstream cilj;
+        TCrLfBuffer buf(cilj.rdbuf());
+        std::ostream out(&buf);
+        for (const auto& d : s.dijelovi)
+            out << d;
+        out.put('x').flush();
+        EXPECT_EQ(cilj.str(), s.ocekivano + "x");
+    }
+    // one character at a time, as std::endl and put write
+    std::ostringstream cilj;
+    TCrLfBuffer buf(cilj.rdbuf());
+    std::ostream out(&buf);
+    out << 'a' << std::endl;
+    out.put('\r').put('\n').put('\n');
+    EXPECT_EQ(cilj.str(), "a\r\n\r\n\r\n");
+}
