@@ -98,7 +98,11 @@ std::string SpremiIzvjestaj(TAlati& Alati, const std::string& Stem, const std::s
 
 std::string MapaDatoteke(const std::string& Putanja)
 {
+#if defined(_WIN32)
+    const size_t k = Putanja.find_last_of("/\\");
+#else
     const size_t k = Putanja.find_last_of('/');
+#endif
     return k == std::string::npos ? std::string() : Putanja.substr(0, k + 1);
 }
 

@@ -1,10 +1,17 @@
 #include "app/files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
 #if defined(_WIN32)
-#error "app/files.cpp: the Windows branch (wide-character names) is not written yet"
+// Windows: names cross as UTF-16 through std::filesystem. The file is
+// written beside the target and renamed over it; links, modes and owners
+// are left to the system.
+#include <fcntl.h>
+#include <fstream>
+#include <io.h>
+#include <sys/stat.h>
 #else
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +19,35 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+
+std::string RazlogNeuspjeha(const TRezultatPisanja& R)
+{
+    switch (R.Ishod) {
+    case TIshodPisanja::Zapisano:
+        return {};
+    case TIshodPisanja::Postoji:
+        return "datoteka već postoji";
+    case TIshodPisanja::NijeDatoteka:
+        return "to nije obična datoteka, nego " + (R.Vrsta.empty() ? std::string("mapa") : R.Vrsta);
+    case TIshodPisanja::ZasticenaDatoteka:
+        return "datoteka je zaštićena od pisanja";
+    case TIshodPisanja::TudjaDatoteka:
+        return "datoteka je veza ili pripada drugom korisniku";
+    case TIshodPisanja::NemaMape:
+        return "mapa ne postoji";
+    case TIshodPisanja::NemaDozvole:
+        return "nema dozvole za pisanje";
+    case TIshodPisanja::NemaProstora:
+        return "nema mjesta na disku";
+    case TIshodPisanja::PrazanNaziv:
+        return "naziv datoteke je prazan";
+    case TIshodPisanja::Greska:
+        break;
+    }
+    return "greška pri pisanju";
+}
+
+#if !defined(_WIN32)
 
 namespace {
 
@@ -236,33 +272,6 @@ TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& B
     return r;
 }
 
-std::string RazlogNeuspjeha(const TRezultatPisanja& R)
-{
-    switch (R.Ishod) {
-    case TIshodPisanja::Zapisano:
-        return {};
-    case TIshodPisanja::Postoji:
-        return "datoteka već postoji";
-    case TIshodPisanja::NijeDatoteka:
-        return "to nije obična datoteka, nego " + (R.Vrsta.empty() ? std::string("mapa") : R.Vrsta);
-    case TIshodPisanja::ZasticenaDatoteka:
-        return "datoteka je zaštićena od pisanja";
-    case TIshodPisanja::TudjaDatoteka:
-        return "datoteka je veza ili pripada drugom korisniku";
-    case TIshodPisanja::NemaMape:
-        return "mapa ne postoji";
-    case TIshodPisanja::NemaDozvole:
-        return "nema dozvole za pisanje";
-    case TIshodPisanja::NemaProstora:
-        return "nema mjesta na disku";
-    case TIshodPisanja::PrazanNaziv:
-        return "naziv datoteke je prazan";
-    case TIshodPisanja::Greska:
-        break;
-    }
-    return "greška pri pisanju";
-}
-
 bool OsigurajMapu(const std::string& Mapa)
 {
     if (::mkdir(Mapa.c_str(), 0777) != 0 && errno != EEXIST)
@@ -323,3 +332,123 @@ void Zatvori(TUlaznaDatoteka& D)
         ::close(D.Opisnik);
     D.Opisnik = -1;
 }
+
+#else  // _WIN32
+
+namespace fs = std::filesystem;
+
+TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& Bajtovi, const TNacinPisanja& Nacin)
+{
+    TRezultatPisanja r;
+    r.Putanja = Putanja;
+    if (Putanja.empty()) {
+        r.Ishod = TIshodPisanja::PrazanNaziv;
+        return r;
+    }
+    const fs::path cilj = fs::u8path(Putanja);
+    std::error_code ec;
+    const fs::file_status stanje = fs::symlink_status(cilj, ec);
+    if (!fs::exists(cilj.parent_path().empty() ? fs::path(".") : cilj.parent_path(), ec)) {
+        r.Ishod = TIshodPisanja::NemaMape;
+        return r;
+    }
+    if (fs::exists(stanje)) {
+        if (!fs::is_regular_file(stanje)) {
+            r.Ishod = TIshodPisanja::NijeDatoteka;
+            r.Vrsta = fs::is_directory(stanje) ? "mapa" : "posebna datoteka";
+            return r;
+        }
+        if (!Nacin.Prepisi) {
+            r.Ishod = TIshodPisanja::Postoji;
+            return r;
+        }
+        if ((stanje.permissions() & fs::perms::owner_write) == fs::perms::none) {
+            r.Ishod = TIshodPisanja::ZasticenaDatoteka;
+            return r;
+        }
+    }
+    static std::mt19937_64 slucajni{std::random_device{}()};
+    fs::path privremena;
+    int fd = -1;
+    for (int pokusaj = 0; pokusaj < 20 && fd < 0; ++pokusaj) {
+        privremena = cilj.parent_path() / (".kvadrelon~" + std::to_string(slucajni() % 1000000000ULL) + ".tmp");
+        fd = ::_wopen(privremena.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    }
+    if (fd < 0) {
+        r.Ishod = TIshodPisanja::NemaDozvole;
+        return r;
+    }
+    bool ok = true;
+    for (size_t n = 0; ok && n < Bajtovi.size();) {
+        const int w = ::_write(fd, Bajtovi.data() + n, static_cast<unsigned>(std::min<size_t>(Bajtovi.size() - n, 1 << 20)));
+        ok = w > 0;
+        n += ok ? static_cast<size_t>(w) : 0;
+    }
+    if (::_close(fd) != 0)
+        ok = false;
+    if (ok) {
+        if (!Nacin.Prepisi && fs::exists(cilj, ec)) {
+            fs::remove(privremena, ec);
+            r.Ishod = TIshodPisanja::Postoji;
+            return r;
+        }
+        fs::rename(privremena, cilj, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(privremena, ec);
+        r.Ishod = TIshodPisanja::NemaProstora;
+        return r;
+    }
+    r.Ishod = TIshodPisanja::Zapisano;
+    return r;
+}
+
+bool OsigurajMapu(const std::string& Mapa)
+{
+    std::error_code ec;
+    fs::create_directory(fs::u8path(Mapa), ec);
+    return fs::is_directory(fs::u8path(Mapa), ec);
+}
+
+TVrstaPuta VrstaPuta(const std::string& Putanja)
+{
+    std::error_code ec;
+    const fs::file_status s = fs::symlink_status(fs::u8path(Putanja), ec);
+    if (!fs::exists(s))
+        return TVrstaPuta::Nema;
+    if (fs::is_regular_file(s))
+        return TVrstaPuta::Datoteka;
+    return fs::is_directory(s) ? TVrstaPuta::Mapa : TVrstaPuta::Posebna;
+}
+
+TUlaznaDatoteka OtvoriZaCitanje(const std::string& Putanja)
+{
+    TUlaznaDatoteka d;
+    std::error_code ec;
+    const fs::path put = fs::u8path(Putanja);
+    if (fs::is_directory(put, ec)) {
+        d.JeMapa = true;
+        return d;
+    }
+    d.Opisnik = ::_wopen(put.c_str(), _O_RDONLY | _O_BINARY);
+    if (d.Opisnik >= 0 && fs::is_regular_file(put, ec)) {
+        const auto v = fs::file_size(put, ec);
+        d.Velicina = ec ? -1 : static_cast<std::int64_t>(v);
+    }
+    return d;
+}
+
+long CitajDio(TUlaznaDatoteka& D, char* Spremnik, long Najvise)
+{
+    return ::_read(D.Opisnik, Spremnik, static_cast<unsigned>(Najvise));
+}
+
+void Zatvori(TUlaznaDatoteka& D)
+{
+    if (D.Opisnik >= 0)
+        ::_close(D.Opisnik);
+    D.Opisnik = -1;
+}
+
+#endif  // _WIN32

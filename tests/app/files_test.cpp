@@ -9,12 +9,15 @@
 #include <iostream>
 #include <string>
 
+#if !defined(_WIN32)
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include "app/files.h"
+
+// Kinds of files and permissions as POSIX has them.
 
 namespace {
 
@@ -205,3 +208,4 @@ TEST_F(Pisanje, FolderWithoutPermission)
 }
 
 }  // namespace
+#endif

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -403,6 +405,7 @@ TEST_F(Izvoz, FallsBackToNumberedNamesThenTheTemporaryFolder)
     EXPECT_EQ(alati.Cekanja, 0);
 }
 
+#if !defined(_WIN32)  // FIFOs and symbolic links as POSIX has them
 // An installed program's folder is not writable: the report goes to a
 // "Kvadrelon" folder in the documents (made when missing), and only when
 // that fails to the temporary folder, privately and never over a link.
@@ -430,6 +433,7 @@ TEST_F(Izvoz, DocumentsFolderBeforeThePrivateTemporaryFolder)
     EXPECT_EQ(Procitaj(mapa / "tajna.txt"), "tuđe");
     EXPECT_FALSE(fs::exists(mapa / "nema-dokumenata"));
 }
+#endif
 
 // "Spremi izvještaj kao…": the dialog starts in the documents' Kvadrelon
 // folder, then in the folder last used, and proposes the report's name.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -259,6 +261,7 @@ std::map<std::string, std::string> Snimka(const fs::path& d)
     return m;
 }
 
+#if !defined(_WIN32)  // FIFOs and symbolic links as POSIX has them
 // Every target the command line may be given to write, with the message and
 // exit status, and nothing else on disk changed. A FIFO once hung the run (its
 // writability check opened it), a device node was replaced by the sketch.
@@ -308,6 +311,7 @@ TEST_F(Mapa, WriteTargetKinds)
     EXPECT_EQ(Procitaj(d / "pravi.rtf").rfind("{\\rtf1", 0), 0u);
     EXPECT_TRUE(fs::is_symlink(d / "veza.rtf"));
 }
+#endif
 
 // The batch never replaces a report already in the folder unless --prepisi
 // is given; a failed write is reported per row and its summary row names no
@@ -392,6 +396,7 @@ TEST_F(Mapa, CsvRowFaults)
     }
 }
 
+#if !defined(_WIN32)  // FIFOs and symbolic links as POSIX has them
 TEST_F(Mapa, CsvThatIsNotAFile)
 {
     Ishod r = Pokreni({"--csv", d.string()});
@@ -408,6 +413,7 @@ TEST_F(Mapa, CsvThatIsNotAFile)
     EXPECT_EQ(r.kod, 1);
     EXPECT_EQ(r.greske, "Datoteka \"" + (d / "cijev").string() + "\" je prazna.\n");
 }
+#endif
 
 // Faults of the command line: our own Croatian message naming the word at
 // fault, exit 2, the same message as JSON with --json, and nothing written.
@@ -484,13 +490,12 @@ TEST(Cli, SlabWidthOtherThanTheStripIsWarnedAbout)
     EXPECT_EQ(r.greske, "");
 }
 
-TEST(Cli, LeapDayIsADate)
+TEST_F(Mapa, LeapDayIsADate)
 {
-    const fs::path f = fs::temp_directory_path() / ("kvadrelon-cli-prijestupna-" + std::to_string(::getpid()) + ".rtf");
+    const fs::path f = d / "prijestupna.rtf";
     const Ishod r = Pokreni({"--datum", "29.02.2028", "--izvjestaj", f.string()});
     EXPECT_EQ(r.kod, 0) << r.greske;
     EXPECT_NE(Procitaj(f).find("29.02.2028"), std::string::npos);
-    fs::remove(f);
 }
 
 }  // namespace
