@@ -179,8 +179,8 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
         return v;
     };
     try {
-        U.fyk = CitajKlasu(cbCelik.Tekst(), "klasu celika");
-        U.fck = CitajKlasu(cbBeton.Tekst(), "klasu betona");
+        U.fyk = CitajKlasu(cbCelik.Tekst(), OpisCelika);
+        U.fck = CitajKlasu(cbBeton.Tekst(), OpisBetona);
         if (U.Element != VrstaGreda)
             edB.Tekst = FormatBroj(0, SirinaPojasaPloce);
         U.b = citaj(edB, "sirinu b");
@@ -384,11 +384,11 @@ void TProzor::PrikaziRezultate()
         else
             lblSpone.Tekst.clear();
         if (FIzvUlaz.ImaOdabranu && !FIzvUlaz.RazdjelnaOk)
-            lblSpone.Tekst += "  - NE ZADOVOLJAVA";
+            lblSpone.Tekst += std::string("  - ") + Ocjena(false);
     }
-    lblKontrola.Tekst = FIzvUlaz.SavijanjeOk ? "Savijanje:  ZADOVOLJAVA" : "Savijanje:  NE ZADOVOLJAVA";
+    lblKontrola.Tekst = std::string("Savijanje:  ") + Ocjena(FIzvUlaz.SavijanjeOk);
     lblKontrola.Boja = FIzvUlaz.SavijanjeOk ? BojaZelena : BojaCrvena;
-    lblPosmik.Tekst = P.Ispravno ? "Poprečna sila:  ZADOVOLJAVA" : "Poprečna sila:  NE ZADOVOLJAVA";
+    lblPosmik.Tekst = std::string("Poprečna sila:  ") + Ocjena(P.Ispravno);
     lblPosmik.Boja = P.Ispravno ? BojaZelena : BojaCrvena;
 
     // The governing combinations named, when there are several.
@@ -652,30 +652,40 @@ void TProzor::btnIzvjestajClick()
     {
         TCekanje c(alati);
         const std::string rtf = PripremiIzvjestaj();
-        const std::string stem = ImeDatoteke(FIzvUlaz.Naslov);
-        const std::string mapa = alati.MapaPrograma();
-        for (int pokusaj = 0; pokusaj <= 9 && spremljeno.empty(); ++pokusaj) {
-            // Appended piece by piece: g++ 12 warns falsely of overlapping
-            // memory (-Wrestrict) for "_" + std::to_string(...) inlined here.
-            std::string put = mapa + stem;
-            if (pokusaj > 0) {
-                put += '_';
-                put += std::to_string(pokusaj);
-            }
-            put += ".rtf";
-            if (SpremiTekst(put, rtf))
-                spremljeno = put;
-        }
-        if (spremljeno.empty()) {
-            const std::string put = alati.PrivremenaMapa() + stem + ".rtf";
-            if (SpremiTekst(put, rtf))
-                spremljeno = put;
-        }
+        spremljeno = SpremiIzvjestaj(alati, ImeDatoteke(FIzvUlaz.Naslov), rtf);
     }
     if (spremljeno.empty()) {
         alati.Poruka(PorukaNeMoguSpremiti);
         return;
     }
+    FZadnjaMapa = MapaDatoteke(spremljeno);
     sbStatus = "Izvještaj: " + spremljeno;
     alati.OtvoriDokument(spremljeno);
+}
+
+void TProzor::btnSpremiKaoClick()
+{
+    if (!IzvjestajSpreman())
+        return;
+    PrikaziRezultate();
+    std::string mapa = FZadnjaMapa;
+    if (mapa.empty() && !alati.MapaDokumenata().empty()) {
+        mapa = alati.MapaDokumenata() + MapaKvadrelon;
+        mapa = OsigurajMapu(mapa) ? mapa + "/" : alati.MapaDokumenata();
+    }
+    const std::string put = alati.SpremiKao(mapa, ImeDatoteke(FIzvUlaz.Naslov) + ".rtf");
+    if (put.empty())
+        return;
+    TRezultatPisanja r;
+    {
+        TCekanje c(alati);
+        r = ZapisiDatoteku(put, IzvjestajZa(put));
+    }
+    if (!r) {
+        alati.Poruka(std::string(PorukaNeMoguSpremiti) + "\r\n" + put + ": " + RazlogNeuspjeha(r) + ".");
+        return;
+    }
+    FZadnjaMapa = MapaDatoteke(put);
+    sbStatus = "Izvještaj: " + put;
+    alati.OtvoriDokument(put);
 }

@@ -92,6 +92,8 @@ public:
     // The field whose error stopped the last run (nullptr when none): the
     // window puts the cursor there.
     TUnos* FNeispravno = nullptr;
+    // The folder of the last saved report, where the save dialog starts.
+    std::string FZadnjaMapa;
 
     // Start-up values; called by the constructor.
     void FormCreate();
@@ -101,6 +103,8 @@ public:
     void ArmaturaPromjena();
     void btnProracunClick();
     void btnIzvjestajClick();
+    // "Spremi izvještaj kao…": the same report through a save dialog.
+    void btnSpremiKaoClick();
     // The combination table: a new row (named "K2", "K3", ... and zero
     // forces), a copy of the selected row (of the fields without one) after
     // it, the selected row removed; each refused with a message beyond
@@ -155,6 +159,12 @@ public:
     bool IzvjestajSpreman();
 
     static constexpr const char* NaslovPrograma = "Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)";
+    // How the messages name the class lists: "Ne mogu procitati klasu celika iz ...".
+    static constexpr const char* OpisCelika = "klasu celika";
+    static constexpr const char* OpisBetona = "klasu betona";
+    // The verdict word of a check.
+    static constexpr const char* Ocjena(bool Zadovoljava) { return Zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA"; }
+
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";

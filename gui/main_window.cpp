@@ -339,8 +339,13 @@ void TForm1::NapraviKontrole()
         g->setFont(FontProzora(12, true));
         g->setFixedSize(160, 50);
     }
+    // The same report through a save dialog, in the strip under the button.
+    btnSpremiKao = new QPushButton(QStringLiteral("Spremi izvještaj kao…"), pnlGumbi);
+    btnSpremiKao->setObjectName(QStringLiteral("btnSpremiKao"));
+    btnSpremiKao->setFixedSize(160, 22);
     gumbi->addWidget(btnProracun, 0, 0);
     gumbi->addWidget(btnIzvjestaj, 0, 1);
+    gumbi->addWidget(btnSpremiKao, 1, 1);
     pnlGumbi->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     // Sketch: a lowered white panel with the paint box inside its bevel.
@@ -439,7 +444,7 @@ void TForm1::NapraviKontrole()
     // Tab order: the groups from top to bottom, then the buttons, then the
     // results.
     QWidget* redoslijed[] = {edNaslov, cbElement, cbBeton, cbCelik, edAlfaCC, edB, edH, edD1, edMEd,
-                             edNEd, edVEd, edAlfaS, edPct, btnProracun, btnIzvjestaj, cbArmatura, memRez};
+                             edNEd, edVEd, edAlfaS, edPct, btnProracun, btnIzvjestaj, btnSpremiKao, cbArmatura, memRez};
     for (size_t i = 1; i < std::size(redoslijed); ++i)
         QWidget::setTabOrder(redoslijed[i - 1], redoslijed[i]);
 }
@@ -758,6 +763,10 @@ void TForm1::PoveziDogadjaje()
     });
     connect(btnIzvjestaj, &QPushButton::clicked, this, [this] {
         Dogadjaj([this] { prozor->btnIzvjestajClick(); });
+        FokusNaGresku();
+    });
+    connect(btnSpremiKao, &QPushButton::clicked, this, [this] {
+        Dogadjaj([this] { prozor->btnSpremiKaoClick(); });
         FokusNaGresku();
     });
 }

@@ -87,7 +87,7 @@ public:
     QLabel *lblKontrolaNapomena, *lblPosmikNapomena;
     QLineEdit *edNaslov, *edAlfaCC, *edB, *edH, *edD1, *edMEd, *edNEd, *edVEd, *edAlfaS, *edPct;
     QComboBox *cbElement, *cbBeton, *cbCelik, *cbArmatura;
-    QPushButton *btnProracun, *btnIzvjestaj;
+    QPushButton *btnProracun, *btnIzvjestaj, *btnSpremiKao;
     // Containers of the resizable window: the scrolling input panel and the
     // row of buttons under it.
     TPodrucjeUlaza* saUlazi;

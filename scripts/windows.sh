@@ -37,10 +37,10 @@ mkdir -p "$b"
 # so that their include folder is not the host's /usr/include.
 prefix=$b/prefix
 mkdir -p "$prefix/include" "$prefix/share/cmake"
-for h in nlohmann CLI; do
+for h in nlohmann; do
   ln -sfn "/usr/include/$h" "$prefix/include/$h"
 done
-for c in nlohmann_json CLI11; do
+for c in nlohmann_json; do
   rm -rf "$prefix/share/cmake/$c"
   cp -r "/usr/share/cmake/$c" "$prefix/share/cmake/$c"
 done
