@@ -42,10 +42,10 @@ std::string ImeDatoteke(const std::string& Naslov)
     // COM0 to COM9 and LPT0 to LPT9, also with a superscript 1, 2 or 3.
     if ((osnova.starts_with("COM") || osnova.starts_with("LPT")) &&
         ((osnova.size() == 4 && osnova[3] >= '0' && osnova[3] <= '9') ||
-         osnova.substr(3) == "\xC2\xB9" || osnova.substr(3) == "\xC2\xB2" || osnova.substr(3) == "\xC2\xB3"))
+         osnova.substr(3) == "¹" || osnova.substr(3) == "²" || osnova.substr(3) == "³"))
         rezervirano = true;
     if (rezervirano)
-        s.insert(kraj, "_");
+        s.insert(s.begin() + static_cast<std::ptrdiff_t>(kraj), '_');
     return s;
 }
 
