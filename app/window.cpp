@@ -10,7 +10,11 @@
 #include "design/number_format.h"
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
+#if KV_PDF
+#include "report/pdf.h"
+#endif
 #include "report/report.h"
+#include "report/rtf_document.h"
 #include "report/run.h"
 
 namespace {
@@ -479,6 +483,11 @@ bool TProzor::UkloniKombinaciju()
     return true;
 }
 
+std::string TProzor::NatpisKombinacija() const
+{
+    return std::string("Kombinacije (").append(std::to_string(BrojKombinacija())).append(")...");
+}
+
 void TProzor::KombinacijaPromjena()
 {
     UlazPromjena();
@@ -587,27 +596,58 @@ std::string TProzor::SkicaWmf() const
 
 std::string TProzor::PripremiIzvjestaj()
 {
-    PrikaziRezultate();
-    FIzvUlaz.Skica = SkicaWmf();
-    const TDatum d = alati.Danas();
-    return NapisiIzvjestaj(FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
+    TRtfDokument R;
+    PripremiIzvjestaj(R);
+    return std::move(R.Tekst());
 }
 
-void TProzor::btnIzvjestajClick()
+void TProzor::PripremiIzvjestaj(TDokument& R)
+{
+    PrikaziRezultate();
+    FIzvUlaz.Skica = SkicaWmf();
+    PodaciSkice(FIzvUlaz.SkicaPodaci);
+    const TDatum d = alati.Danas();
+    SastaviIzvjestaj(R, FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
+}
+
+std::string TProzor::PripremiIzvjestajPdf()
+{
+#if KV_PDF
+    TPdfDokument R;
+    PripremiIzvjestaj(R);
+    return R.Pdf();
+#else
+    throw std::runtime_error(PorukaBezPdfa);
+#endif
+}
+
+bool TProzor::IzvjestajSpreman()
 {
     if (!RezultatAktualan() && !Proracunaj())
-        return;
+        return false;
     if (!FIzvUlaz.ImaOdabranu) {
         alati.Poruka(PorukaNijeOdabrana);
-        return;
+        return false;
     }
     // A re-run replaced the user's layout: the report with the recommended
     // one only when the user agrees.
     if (!FPitanjeZamjene.empty()) {
         if (!alati.Pitanje(FPitanjeZamjene))
-            return;
+            return false;
         FPitanjeZamjene.clear();
     }
+    return true;
+}
+
+std::string TProzor::IzvjestajZa(const std::string& Putanja)
+{
+    return JePdfPutanja(Putanja) ? PripremiIzvjestajPdf() : PripremiIzvjestaj();
+}
+
+void TProzor::btnIzvjestajClick()
+{
+    if (!IzvjestajSpreman())
+        return;
     std::string spremljeno;
     {
         TCekanje c(alati);

@@ -16,6 +16,7 @@
 #include "report/run.h"
 
 struct TCrtezPodaci;
+class TDokument;
 
 // Background of an edit: the window colour, or the button face of a field
 // that cannot be edited.
@@ -110,6 +111,8 @@ public:
     void KombinacijaPromjena();
     // The number of combinations: the fields and the table's rows.
     int BrojKombinacija() const { return 1 + static_cast<int>(tblKombinacije.size()); }
+    // Caption of the button that opens the combination table.
+    std::string NatpisKombinacija() const;
 
     VrstaElementa OdabranaVrsta() const;
     // The window's caption: the position's title, then the program's.
@@ -138,11 +141,25 @@ public:
     // sketch into the bundle and returns the whole report. Needs a current
     // result with a chosen layout.
     std::string PripremiIzvjestaj();
+    // The same steps, the report written into any report document.
+    void PripremiIzvjestaj(TDokument& R);
+    // The same steps, the report as PDF bytes. Throws std::runtime_error
+    // (PorukaBezPdfa) in a build without the PDF writer.
+    std::string PripremiIzvjestajPdf();
+    // The report for a file: PDF when the path ends in ".pdf" (any case),
+    // else RTF. The same steps as above.
+    std::string IzvjestajZa(const std::string& Putanja);
+    // Whether a report can be made, as the report button decides: runs the
+    // calculation when the result is not current; without a chosen layout
+    // shows the message and says no.
+    bool IzvjestajSpreman();
 
     static constexpr const char* NaslovPrograma = "Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)";
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
+    // A build without the PDF writer asked for a PDF report.
+    static constexpr const char* PorukaBezPdfa = "PDF izvještaj nije dostupan u ovoj izvedbi programa.";
     static constexpr const char* PorukaPromijenjeni = "Podaci su promijenjeni - pokrenite proračun.";
 
 private:

@@ -1,4 +1,5 @@
 #include "gui/main_window.h"
+#include "gui/print.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -251,6 +252,7 @@ TForm1::TForm1(std::unique_ptr<TQtAlati> Alati, QWidget* Roditelj)
     connect(f1, &QShortcut::activated, this, [this] { PrikaziPomoc(); });
     Sinkroniziraj();
     PoveziDogadjaje();
+    DodajIspis(*this);
 
     PostaviPocetnuVelicinu();
     edNaslov->setFocus();

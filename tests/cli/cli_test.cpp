@@ -49,7 +49,7 @@ TEST(Cli, HelpTextIsCroatianUtf8)
 {
     const Ishod r = Pokreni({"--help"});
     EXPECT_EQ(r.kod, 0);
-    EXPECT_NE(r.izlaz.find("umjesto preporu\xC4\x8D" "ene"), std::string::npos) << r.izlaz;
+    EXPECT_NE(r.izlaz.find("umjesto preporučene"), std::string::npos) << r.izlaz;
 }
 
 TEST(Cli, JsonOfTheWorkedBeam)
@@ -204,6 +204,35 @@ TEST_F(Mapa, CsvBatchGoesOnPastABadRow)
     EXPECT_TRUE(fs::exists(d / "G1_1.rtf"));
     EXPECT_TRUE(fs::exists(d / "P1_2.rtf"));
     EXPECT_FALSE(fs::exists(d / "Loša.rtf"));
+}
+
+// --pdf writes the window's PDF report; a batch writes PDFs with --format pdf;
+// any other format is refused before anything is computed.
+TEST_F(Mapa, PdfReportAndPdfBatch)
+{
+    if (!KV_PDF)
+        GTEST_SKIP() << "built without the PDF writer";
+    const fs::path pdf = d / "izvjestaj.pdf";
+    Ishod r = Pokreni({"--naslov", "Greda G1", "--med", "150", "--pdf", pdf.string(), "--datum", "05.03.2026"});
+    ASSERT_EQ(r.kod, 0) << r.greske;
+    TLazniAlati alati;
+    TProzor p(alati);
+    p.edNaslov.Tekst = "Greda G1";
+    p.btnProracunClick();
+    EXPECT_EQ(Procitaj(pdf), p.PripremiIzvjestajPdf());
+    EXPECT_EQ(Procitaj(pdf).rfind("%PDF-", 0), 0u);
+
+    const fs::path csv = d / "pozicije.csv";
+    std::ofstream(csv) << "naslov;med\nG1;150\nG1;100\n";
+    r = Pokreni({"--csv", csv.string(), "--izvjestaji", d.string(), "--format", "pdf"});
+    EXPECT_EQ(r.kod, 0) << r.greske;
+    EXPECT_EQ(Procitaj(d / "G1.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(Procitaj(d / "G1_1.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_FALSE(fs::exists(d / "G1.rtf"));
+
+    r = Pokreni({"--csv", csv.string(), "--izvjestaji", d.string(), "--format", "doc"});
+    EXPECT_EQ(r.kod, 2);
+    EXPECT_EQ(r.greske, "Format izvje\xC5\xA1taja mora biti rtf ili pdf (upisano \"doc\").\n");
 }
 
 // The layout column of a batch is a whole number: a fraction or a number

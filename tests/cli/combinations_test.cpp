@@ -10,6 +10,7 @@
 
 #include "cli/cli.h"
 #include "design/number_format.h"
+#include "support/pomoc.h"
 
 namespace {
 
@@ -100,9 +101,8 @@ TEST(CliKombinacije, RefusalsExitTwo)
 // them, and then its position is not run.
 TEST(CliKombinacije, CsvRowsOfOneTitleAreOnePosition)
 {
-    const fs::path d = fs::temp_directory_path() / "kvadrelon-cli-CsvRowsOfOneTitleAreOnePosition";
-    fs::remove_all(d);
-    fs::create_directories(d);
+    const kvtest::TPrivremenaMapa mapa("cli-kombinacije");
+    const fs::path& d = mapa.Put();
     const fs::path csv = d / "kombinacije.csv";
     std::ofstream(csv) << "naslov;h;med;ned;ved;kombinacija\n"
                           "G1;50;150;0;50;K1\n"
@@ -130,7 +130,6 @@ TEST(CliKombinacije, CsvRowsOfOneTitleAreOnePosition)
     EXPECT_TRUE(fs::exists(d / "G1.rtf"));
     EXPECT_TRUE(fs::exists(d / "G1_1.rtf"));
     EXPECT_FALSE(fs::exists(d / "G3.rtf"));
-    fs::remove_all(d);
 }
 
 }  // namespace
