@@ -425,7 +425,7 @@ void TForm1::NapraviKontrole()
     lijevo->addWidget(saUlazi);
     lijevo->addWidget(pnlGumbi);
     lijevo->addStretch(1);
-    auto* desno = new QVBoxLayout;
+    auto* desno = desniStupac = new QVBoxLayout;
     desno->setContentsMargins(0, 6, 0, 6);
     desno->setSpacing(6);
     desno->addWidget(pnlSkica, 290);
@@ -637,6 +637,12 @@ void TForm1::RasporediRezultate()
     const bool usko = w < 400 + sirinaPresude + 12;
     lblKontrola->move(usko ? QPoint(12, 118) : QPoint(400, 58));
     lblPosmik->move(usko ? QPoint(12, 138) : QPoint(400, 78));
+    // Narrow, the rows of the results take more height: the memo gets a
+    // third of the column's height before the sketch gets more.
+    if (desniStupac && desniStupac->stretch(1) != (usko ? 2 : 272)) {
+        desniStupac->setStretch(0, usko ? 1 : 290);
+        desniStupac->setStretch(1, usko ? 2 : 272);
+    }
     const int vrh = usko ? VrhMemoaUskog : 120;
     memRez->setGeometry(12, vrh, std::max(0, w - 24), std::max(0, h - vrh - 10));
     PostaviNapomene();

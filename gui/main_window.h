@@ -15,6 +15,7 @@
 #include "app/window.h"
 #include "gui/qt_toolkit.h"
 
+class QBoxLayout;
 class QComboBox;
 class QDialog;
 class QMenu;
@@ -132,6 +133,7 @@ private:
     QByteArray SvgSkice() const;
 
     QDialog* pomoc = nullptr;
+    QBoxLayout* desniStupac = nullptr;  // the sketch above the results
     std::unique_ptr<TQtAlati> alati;
     std::unique_ptr<TProzor> prozor;
     TCrtac* pratilac = nullptr;
