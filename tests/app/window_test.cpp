@@ -14,6 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The path's UTF-8 text, as the window logic keeps it (on Windows string()
+// would be the ANSI code page).
+std::string Utf8(const fs::path& p)
+{
+    const std::u8string u = p.u8string();
+    return {u.begin(), u.end()};
+}
+
 class Prozor : public testing::Test {
 protected:
     void SetUp() override { PostaviDecimalniZnak('.'); }
@@ -326,8 +334,8 @@ protected:
         mapa = kvtest::NovaMapa("izvoz");
         fs::create_directories(mapa / "program");
         fs::create_directories(mapa / "tmp");
-        alati.Program = (mapa / "program").string() + "/";
-        alati.Privremena = (mapa / "tmp").string() + "/";
+        alati.Program = Utf8(mapa / "program" / "");
+        alati.Privremena = Utf8(mapa / "tmp" / "");
     }
     void TearDown() override
     {
@@ -365,19 +373,19 @@ TEST_F(Izvoz, RunsTheCalculationFirstAndOpensTheFile)
 TEST_F(Izvoz, FallsBackToNumberedNamesThenTheTemporaryFolder)
 {
     Postavi(p.edNaslov, "  Ploča P1/2  ");
-    fs::create_directory(mapa / "program" / "Ploča P1_2.rtf");
+    fs::create_directory(mapa / "program" / fs::u8path("Ploča P1_2.rtf"));
     p.btnIzvjestajClick();
-    EXPECT_EQ(alati.Otvoreni.back(), (mapa / "program" / "Ploča P1_2_1.rtf").string());
+    EXPECT_EQ(alati.Otvoreni.back(), Utf8(mapa / "program" / fs::u8path("Ploča P1_2_1.rtf")));
 
     for (int i = 1; i <= 9; ++i) {
-        fs::remove(mapa / "program" / ("Ploča P1_2_" + std::to_string(i) + ".rtf"));
-        fs::create_directory(mapa / "program" / ("Ploča P1_2_" + std::to_string(i) + ".rtf"));
+        fs::remove(mapa / "program" / fs::u8path("Ploča P1_2_" + std::to_string(i) + ".rtf"));
+        fs::create_directory(mapa / "program" / fs::u8path("Ploča P1_2_" + std::to_string(i) + ".rtf"));
     }
     p.btnIzvjestajClick();
-    EXPECT_EQ(alati.Otvoreni.back(), (mapa / "tmp" / "Ploča P1_2.rtf").string());
+    EXPECT_EQ(alati.Otvoreni.back(), Utf8(mapa / "tmp" / fs::u8path("Ploča P1_2.rtf")));
 
-    fs::remove(mapa / "tmp" / "Ploča P1_2.rtf");
-    fs::create_directory(mapa / "tmp" / "Ploča P1_2.rtf");
+    fs::remove(mapa / "tmp" / fs::u8path("Ploča P1_2.rtf"));
+    fs::create_directory(mapa / "tmp" / fs::u8path("Ploča P1_2.rtf"));
     alati.Poruke.clear();
     p.btnIzvjestajClick();
     EXPECT_EQ(alati.Poruke, std::vector<std::string>{"Ne mogu spremiti izvještaj."});
@@ -421,8 +429,10 @@ TEST(SpremiTekst, ReplacesWholeOrNotAtAll)
     const std::string put = (d / "a.rtf").string();
     EXPECT_TRUE(SpremiTekst(put, "prvi"));
     EXPECT_TRUE(SpremiTekst(put, "drugi"));
-    std::ifstream f(put, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "drugi");
+    {
+        std::ifstream f(put, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "drugi");
+    }  // closed: Windows removes no open file
     EXPECT_TRUE(SpremiTekst((d / "prazan.rtf").string(), ""));
     EXPECT_EQ(fs::file_size(d / "prazan.rtf"), 0u);
     EXPECT_FALSE(SpremiTekst((d / "nema" / "a.rtf").string(), "x"));
