@@ -85,7 +85,7 @@ VrstaElementa TProzor::OdabranaVrsta() const
     case 1:
     case 2:
     case 3:
-        return cbElement.Indeks;
+        return static_cast<VrstaElementa>(cbElement.Indeks);
     default:
         return VrstaGreda;
     }

@@ -10,7 +10,7 @@
 
 struct TIzvUlaz {
     std::string Naslov;
-    VrstaElementa Element = 0;
+    VrstaElementa Element = VrstaGreda;
     TRezultat Rezultat;
     TPosmik Posmik;
     bool ImaOdabranu = false;

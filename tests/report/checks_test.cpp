@@ -484,7 +484,7 @@ TEST_P(CentricCompressionTest, BeamBeyondCentricResistanceFails)
     OpcijeGreda(L, U.Rezultat.As2, 30, 5);
     U.Tlacna = L[static_cast<size_t>(PreporucenaOpcija(L, VrstaGreda))];
     U.ImaTlacnu = true;
-    ASSERT_EQ(OpisOpcije(U.Odabrana, 0) + " + " + OpisOpcije(U.Tlacna, 0), "3 {fi}10 + 6 {fi}28");
+    ASSERT_EQ(OpisOpcije(U.Odabrana, VrstaGreda) + " + " + OpisOpcije(U.Tlacna, VrstaGreda), "3 {fi}10 + 6 {fi}28");
 
     KontroleArmature(U);
     EXPECT_FALSE(U.SavijanjeOk);
