@@ -1,5 +1,8 @@
 #include "app/window.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "app/export.h"
 #include "app/input.h"
 #include "design/markup.h"
@@ -65,8 +68,10 @@ void TProzor::FormCreate()
         edVEd.Tekst = "0";
         edAlfaS.Tekst = "90";
         edPct.Tekst = "50";
-        for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik})
+        for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik}) {
             l->Tekst.clear();
+            l->Napomena.clear();
+        }
         lblKontrola.Boja = BojaZelena;
         lblPosmik.Boja = BojaZelena;
         memRez.clear();
@@ -117,11 +122,25 @@ void TProzor::ElementPromjena()
     UlazPromjena();
 }
 
+std::string TProzor::NaslovProzora() const
+{
+    const std::string naslov = Obrezi(edNaslov.Tekst);
+    return naslov.empty() ? NaslovPrograma : naslov + " - " + NaslovPrograma;
+}
+
 std::string TProzor::PotpisUlaza() const
 {
-    return cbBeton.Tekst() + "|" + cbCelik.Tekst() + "|" + edAlfaCC.Tekst + "|" + edB.Tekst + "|" + edH.Tekst + "|" +
-        edD1.Tekst + "|" + edMEd.Tekst + "|" + edNEd.Tekst + "|" + edVEd.Tekst + "|" + edAlfaS.Tekst + "|" +
-        edPct.Tekst + "|" + std::to_string(cbElement.Indeks);
+    std::string p = cbBeton.Tekst() + "|" + cbCelik.Tekst() + "|" + edAlfaCC.Tekst + "|" + edB.Tekst + "|" +
+                    edH.Tekst + "|" + edD1.Tekst + "|" + edMEd.Tekst + "|" + edNEd.Tekst + "|" + edVEd.Tekst + "|" +
+                    edAlfaS.Tekst + "|" + edPct.Tekst + "|" + std::to_string(cbElement.Indeks);
+    // The combinations' texts, each with its length so that no text can
+    // stand for another.
+    const auto dodaj = [&p](const std::string& t) { p.append("|").append(std::to_string(t.size())).append(":").append(t); };
+    dodaj(NazivPrve);
+    for (const TRedKombinacije& r : tblKombinacije)
+        for (const std::string* t : {&r.Naziv, &r.MEd, &r.NEd, &r.VEd})
+            dodaj(*t);
+    return p;
 }
 
 bool TProzor::RezultatAktualan() const
@@ -152,25 +171,68 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
     // In the window's order; the first bad input stops the reading.
     U = TUlazProracuna{};
     U.Element = OdabranaVrsta();
+    TUnos* polje = nullptr;
+    auto citaj = [&polje](TUnos& u, const char* opis) {
+        polje = &u;
+        const double v = CitajBroj(u.Tekst, opis);
+        u.Neispravan = false;
+        return v;
+    };
     try {
         U.fyk = CitajKlasu(cbCelik.Tekst(), "klasu celika");
         U.fck = CitajKlasu(cbBeton.Tekst(), "klasu betona");
         if (U.Element != VrstaGreda)
             edB.Tekst = FormatBroj(0, SirinaPojasaPloce);
-        U.b = CitajBroj(edB.Tekst, "sirinu b");
-        U.h = CitajBroj(edH.Tekst, "visinu h");
-        U.d1 = CitajBroj(edD1.Tekst, "d1");
-        U.MEd = CitajBroj(edMEd.Tekst, "moment MEd");
-        U.NEd = CitajBroj(edNEd.Tekst, "uzduznu silu NEd");
-        U.VEd = CitajBroj(edVEd.Tekst, "poprecnu silu VEd");
-        U.alfaCC = CitajBroj(edAlfaCC.Tekst, "alfa_cc");
-        U.NagibSpona = CitajBroj(edAlfaS.Tekst, "nagib spona");
-        U.UdioAs1 = CitajBroj(edPct.Tekst, "udio uzduzne armature za ro_l");
+        U.b = citaj(edB, "sirinu b");
+        U.h = citaj(edH, "visinu h");
+        U.d1 = citaj(edD1, "d1");
+        if (BrojKombinacija() == 1) {
+            U.MEd = citaj(edMEd, "moment MEd");
+            U.NEd = citaj(edNEd, "uzduznu silu NEd");
+            U.VEd = citaj(edVEd, "poprecnu silu VEd");
+        } else {
+            // The first combination stands in the fields: the first of
+            // them that is no number is the faulty one.
+            polje = nullptr;
+            for (TUnos* u : {&edMEd, &edNEd, &edVEd}) {
+                double v = 0;
+                if (!polje && !PokusajBroj(u->Tekst, v))
+                    polje = u;
+            }
+            const TKombinacija k = CitajKombinaciju({NazivPrve, edMEd.Tekst, edNEd.Tekst, edVEd.Tekst}, 0);
+            for (TUnos* u : {&edMEd, &edNEd, &edVEd})
+                u->Neispravan = false;
+            U.MEd = k.MEd;
+            U.NEd = k.NEd;
+            U.VEd = k.VEd;
+        }
+        U.alfaCC = citaj(edAlfaCC, "alfa_cc");
+        U.NagibSpona = citaj(edAlfaS, "nagib spona");
+        U.UdioAs1 = citaj(edPct, "udio uzduzne armature za ro_l");
     } catch (const TGreskaUnosa& e) {
+        // The field that could not be read is marked.
+        if (polje) {
+            polje->Neispravan = true;
+            FNeispravno = polje;
+        }
         alati.Poruka(e.what());
         return false;
     }
     U.Naslov = edNaslov.Tekst;
+    return true;
+}
+
+bool TProzor::CitajKombinacije(const TUlazProracuna& U, std::vector<TKombinacija>& K)
+{
+    K.clear();
+    K.push_back({NazivKombinacije(NazivPrve, 0), U.MEd, U.NEd, U.VEd});
+    try {
+        for (size_t i = 0; i < tblKombinacije.size(); ++i)
+            K.push_back(CitajKombinaciju(tblKombinacije[i], static_cast<int>(i) + 1));
+    } catch (const TGreskaUnosa& e) {
+        alati.Poruka(e.what());
+        return false;
+    }
     return true;
 }
 
@@ -180,15 +242,23 @@ bool TProzor::Proracunaj()
     FValjano = false;
     FElement = OdabranaVrsta();
 
+    FNeispravno = nullptr;
     TUlazProracuna ulaz;
     if (!CitajUlaz(ulaz))
         return false;
-    TIshodProracuna ishod = Proracun(ulaz);
+    std::vector<TKombinacija> kombinacije;
+    if (!CitajKombinacije(ulaz, kombinacije))
+        return false;
+    TIshodKombinacija ishod = ProracunKombinacija(ulaz, kombinacije);
     if (!ishod.Valjano()) {
+        FNeispravno = PoljeIzvanPodrucja(ulaz);
+        if (FNeispravno)
+            FNeispravno->Neispravan = true;
         alati.Poruka(ishod.Greska);
         return false;
     }
-    FIshod = std::move(ishod);
+    FIshod = std::move(ishod.Ishod);
+    FKombinacije = std::move(ishod);
     PopuniArmature();
     if (!FIshod.PorukaBezArmature.empty())
         alati.Poruka(FIshod.PorukaBezArmature);
@@ -196,8 +266,42 @@ bool TProzor::Proracunaj()
     FPotpis = PotpisUlaza();
     FValjano = true;
     PrikaziRezultate();
+    if (!ZamjenaIzbora.empty())
+        sbStatus = ZamjenaIzbora + (sbStatus.empty() ? "" : "  " + sbStatus);
     return true;
 }
+
+TUnos* TProzor::PoljeIzvanPodrucja(const TUlazProracuna& Ulaz)
+{
+    // The first field, in the window's reading order, whose value alone
+    // (the others at their start-up values) the run refuses.
+    const TUlazProracuna pocetni;
+    const std::pair<TUnos*, double TUlazProracuna::*> polja[] = {
+        {&edB, &TUlazProracuna::b},         {&edH, &TUlazProracuna::h},
+        {&edD1, &TUlazProracuna::d1},       {&edMEd, &TUlazProracuna::MEd},
+        {&edNEd, &TUlazProracuna::NEd},     {&edVEd, &TUlazProracuna::VEd},
+        {&edAlfaCC, &TUlazProracuna::alfaCC}, {&edAlfaS, &TUlazProracuna::NagibSpona},
+        {&edPct, &TUlazProracuna::UdioAs1}};
+    for (const auto& [unos, vrijednost] : polja) {
+        TUlazProracuna samo = pocetni;
+        samo.Element = Ulaz.Element;
+        samo.*vrijednost = Ulaz.*vrijednost;
+        if (!Proracun(samo).Valjano())
+            return unos;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// The same item of the bar and mesh catalogues.
+bool IstaOpcija(const TArmOpcija& a, const TArmOpcija& b)
+{
+    return a.n == b.n && a.fi == b.fi && a.s == b.s && a.Naziv == b.Naziv && a.ImaDodatak == b.ImaDodatak &&
+           a.DodatakMreza == b.DodatakMreza && a.fiDod == b.fiDod && a.sDod == b.sDod && a.NazivDod == b.NazivDod;
+}
+
+}  // namespace
 
 void TProzor::PopuniArmature()
 {
@@ -213,6 +317,26 @@ void TProzor::PopuniArmature()
         cbArmatura.Stavke.push_back(std::move(t));
     }
     cbArmatura.Indeks = FIshod.Preporucena;
+
+    // The user's layout stays while the new list holds it and it is
+    // acceptable; otherwise the recommendation takes over, and the status
+    // line and the report say so.
+    ZamjenaIzbora.clear();
+    if (!FImaIzbor || FIshod.Opcije.empty() || FIshod.Preporucena < 0)
+        return;
+    if (FIzborVrsta == FElement)
+        for (size_t k = 0; k < FIshod.Opcije.size(); ++k)
+            if (FIshod.Opcije[k].Zadovoljava && IstaOpcija(FIshod.Opcije[k], FIzbor)) {
+                cbArmatura.Indeks = static_cast<int>(k);
+                return;
+            }
+    const std::string bila = UObicanTekst(OpisOpcije(FIzbor, FIzborVrsta));
+    const std::string nova =
+        UObicanTekst(OpisOpcije(FIshod.Opcije[static_cast<size_t>(FIshod.Preporucena)], FElement));
+    ZamjenaIzbora = "Odabrana armatura " + bila + " više ne zadovoljava - odabrana je preporučena " + nova + ".";
+    FPitanjeZamjene =
+        "Odabrana armatura " + bila + " više ne zadovoljava - izvještaj s preporučenom " + nova + "?";
+    FImaIzbor = false;
 }
 
 void TProzor::PrikaziRezultate()
@@ -225,10 +349,13 @@ void TProzor::PrikaziRezultate()
     // The bundle for the chosen layout and the title as typed now.
     if (FIshod.Odabrana != cbArmatura.Indeks || FIshod.Ulaz.Naslov != edNaslov.Tekst) {
         FIshod.Ulaz.Naslov = edNaslov.Tekst;
-        OdaberiArmaturu(FIshod, cbArmatura.Indeks);
+        OdaberiArmaturuSvima(cbArmatura.Indeks);
     }
     FIzvUlaz = FIshod.IzvUlaz;
+    // The memo, closed by the notes of the checks.
     memRez = FIshod.Memo;
+    if (!FIzvUlaz.Napomene.empty())
+        memRez.push_back("NAPOMENE: " + UObicanTekst(FIzvUlaz.Napomene));
 
     // Labels.
     const TRezultat& R = FIzvUlaz.Rezultat;
@@ -264,16 +391,120 @@ void TProzor::PrikaziRezultate()
     lblPosmik.Tekst = P.Ispravno ? "Poprečna sila:  ZADOVOLJAVA" : "Poprečna sila:  NE ZADOVOLJAVA";
     lblPosmik.Boja = P.Ispravno ? BojaZelena : BojaCrvena;
 
-    // Status line and sketch.
+    // The governing combinations named, when there are several.
+    if (FKombinacije.ViseKombinacija()) {
+        const auto mjerodavna = [this](int i) {
+            return "   (mjerodavna: " + FKombinacije.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv + ")";
+        };
+        lblAs1.Tekst += mjerodavna(FKombinacije.MjerodavnaSavijanje);
+        if (FKombinacije.MjerodavnaTlacna >= 0)
+            lblAs2.Tekst += mjerodavna(FKombinacije.MjerodavnaTlacna);
+        lblPosmik.Tekst += mjerodavna(FKombinacije.MjerodavnaPosmik);
+    }
+
+    // Status line; each verdict shows the warnings that concern it: the
+    // shear design's for the shear, all others for the bending.
     sbStatus = UObicanTekst(FIzvUlaz.Napomene.empty() ? R.Opis : FIzvUlaz.Napomene);
+    std::string savijanje = FIzvUlaz.Napomene;
+    if (!P.Napomena.empty()) {
+        const size_t i = savijanje.find(P.Napomena);
+        if (i != std::string::npos)
+            savijanje.erase(i, P.Napomena.size());
+    }
+    std::string sazeto;
+    for (char c : Obrezi(savijanje))
+        if (!(c == ' ' && !sazeto.empty() && sazeto.back() == ' '))
+            sazeto += c;
+    lblKontrola.Napomena = UObicanTekst(sazeto);
+    lblPosmik.Napomena = UObicanTekst(P.Napomena);
+
+    // Sketch.
 
     alati.OsvjeziSkicu();
+}
+
+void TProzor::OdaberiArmaturuSvima(int Indeks)
+{
+    FKombinacije.Ishod = std::move(FIshod);
+    OdaberiArmaturuKombinacija(FKombinacije, Indeks);
+    FIshod = std::move(FKombinacije.Ishod);
+}
+
+std::string TProzor::NoviNaziv() const
+{
+    for (int n = 2;; ++n) {
+        const std::string ime = std::string("K").append(std::to_string(n));
+        bool zauzeto = NazivKombinacije(NazivPrve, 0) == ime;
+        for (size_t i = 0; i < tblKombinacije.size() && !zauzeto; ++i)
+            zauzeto = NazivKombinacije(tblKombinacije[i].Naziv, static_cast<int>(i) + 1) == ime;
+        if (!zauzeto)
+            return ime;
+    }
+}
+
+bool TProzor::DodajKombinaciju()
+{
+    if (BrojKombinacija() >= NajviseKombinacija) {
+        alati.Poruka(PorukaPreviseKombinacija);
+        return false;
+    }
+    TRedKombinacije r;
+    r.Naziv = NoviNaziv();
+    tblKombinacije.push_back(std::move(r));
+    tblKombinacijeIndeks = static_cast<int>(tblKombinacije.size()) - 1;
+    KombinacijaPromjena();
+    return true;
+}
+
+bool TProzor::DupliciratiKombinaciju()
+{
+    if (BrojKombinacija() >= NajviseKombinacija) {
+        alati.Poruka(PorukaPreviseKombinacija);
+        return false;
+    }
+    const bool red = tblKombinacijeIndeks >= 0 && tblKombinacijeIndeks < static_cast<int>(tblKombinacije.size());
+    TRedKombinacije r = red ? tblKombinacije[static_cast<size_t>(tblKombinacijeIndeks)]
+                            : TRedKombinacije{NazivPrve, edMEd.Tekst, edNEd.Tekst, edVEd.Tekst};
+    r.Naziv = NoviNaziv();
+    const size_t mjesto = red ? static_cast<size_t>(tblKombinacijeIndeks) + 1 : tblKombinacije.size();
+    tblKombinacije.insert(tblKombinacije.begin() + static_cast<std::ptrdiff_t>(mjesto), std::move(r));
+    tblKombinacijeIndeks = static_cast<int>(mjesto);
+    KombinacijaPromjena();
+    return true;
+}
+
+bool TProzor::UkloniKombinaciju()
+{
+    if (tblKombinacijeIndeks < 0 || tblKombinacijeIndeks >= static_cast<int>(tblKombinacije.size()))
+        return false;
+    tblKombinacije.erase(tblKombinacije.begin() + tblKombinacijeIndeks);
+    tblKombinacijeIndeks = std::min(tblKombinacijeIndeks, static_cast<int>(tblKombinacije.size()) - 1);
+    KombinacijaPromjena();
+    return true;
+}
+
+std::string TProzor::NatpisKombinacija() const
+{
+    return std::string("Kombinacije (").append(std::to_string(BrojKombinacija())).append(")...");
+}
+
+void TProzor::KombinacijaPromjena()
+{
+    UlazPromjena();
 }
 
 void TProzor::ArmaturaPromjena()
 {
     if (FAzuriranje)
         return;
+    // The user's choice, remembered for the next run.
+    const int i = cbArmatura.Indeks;
+    FImaIzbor = i >= 0 && i < static_cast<int>(FIshod.Opcije.size());
+    if (FImaIzbor) {
+        FIzbor = FIshod.Opcije[static_cast<size_t>(i)];
+        FIzborVrsta = FIshod.Ulaz.Element;
+    }
+    FPitanjeZamjene.clear();
     if (RezultatAktualan())
         PrikaziRezultate();
 }
@@ -398,6 +629,13 @@ bool TProzor::IzvjestajSpreman()
         alati.Poruka(PorukaNijeOdabrana);
         return false;
     }
+    // A re-run replaced the user's layout: the report with the recommended
+    // one only when the user agrees.
+    if (!FPitanjeZamjene.empty()) {
+        if (!alati.Pitanje(FPitanjeZamjene))
+            return false;
+        FPitanjeZamjene.clear();
+    }
     return true;
 }
 
@@ -417,8 +655,14 @@ void TProzor::btnIzvjestajClick()
         const std::string stem = ImeDatoteke(FIzvUlaz.Naslov);
         const std::string mapa = alati.MapaPrograma();
         for (int pokusaj = 0; pokusaj <= 9 && spremljeno.empty(); ++pokusaj) {
-            const std::string put =
-                mapa + stem + (pokusaj == 0 ? std::string() : "_" + std::to_string(pokusaj)) + ".rtf";
+            // Appended piece by piece: g++ 12 warns falsely of overlapping
+            // memory (-Wrestrict) for "_" + std::to_string(...) inlined here.
+            std::string put = mapa + stem;
+            if (pokusaj > 0) {
+                put += '_';
+                put += std::to_string(pokusaj);
+            }
+            put += ".rtf";
             if (SpremiTekst(put, rtf))
                 spremljeno = put;
         }

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/input.h"
 #include "app/toolkit.h"
 #include "design/bending.h"
 #include "drawing/surface.h"
 #include "reinforcement/options.h"
 #include "report/bundle.h"
+#include "report/combinations.h"
 #include "report/run.h"
 
 struct TCrtezPodaci;
@@ -25,6 +27,9 @@ struct TUnos {
     bool SamoCitanje = false;
     bool Omoguceno = true;
     TPozadina Pozadina = TPozadina::Prozor;
+    // The last run could not read or accept this field; marked until a run
+    // reads it successfully.
+    bool Neispravan = false;
 };
 
 struct TPadajuci {
@@ -42,6 +47,8 @@ constexpr TBoja BojaSiva = BojaRgb(0x808080);
 struct TOznaka {
     std::string Tekst;
     TBoja Boja = BojaCrna;
+    // A warning of the run that concerns this verdict, shown beside it.
+    std::string Napomena;
 };
 
 class TProzor {
@@ -55,11 +62,18 @@ public:
     TOznaka lblAs1, lblAs2, lblSpone, lblKontrola, lblPosmik;
     std::vector<std::string> memRez;
     std::string sbStatus;
+    // Load combinations: the fields MEd, NEd and VEd are the first (named
+    // NazivPrve, "K1" when empty); the table holds the further ones.
+    std::string NazivPrve;
+    std::vector<TRedKombinacije> tblKombinacije;
+    int tblKombinacijeIndeks = -1;  // the selected row, -1 for none
 
     // State.
-    // The last run of the core: the design, the layouts and the bundle of
-    // the chosen layout.
+    // The last run of the core: the design of the governing combination, the
+    // layouts and the bundle of the chosen layout.
     TIshodProracuna FIshod;
+    // The last run of every combination; its Ishod is held in FIshod.
+    TIshodKombinacija FKombinacije;
     // The bundle as displayed (with the sketch once a report is prepared).
     TIzvUlaz FIzvUlaz;
     bool FValjano = false;
@@ -67,6 +81,17 @@ public:
     std::string FPotpis;
     std::string FSirinaGrede;
     bool FAzuriranje = false;
+    // The layout the user chose in cbArmatura, kept over a re-run while the
+    // new list holds it and it is acceptable.
+    TArmOpcija FIzbor;
+    VrstaElementa FIzborVrsta = VrstaGreda;
+    bool FImaIzbor = false;
+    // The question the report asks when a re-run replaced the user's layout
+    // by the recommended one; empty when there is nothing to ask.
+    std::string FPitanjeZamjene;
+    // The field whose error stopped the last run (nullptr when none): the
+    // window puts the cursor there.
+    TUnos* FNeispravno = nullptr;
 
     // Start-up values; called by the constructor.
     void FormCreate();
@@ -76,14 +101,31 @@ public:
     void ArmaturaPromjena();
     void btnProracunClick();
     void btnIzvjestajClick();
+    // The combination table: a new row (named "K2", "K3", ... and zero
+    // forces), a copy of the selected row (of the fields without one) after
+    // it, the selected row removed; each refused with a message beyond
+    // NajviseKombinacija. A typed cell calls KombinacijaPromjena.
+    bool DodajKombinaciju();
+    bool DupliciratiKombinaciju();
+    bool UkloniKombinaciju();
+    void KombinacijaPromjena();
+    // The number of combinations: the fields and the table's rows.
+    int BrojKombinacija() const { return 1 + static_cast<int>(tblKombinacije.size()); }
+    // Caption of the button that opens the combination table.
+    std::string NatpisKombinacija() const;
 
     VrstaElementa OdabranaVrsta() const;
+    // The window's caption: the position's title, then the program's.
+    std::string NaslovProzora() const;
     std::string PotpisUlaza() const;
     bool RezultatAktualan() const;
 
     // Reads the typed inputs in the window's order into U; the first bad one
     // is shown in a message box and stops the reading.
     bool CitajUlaz(TUlazProracuna& U);
+    // Reads every combination, the fields first; the first bad text is shown
+    // in a message box (named after its combination when there are several).
+    bool CitajKombinacije(const TUlazProracuna& U, std::vector<TKombinacija>& K);
     // "Proračun": reading, the core's run, the layout list and the display.
     bool Proracunaj();
     void PrikaziRezultate();
@@ -112,6 +154,7 @@ public:
     // shows the message and says no.
     bool IzvjestajSpreman();
 
+    static constexpr const char* NaslovPrograma = "Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)";
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
@@ -121,6 +164,14 @@ public:
 
 private:
     TAlati& alati;
-    // Fills the layout list from the run, the recommended item selected.
+    // Fills the layout list from the run: the user's layout selected while
+    // the list holds it and it is acceptable, else the recommended one.
     void PopuniArmature();
+    std::string ZamjenaIzbora;  // status text of a replacement in this run
+    // The field whose value alone breaks a range of the run (Ulaz as read).
+    TUnos* PoljeIzvanPodrucja(const TUlazProracuna& Ulaz);
+    // Chooses layout Indeks for every combination.
+    void OdaberiArmaturuSvima(int Indeks);
+    // A name "Kn" no combination has yet.
+    std::string NoviNaziv() const;
 };

@@ -4,11 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "app/toolkit.h"
 #include "app/window.h"
 #include "design/bending.h"
 #include "design/number_format.h"
+#include "report/combinations.h"
 #include "report/pdf.h"
 #include "report/report.h"
 #include "report/run.h"
@@ -18,6 +20,7 @@ namespace {
 class TTihiAlati : public TAlati {
 public:
     void Poruka(const std::string&) override {}
+    bool Pitanje(const std::string&) override { return true; }
     void Cekanje(bool) override {}
     void OtvoriDokument(const std::string&) override {}
     std::string MapaPrograma() override { return "./"; }
@@ -71,6 +74,12 @@ void BM_ProracunJezgra(benchmark::State& s)
 BENCHMARK(BM_ProracunJezgra)->Arg(0)->Arg(1);
 
 // A window with the inputs of a beam (case D) or a slab with mesh and bars.
+// g++ 12 warns falsely that the assignments of short literals to the field
+// texts copy overlapping memory (-Wrestrict, inlined std::string::assign).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 void Unesi(TProzor& p, bool ploca)
 {
     p.cbElement.Indeks = ploca ? 3 : 0;
@@ -83,6 +92,9 @@ void Unesi(TProzor& p, bool ploca)
     p.edVEd.Tekst = ploca ? "60" : "200";
     p.UlazPromjena();
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // "Proračun": reading, bending, layouts, shear, checks and the display.
 void BM_Proracun(benchmark::State& s)
@@ -164,6 +176,57 @@ void BM_PozicijaDoIzvjestaja(benchmark::State& s)
     }
 }
 BENCHMARK(BM_PozicijaDoIzvjestaja)->Arg(0)->Arg(1);
+
+// N load combinations of the beam: moments from 50 to 300 kNm with axial
+// forces from tension to compression and shear forces from 20 to 220 kN, so
+// that the governing ones differ and some need compression reinforcement.
+std::vector<TKombinacija> Kombinacije(int n)
+{
+    std::vector<TKombinacija> k;
+    for (int i = 0; i < n; ++i) {
+        const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0.5;
+        k.push_back({"", 50 + 250 * t, 200 - 600 * t, 20 + 200 * (1 - t)});
+    }
+    return k;
+}
+
+// The core's run over N combinations: the bending design of each, the
+// layouts of the governing one, every combination's shear and checks.
+void BM_ProracunKombinacija(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    TUlazProracuna u;
+    u.fck = 30;
+    const std::vector<TKombinacija> k = Kombinacije(static_cast<int>(s.range(0)));
+    for (auto _ : s) {
+        TIshodKombinacija I = ProracunKombinacija(u, k);
+        benchmark::DoNotOptimize(I.Ishod.IzvUlaz.SavijanjeOk);
+    }
+}
+BENCHMARK(BM_ProracunKombinacija)->Arg(1)->Arg(2)->Arg(10)->Arg(50);
+
+// The window with N combinations from "Proračun" to the report with its
+// sketch.
+void BM_KombinacijeDoIzvjestaja(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    TTihiAlati alati;
+    TProzor p(alati);
+    Unesi(p, false);
+    const std::vector<TKombinacija> k = Kombinacije(static_cast<int>(s.range(0)));
+    p.edMEd.Tekst = FormatBroj(2, k[0].MEd);
+    p.edNEd.Tekst = FormatBroj(2, k[0].NEd);
+    p.edVEd.Tekst = FormatBroj(2, k[0].VEd);
+    for (size_t i = 1; i < k.size(); ++i)
+        p.tblKombinacije.push_back({"", FormatBroj(2, k[i].MEd), FormatBroj(2, k[i].NEd), FormatBroj(2, k[i].VEd)});
+    p.KombinacijaPromjena();
+    for (auto _ : s) {
+        p.btnProracunClick();
+        std::string rtf = p.PripremiIzvjestaj();
+        benchmark::DoNotOptimize(rtf.data());
+    }
+}
+BENCHMARK(BM_KombinacijeDoIzvjestaja)->Arg(1)->Arg(50);
 
 // The PDF report of one position from its result bundle: layout, pages, the
 // sketch as vector graphics, embedded font subsets.

@@ -8,9 +8,11 @@
 set -euo pipefail
 profil=${1:-run}
 
-# cairo and Pango write the PDF report (text laid out in Liberation Sans).
-paketi=(build-essential cmake g++ pkg-config qt6-base-dev nlohmann-json3-dev libcli11-dev fonts-liberation
-        libcairo2-dev libpango1.0-dev)
+# cairo and Pango write the PDF report (text laid out in Liberation Sans); Qt
+# SVG writes the sketch as SVG; Qt's translations give its own texts (context
+# menus, standard buttons, file dialogs) in Croatian.
+paketi=(build-essential cmake g++ pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n nlohmann-json3-dev
+        libcli11-dev fonts-liberation libcairo2-dev libpango1.0-dev)
 if [ "$profil" = test ]; then
   # LibreOffice reads our reports and metafiles back in the tests; clang's
   # runtime brings libFuzzer; GNU time measures the peak memory of the
@@ -28,7 +30,8 @@ if [ "$profil" = windows ]; then
           nlohmann-json3-dev libcli11-dev python3)
 fi
 if [ "$profil" = paket ]; then
-  # dpkg-shlibdeps (CPACK_DEBIAN_PACKAGE_SHLIBDEPS), zip for the Windows zip.
+  # What running the program needs, plus dpkg-shlibdeps (found by cpack for
+  # the Debian package's dependencies) and zip for the Windows zip.
   paketi+=(dpkg-dev file zip)
 fi
 
@@ -39,7 +42,16 @@ done
 [ ${#nedostaju[@]} -eq 0 ] && exit 0
 
 SUDO=
-[ "$(id -u)" = 0 ] || SUDO=sudo
+if [ "$(id -u)" != 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Nedostaju paketi: ${nedostaju[*]}" >&2
+    echo "sudo nije instaliran; kao root pokrenite:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${nedostaju[*]}" >&2
+    echo "ili: su -c 'bash $(realpath "$0") $profil'" >&2
+    exit 1
+  fi
+  SUDO=sudo
+fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${nedostaju[@]}"

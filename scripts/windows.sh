@@ -5,20 +5,24 @@
 # Linux build writes: reports and metafiles byte for byte, JSON with numbers
 # equal to 1e-12 relative, line ends of the text output aside.
 #
-#   scripts/windows.sh [--linux-cli PATH] [--bez-testova]
+#   scripts/windows.sh [--linux-cli PATH] [--bez-testova] [--samo-izgradnja]
 #
 # --linux-cli uses an already built Linux kvadrelon-cli instead of building one
 # in build-windows/linux; --bez-testova skips building and running the test
-# programs. Everything goes to build-windows/; wine gets a fresh prefix there.
+# programs; --samo-izgradnja only builds kvadrelon-cli.exe (for
+# scripts/package.sh). Everything goes to build-windows/; wine gets a prefix
+# of its own there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 korijen=$PWD
 linux_cli=
 testovi=1
+samo_izgradnja=0
 while [ $# -gt 0 ]; do
   case $1 in
     --linux-cli) linux_cli=$(realpath "$2"); shift 2 ;;
     --bez-testova) testovi=0; shift ;;
+    --samo-izgradnja) testovi=0; samo_izgradnja=1; shift ;;
     *) echo "nepoznata opcija: $1" >&2; exit 2 ;;
   esac
 done
@@ -70,8 +74,13 @@ for f in "$exe" "$b"/kvadrelon/tests/*.exe "$b"/kvadrelon/tests/*/*.exe; do
   fi
 done
 
+[ "$samo_izgradnja" = 1 ] && exit 0
+
 # --- wine, headless, with a prefix of its own in the build folder
 export WINEPREFIX=$b/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+# wine turns arguments and file names into Unix ones with the locale's
+# character set; C would lose every letter beyond ASCII.
+export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -110,7 +119,7 @@ pokreni() {  # system name option...
   local sustav=$1 ime=$2; shift 2
   local d=$usporedba/$sustav
   local prog=("$linux_cli")
-  [ "$sustav" = windows ] && prog=("$wine" "$exe")
+  [ "$sustav" = windows ] && prog=(env LC_ALL="$lokal_windows" "$wine" "$exe")
   local kod=0
   (cd "$d" && "${prog[@]}" "$@" --datum 15.12.2026 >"$ime.txt" 2>"$ime.err") || kod=$?
   echo "$kod" >"$d/$ime.kod"
@@ -119,13 +128,20 @@ pokreni() {  # system name option...
      >"$ime.json" 2>/dev/null) || kod=$?
   echo "$kod" >>"$d/$ime.kod"
 }
+lokal_windows=C.UTF-8
 for p in "${pozicije[@]}"; do
   IFS='|' read -r -a dijelovi <<<"$p"
   ime=${dijelovi[0]}
   pokreni linux "$ime" "${dijelovi[@]:1}"
   pokreni windows "$ime" "${dijelovi[@]:1}"
 done
-
+# The user's decimal separator as Windows reads it (wine takes the user's
+# locale from LC_ALL): a Croatian locale without --decimalni-znak must give
+# what the Linux build gives with --decimalni-znak ,.
+lokal=(--naslov "Greda 108" --h 45,5 --med 123.4 --ved 98,7)
+pokreni linux lokal-hr "${lokal[@]}" --decimalni-znak ,
+lokal_windows=hr_HR.UTF-8
+pokreni windows lokal-hr "${lokal[@]}"
 python3 - "$usporedba" <<'PY' || neuspjesi=1
 import json, math, os, sys
 d = sys.argv[1]

@@ -11,14 +11,23 @@ class TLazniAlati : public TAlati {
 public:
     std::vector<std::string> Poruke;
     std::vector<std::string> Otvoreni;
-    std::string Program = "/tmp/";
-    std::string Privremena = "/tmp/";
+    // No folder by default: a test that saves gives folders of its own.
+    std::string Program = "/nonexistent/kvadrelon-test/";
+    std::string Privremena = "/nonexistent/kvadrelon-test/";
     TDatum Datum{5, 3, 2026};
     int Cekanja = 0;
     int NajviseCekanja = 0;
     int Osvjezavanja = 0;
 
+    std::vector<std::string> Pitanja;
+    bool Odgovor = true;  // the answer to every question
+
     void Poruka(const std::string& Tekst) override { Poruke.push_back(Tekst); }
+    bool Pitanje(const std::string& Tekst) override
+    {
+        Pitanja.push_back(Tekst);
+        return Odgovor;
+    }
     void Cekanje(bool Ukljuceno) override
     {
         Cekanja += Ukljuceno ? 1 : -1;

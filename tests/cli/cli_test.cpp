@@ -9,7 +9,9 @@
 #include "app/fake_toolkit.h"
 #include "app/window.h"
 #include "cli/cli.h"
+#include "cli/sustav.h"
 #include "design/number_format.h"
+#include "support/pomoc.h"
 
 namespace {
 
@@ -37,13 +39,7 @@ std::string Procitaj(const fs::path& p)
 
 class Mapa : public testing::Test {
 protected:
-    fs::path d = fs::temp_directory_path() /
-                 ("kvadrelon-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override
-    {
-        fs::remove_all(d);
-        fs::create_directories(d);
-    }
+    fs::path d = kvtest::NovaMapa("cli");
     void TearDown() override { fs::remove_all(d); }
 };
 
@@ -53,7 +49,7 @@ TEST(Cli, HelpTextIsCroatianUtf8)
 {
     const Ishod r = Pokreni({"--help"});
     EXPECT_EQ(r.kod, 0);
-    EXPECT_NE(r.izlaz.find("umjesto preporu\xC4\x8D" "ene"), std::string::npos) << r.izlaz;
+    EXPECT_NE(r.izlaz.find("umjesto preporučene"), std::string::npos) << r.izlaz;
 }
 
 TEST(Cli, JsonOfTheWorkedBeam)
@@ -101,6 +97,11 @@ TEST(Cli, RejectedInputsExitTwoWithTheWindowsMessage)
         {{"--alfa-cc", "0.7", "--b", "x"}, "Neispravan unos za sirinu b: \"x\""},
         {{"--element", "7"}, "Nepoznat element: \"7\" (0 do 3 ili naziv iz popisa)"},
         {{"--armatura", "99"}, "Nema armature s rednim brojem 99 (ima ih 10)."},
+        // The mark that is not the given separator, followed by three digits.
+        {{"--ned", "-2.000", "--decimalni-znak", ","},
+         "Nejasan unos za uzduznu silu NEd. -2.000: upi\xC5\xA1ite -2000 ili -2,000"},
+        {{"--decimalni-znak", ".", "--med", "1,500"},
+         "Nejasan unos za moment MEd. 1,500: upi\xC5\xA1ite 1500 ili 1.500"},
     };
     for (const auto& r : rows) {
         const Ishod i = Pokreni(r.args);
@@ -111,6 +112,22 @@ TEST(Cli, RejectedInputsExitTwoWithTheWindowsMessage)
     args.push_back("--json");
     const Ishod i = Pokreni(args);
     EXPECT_EQ(nlohmann::json::parse(i.izlaz), nlohmann::json({{"greska", rows[0].poruka}}));
+}
+
+// With its own separator the same text is a plain decimal.
+TEST(Cli, ThousandsLookingNumberFollowsTheGivenSeparator)
+{
+    const Ishod tocka = Pokreni({"--ned", "-2.000", "--decimalni-znak", ".", "--json"});
+    ASSERT_EQ(tocka.kod, 0) << tocka.greske;
+    const Ishod zarez = Pokreni({"--ned", "-2,000", "--decimalni-znak", ",", "--json"});
+    ASSERT_EQ(zarez.kod, 0) << zarez.greske;
+    const Ishod dva = Pokreni({"--ned", "-2", "--decimalni-znak", ".", "--json"});
+    const auto ocekivano = nlohmann::json::parse(dva.izlaz)["rezultat"];
+    for (const Ishod* i : {&tocka, &zarez}) {
+        const auto r = nlohmann::json::parse(i->izlaz)["rezultat"];
+        EXPECT_EQ(r["NEd"], -2.0);
+        EXPECT_EQ(r["As1"], ocekivano["As1"]);
+    }
 }
 
 TEST(Cli, TextOutputMarksTheChosenLayoutAndMessages)
@@ -238,3 +255,39 @@ TEST_F(Mapa, CsvLayoutNumberMustBeAWholeInt)
 }
 
 }  // namespace
+
+// The Windows streams end each line with CR LF exactly once, however the
+// text arrives: a LF alone, a CR LF already there, a CR LF split between
+// two writes, a lone CR.
+TEST(CrLfBuffer, EachLineEndsWithOneCrLf)
+{
+    const struct {
+        std::vector<std::string> dijelovi;
+        std::string ocekivano;
+    } slucajevi[] = {
+        {{"a\nb\n"}, "a\r\nb\r\n"},
+        {{"a\r\nb\r\n"}, "a\r\nb\r\n"},
+        {{"a\r", "\nb"}, "a\r\nb"},
+        {{"a\r", "b\n"}, "a\rb\r\n"},
+        {{"\n\n"}, "\r\n\r\n"},
+        {{"Poruka: Nema kombinacije.\r\nOdaberite \"Ploča - šipke\".\n"},
+         "Poruka: Nema kombinacije.\r\nOdaberite \"Ploča - šipke\".\r\n"},
+        {{""}, ""},
+    };
+    for (const auto& s : slucajevi) {
+        std::ostringstream cilj;
+        TCrLfBuffer buf(cilj.rdbuf());
+        std::ostream out(&buf);
+        for (const auto& d : s.dijelovi)
+            out << d;
+        out.put('x').flush();
+        EXPECT_EQ(cilj.str(), s.ocekivano + "x");
+    }
+    // one character at a time, as std::endl and put write
+    std::ostringstream cilj;
+    TCrLfBuffer buf(cilj.rdbuf());
+    std::ostream out(&buf);
+    out << 'a' << std::endl;
+    out.put('\r').put('\n').put('\n');
+    EXPECT_EQ(cilj.str(), "a\r\n\r\n\r\n");
+}
