@@ -13,6 +13,8 @@
 #include "gui/qt_toolkit.h"
 
 class QComboBox;
+class QDialog;
+class QTableWidget;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -57,6 +59,12 @@ public:
     QLineEdit *edNaslov, *edAlfaCC, *edB, *edH, *edD1, *edMEd, *edNEd, *edVEd, *edAlfaS, *edPct;
     QComboBox *cbElement, *cbBeton, *cbCelik, *cbArmatura;
     QPushButton *btnProracun, *btnIzvjestaj;
+    // Load combinations: the button in Djelovanja opens a window beside the
+    // main one with the table (the first row is the fields MEd, NEd, VEd).
+    QPushButton* btnKombinacije;
+    QDialog* dlgKombinacije;
+    QTableWidget* tblKombinacije;
+    QPushButton *btnDodajKombinaciju, *btnDupliciratiKombinaciju, *btnUkloniKombinaciju;
     QFrame* pnlSkica;
     TSkica* pbSkica;
     QPlainTextEdit* memRez;
@@ -77,6 +85,8 @@ private:
     void Dogadjaj(F&& Radnja);
     // Copies TProzor's controls into the widgets, their signals blocked.
     void Sinkroniziraj();
+    void SinkronizirajKombinacije();
+    void NapraviKombinacije();
     void CrtajSkicu(TCrtac& Crtac);
 
     std::unique_ptr<TQtAlati> alati;
