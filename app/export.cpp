@@ -94,3 +94,14 @@ bool SpremiTekst(const std::string& Putanja, const std::string& Tekst)
     }
     return true;
 }
+
+bool JePdfPutanja(const std::string& Putanja)
+{
+    if (Putanja.size() < 4)
+        return false;
+    std::string k = Putanja.substr(Putanja.size() - 4);
+    for (char& c : k)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return k == ".pdf";
+}

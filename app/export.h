@@ -15,3 +15,6 @@ std::string ImeDatoteke(const std::string& Naslov);
 // first and replaces the target only when complete, so a failed write never
 // leaves a truncated file where a good one stood. True on success.
 bool SpremiTekst(const std::string& Putanja, const std::string& Tekst);
+
+// Whether the path names a PDF file: it ends in ".pdf", in any case.
+bool JePdfPutanja(const std::string& Putanja);

@@ -11,6 +11,7 @@
 #include "design/bending.h"
 #include "design/number_format.h"
 #include "report/combinations.h"
+#include "report/pdf.h"
 #include "report/report.h"
 #include "report/run.h"
 
@@ -19,6 +20,7 @@ namespace {
 class TTihiAlati : public TAlati {
 public:
     void Poruka(const std::string&) override {}
+    bool Pitanje(const std::string&) override { return true; }
     void Cekanje(bool) override {}
     void OtvoriDokument(const std::string&) override {}
     std::string MapaPrograma() override { return "./"; }
@@ -225,5 +227,43 @@ void BM_KombinacijeDoIzvjestaja(benchmark::State& s)
     }
 }
 BENCHMARK(BM_KombinacijeDoIzvjestaja)->Arg(1)->Arg(50);
+
+// The PDF report of one position from its result bundle: layout, pages, the
+// sketch as vector graphics, embedded font subsets.
+void BM_IzvjestajPdf(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    TTihiAlati alati;
+    TProzor p(alati);
+    Unesi(p, s.range(0) == 1);
+    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
+    p.btnProracunClick();
+    p.PodaciSkice(p.FIzvUlaz.SkicaPodaci);
+    for (auto _ : s) {
+        std::string pdf = NapisiIzvjestajPdf(p.FIzvUlaz, 15, 12, 2026);
+        benchmark::DoNotOptimize(pdf.data());
+    }
+}
+BENCHMARK(BM_IzvjestajPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A batch of 100 positions from their typed inputs to their PDF reports
+// (moments 100 to 199 kNm, beams and slabs in turn).
+void BM_SkupnoPdf100(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    for (auto _ : s) {
+        for (int i = 0; i < 100; ++i) {
+            TTihiAlati alati;
+            TProzor p(alati);
+            Unesi(p, i % 2 == 1);
+            p.edMEd.Tekst = std::to_string(100 + i);
+            p.UlazPromjena();
+            p.btnProracunClick();
+            std::string pdf = p.PripremiIzvjestajPdf();
+            benchmark::DoNotOptimize(pdf.data());
+        }
+    }
+}
+BENCHMARK(BM_SkupnoPdf100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

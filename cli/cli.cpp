@@ -36,6 +36,8 @@ public:
     TDatum Datum;
 
     void Poruka(const std::string& Tekst) override { Poruke.push_back(Tekst); }
+    // Nobody to ask: a question is never answered yes.
+    bool Pitanje(const std::string&) override { return false; }
     void Cekanje(bool) override {}
     void OtvoriDokument(const std::string&) override {}
     std::string MapaPrograma() override { return (std::filesystem::current_path() / "").string(); }
@@ -178,12 +180,13 @@ void ZapisiDatoteku(const std::string& Put, const std::string& Bajtovi)
         throw TPrekid{1, "Ne mogu zapisati datoteku \"" + Put + "\"."};
 }
 
-// The report as the window's export writes it; refused without a chosen layout.
-std::string Izvjestaj(TProzor& P)
+// The report as the window's export writes it (RTF, or PDF when Pdf);
+// refused without a chosen layout.
+std::string Izvjestaj(TProzor& P, bool Pdf = false)
 {
     if (!P.FIzvUlaz.ImaOdabranu)
         throw TPrekid{2, TProzor::PorukaNijeOdabrana};
-    return P.PripremiIzvjestaj();
+    return Pdf ? P.PripremiIzvjestajPdf() : P.PripremiIzvjestaj();
 }
 
 void IspisiTekst(std::ostream& out, const TProzor& P, const std::vector<std::string>& Poruke)
@@ -263,7 +266,7 @@ int RedniBroj(const std::string& Tekst)
 }
 
 int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIzvjestaja, const TDatum& Datum,
-           std::ostream& out, std::ostream& err)
+           bool Pdf, std::ostream& out, std::ostream& err)
 {
     std::ifstream f(std::filesystem::u8path(Datoteka), std::ios::binary);
     if (!f) {
@@ -372,8 +375,8 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
                 for (int n = 1; napisani.count(ime); ++n)
                     ime = stem + "_" + std::to_string(n);
                 napisani.insert(ime);
-                ZapisiDatoteku((std::filesystem::u8path(*MapaIzvjestaja) / std::filesystem::u8path(ime + ".rtf")).string(),
-                               Izvjestaj(P));
+                ZapisiDatoteku((std::filesystem::u8path(*MapaIzvjestaja) / std::filesystem::u8path(ime + (Pdf ? ".pdf" : ".rtf"))).string(),
+                               Izvjestaj(P, Pdf));
             }
         } catch (const TPrekid& e) {
             greska(prvi.Broj, e.Kod, e.Poruka);
@@ -487,12 +490,14 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
     app.add_option("--decimalni-znak", znak, "decimalni znak ispisa: , ili .");
     bool json = false;
     app.add_flag("--json", json, "ispis kao JSON");
-    std::string izvjestaj, skica, datum, csv, izvjestaji;
+    std::string izvjestaj, skica, datum, csv, izvjestaji, pdf, format;
     app.add_option("--izvjestaj", izvjestaj, "zapi\xC5\xA1i izvje\xC5\xA1taj (RTF) u datoteku");
     app.add_option("--datum", datum, "datum u izvje\xC5\xA1taju, DD.MM.YYYY (zadano: danas)");
     app.add_option("--skica", skica, "zapi\xC5\xA1i skicu (WMF) u datoteku");
     app.add_option("--csv", csv, "skupni prora\xC4\x8Dun: CSV datoteka s jednom pozicijom po redu");
     app.add_option("--izvjestaji", izvjestaji, "uz --csv: mapa za izvje\xC5\xA1taje pozicija");
+    app.add_option("--pdf", pdf, "zapi\xC5\xA1i izvje\xC5\xA1taj kao PDF u datoteku");
+    app.add_option("--format", format, "uz --izvjestaji: rtf (zadano) ili pdf");
 
     std::vector<std::string> args(Argumenti.rbegin(), Argumenti.rend());
     try {
@@ -513,9 +518,12 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
         else
             throw TPrekid{2, "Decimalni znak mora biti , ili . (upisano \"" + znak + "\")."};
         const TDatum d = datum.empty() ? DanasnjiDatum() : CitajDatum(datum);
+        if (!format.empty() && format != "rtf" && format != "pdf")
+            throw TPrekid{2, "Format izvje\xC5\xA1taja mora biti rtf ili pdf (upisano \"" + format + "\")."};
 
         if (!csv.empty())
-            return Skupno(csv, izvjestaji.empty() ? std::nullopt : std::optional<std::string>(izvjestaji), d, out, err);
+            return Skupno(csv, izvjestaji.empty() ? std::nullopt : std::optional<std::string>(izvjestaji), d,
+                          format == "pdf", out, err);
 
         TCliAlati alati;
         alati.Datum = d;
@@ -523,6 +531,8 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
         Izracunaj(P, alati, ulaz, armatura, RedoviKombinacija(kombinacije, ulaz));
         if (!izvjestaj.empty())
             ZapisiDatoteku(izvjestaj, Izvjestaj(P));
+        if (!pdf.empty())
+            ZapisiDatoteku(pdf, Izvjestaj(P, true));
         if (!skica.empty())
             ZapisiDatoteku(skica, P.SkicaWmf());
         if (json)

@@ -1,5 +1,6 @@
 #include "drawing/surface.h"
 
+#include "design/code_pages.h"
 #include "design/markup.h"
 
 #include <algorithm>
@@ -18,58 +19,15 @@ int Zaokruzi(double x)
 
 namespace {
 
-constexpr char32_t X = 0xFFFD;  // not defined by the code page
+TKodnaStranica Stranica(bool Grcki) { return Grcki ? TKodnaStranica::Cp1253 : TKodnaStranica::Cp1252; }
 
-// Bytes 0x80..0xFF of Windows code page 1252.
-constexpr std::array<char32_t, 128> Cp1252 = [] {
-    std::array<char32_t, 128> t{};
-    constexpr char32_t gornji[32] = {
-        0x20AC, X,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, X,      0x017D, X,
-        X,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, X,      0x017E, 0x0178};
-    for (int i = 0; i < 32; ++i)
-        t[static_cast<size_t>(i)] = gornji[i];
-    for (int i = 32; i < 128; ++i)
-        t[static_cast<size_t>(i)] = static_cast<char32_t>(0x80 + i);
-    return t;
-}();
-
-// Bytes 0x80..0xFF of Windows code page 1253.
-constexpr std::array<char32_t, 128> Cp1253 = [] {
-    std::array<char32_t, 128> t{};
-    constexpr char32_t gornji[64] = {
-        0x20AC, X,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        X,      0x2030, X,      0x2039, X,      X,      X,      X,
-        X,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        X,      0x2122, X,      0x203A, X,      X,      X,      X,
-        0x00A0, 0x0385, 0x0386, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7,
-        0x00A8, 0x00A9, X,      0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x2015,
-        0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x0384, 0x00B5, 0x00B6, 0x00B7,
-        0x0388, 0x0389, 0x038A, 0x00BB, 0x038C, 0x00BD, 0x038E, 0x038F};
-    for (int i = 0; i < 64; ++i)
-        t[static_cast<size_t>(i)] = gornji[i];
-    // 0xC0..0xFF: the Greek alphabet, with 0xD2 and 0xFF undefined.
-    for (int b = 0xC0; b <= 0xFF; ++b)
-        t[static_cast<size_t>(b - 0x80)] = static_cast<char32_t>(0x0390 + (b - 0xC0));
-    t[0xD2 - 0x80] = X;
-    t[0xFF - 0x80] = X;
-    return t;
-}();
-
-const std::array<char32_t, 128>& Tablica(bool Grcki) { return Grcki ? Cp1253 : Cp1252; }
-
+// The byte of a character in the sketch's code page; '?' when it has none.
 char UBajt(char32_t cp, bool Grcki)
 {
-    if (cp < 0x80)
-        return static_cast<char>(cp);
-    if (cp != X) {
-        const auto& t = Tablica(Grcki);
-        for (size_t i = 0; i < t.size(); ++i)
-            if (t[i] == cp)
-                return static_cast<char>(0x80 + i);
-    }
-    return '?';
+    if (cp == 0)
+        return '\0';
+    const unsigned char b = BajtKodneStranice(Stranica(Grcki), cp);
+    return b ? static_cast<char>(b) : '?';
 }
 
 struct TGlif {
@@ -124,13 +82,10 @@ void USkicaTekst(const std::string& S, bool& Grcki, std::string& Izlaz)
 
 std::string KodnaStranicaUUtf8(std::string_view Bajtovi, bool Grcki)
 {
-    const auto& t = Tablica(Grcki);
     std::string r;
     r.reserve(Bajtovi.size() * 2);
-    for (char c : Bajtovi) {
-        const auto b = static_cast<unsigned char>(c);
-        DodajUtf8(r, b < 0x80 ? char32_t{b} : t[b - 0x80u]);
-    }
+    for (char c : Bajtovi)
+        DodajUtf8(r, ZnakKodneStranice(Stranica(Grcki), static_cast<unsigned char>(c)));
     return r;
 }
 

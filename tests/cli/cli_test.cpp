@@ -49,7 +49,7 @@ TEST(Cli, HelpTextIsCroatianUtf8)
 {
     const Ishod r = Pokreni({"--help"});
     EXPECT_EQ(r.kod, 0);
-    EXPECT_NE(r.izlaz.find("umjesto preporu\xC4\x8D" "ene"), std::string::npos) << r.izlaz;
+    EXPECT_NE(r.izlaz.find("umjesto preporučene"), std::string::npos) << r.izlaz;
 }
 
 TEST(Cli, JsonOfTheWorkedBeam)
@@ -97,6 +97,11 @@ TEST(Cli, RejectedInputsExitTwoWithTheWindowsMessage)
         {{"--alfa-cc", "0.7", "--b", "x"}, "Neispravan unos za sirinu b: \"x\""},
         {{"--element", "7"}, "Nepoznat element: \"7\" (0 do 3 ili naziv iz popisa)"},
         {{"--armatura", "99"}, "Nema armature s rednim brojem 99 (ima ih 10)."},
+        // The mark that is not the given separator, followed by three digits.
+        {{"--ned", "-2.000", "--decimalni-znak", ","},
+         "Nejasan unos za uzduznu silu NEd. -2.000: upi\xC5\xA1ite -2000 ili -2,000"},
+        {{"--decimalni-znak", ".", "--med", "1,500"},
+         "Nejasan unos za moment MEd. 1,500: upi\xC5\xA1ite 1500 ili 1.500"},
     };
     for (const auto& r : rows) {
         const Ishod i = Pokreni(r.args);
@@ -107,6 +112,22 @@ TEST(Cli, RejectedInputsExitTwoWithTheWindowsMessage)
     args.push_back("--json");
     const Ishod i = Pokreni(args);
     EXPECT_EQ(nlohmann::json::parse(i.izlaz), nlohmann::json({{"greska", rows[0].poruka}}));
+}
+
+// With its own separator the same text is a plain decimal.
+TEST(Cli, ThousandsLookingNumberFollowsTheGivenSeparator)
+{
+    const Ishod tocka = Pokreni({"--ned", "-2.000", "--decimalni-znak", ".", "--json"});
+    ASSERT_EQ(tocka.kod, 0) << tocka.greske;
+    const Ishod zarez = Pokreni({"--ned", "-2,000", "--decimalni-znak", ",", "--json"});
+    ASSERT_EQ(zarez.kod, 0) << zarez.greske;
+    const Ishod dva = Pokreni({"--ned", "-2", "--decimalni-znak", ".", "--json"});
+    const auto ocekivano = nlohmann::json::parse(dva.izlaz)["rezultat"];
+    for (const Ishod* i : {&tocka, &zarez}) {
+        const auto r = nlohmann::json::parse(i->izlaz)["rezultat"];
+        EXPECT_EQ(r["NEd"], -2.0);
+        EXPECT_EQ(r["As1"], ocekivano["As1"]);
+    }
 }
 
 TEST(Cli, TextOutputMarksTheChosenLayoutAndMessages)
@@ -183,6 +204,35 @@ TEST_F(Mapa, CsvBatchGoesOnPastABadRow)
     EXPECT_TRUE(fs::exists(d / "G1_1.rtf"));
     EXPECT_TRUE(fs::exists(d / "P1_2.rtf"));
     EXPECT_FALSE(fs::exists(d / "Loša.rtf"));
+}
+
+// --pdf writes the window's PDF report; a batch writes PDFs with --format pdf;
+// any other format is refused before anything is computed.
+TEST_F(Mapa, PdfReportAndPdfBatch)
+{
+    if (!KV_PDF)
+        GTEST_SKIP() << "built without the PDF writer";
+    const fs::path pdf = d / "izvjestaj.pdf";
+    Ishod r = Pokreni({"--naslov", "Greda G1", "--med", "150", "--pdf", pdf.string(), "--datum", "05.03.2026"});
+    ASSERT_EQ(r.kod, 0) << r.greske;
+    TLazniAlati alati;
+    TProzor p(alati);
+    p.edNaslov.Tekst = "Greda G1";
+    p.btnProracunClick();
+    EXPECT_EQ(Procitaj(pdf), p.PripremiIzvjestajPdf());
+    EXPECT_EQ(Procitaj(pdf).rfind("%PDF-", 0), 0u);
+
+    const fs::path csv = d / "pozicije.csv";
+    std::ofstream(csv) << "naslov;med\nG1;150\nG1;100\n";
+    r = Pokreni({"--csv", csv.string(), "--izvjestaji", d.string(), "--format", "pdf"});
+    EXPECT_EQ(r.kod, 0) << r.greske;
+    EXPECT_EQ(Procitaj(d / "G1.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(Procitaj(d / "G1_1.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_FALSE(fs::exists(d / "G1.rtf"));
+
+    r = Pokreni({"--csv", csv.string(), "--izvjestaji", d.string(), "--format", "doc"});
+    EXPECT_EQ(r.kod, 2);
+    EXPECT_EQ(r.greske, "Format izvje\xC5\xA1taja mora biti rtf ili pdf (upisano \"doc\").\n");
 }
 
 // The layout column of a batch is a whole number: a fraction or a number

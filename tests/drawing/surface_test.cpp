@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         SkicaTekstSlucaj{"{{fi}}", false, "{\xD8}"},
         SkicaTekstSlucaj{"", false, ""},
         // Characters typed directly are written in the chosen code page.
-        SkicaTekstSlucaj{"\xC5\xA1\xC5\xBE \xC3\x98 \xC4\x8D", false, "\x9A\x9E \xD8 ?"},
-        SkicaTekstSlucaj{"{sig} \xCF\x83 \xC5\xA1", true, "\xF3 \xF3 ?"}));
+        SkicaTekstSlucaj{"šž Ø č", false, "\x9A\x9E \xD8 ?"},
+        SkicaTekstSlucaj{"{sig} σ š", true, "\xF3 \xF3 ?"}));
 
 TEST(SkicaTekstDecoding, CodePageBytesDecodeToTheirGlyphs)
 {

@@ -1,5 +1,6 @@
 // The calculation report: whole documents pinned by golden files, the lines
 // that tell the cases apart, and a round trip through LibreOffice.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +27,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 // The inputs of one calculation: the window's start-up inputs with a beam of
 // C30/37, VEd = 120 kN.
@@ -174,7 +177,7 @@ TEST_F(Izvjestaj, GoldenPlocaMrezaISipke)
 {
     TUlazProracuna u = Ulazi();
     u.Element = VrstaPlocaMrezaSipke;
-    u.Naslov = "Plo\xc4\x8d" "a P1_2";
+    u.Naslov = "Ploča P1_2";
     u.h = 20;
     u.d1 = 3;
     u.MEd = 40;
@@ -203,32 +206,39 @@ TEST_F(Izvjestaj, GredaIPlocaIstihBrojeva)
     u.Element = VrstaPlocaSipke;
     const std::string ploca = Dokument(Izracunaj(u));
 
-    EXPECT_TRUE(Ima(greda, "dimenzioniranje grede  {\\b Greda 101 - presjek u polju}\\tab Datum: 05.03.2026.\\par}"));
-    EXPECT_TRUE(Ima(ploca, "dimenzioniranje plo\\u269?e  {\\b "));
-    EXPECT_TRUE(Ima(greda, "{\\b DIMENZIONIRANJE AB GREDE}\\par"));
-    EXPECT_TRUE(Ima(ploca, "{\\b DIMENZIONIRANJE AB PLO\\u268?E}\\par"));
-    EXPECT_TRUE(Ima(greda, " Pravokutni presjek  \\u183?  grani\\u269?no stanje nosivosti  \\u183?  HRN EN "
+    EXPECT_THAT(greda, HasSubstr("dimenzioniranje grede  {\\b Greda 101 - presjek u polju}\\tab Datum: 05.03.2026.\\par}"));
+    EXPECT_THAT(ploca, HasSubstr("dimenzioniranje plo\\u269?e  {\\b "));
+    EXPECT_THAT(greda, HasSubstr("{\\b DIMENZIONIRANJE AB GREDE}\\par"));
+    EXPECT_THAT(ploca, HasSubstr("{\\b DIMENZIONIRANJE AB PLO\\u268?E}\\par"));
+    EXPECT_THAT(greda, HasSubstr(" Pravokutni presjek  \\u183?  grani\\u269?no stanje nosivosti  \\u183?  HRN EN "
                            "1992-1-1:2013 s NA\\par"));
-    EXPECT_TRUE(Ima(ploca, " Plo\\u269?a \\u8211? prora\\u269?unski pojas b = 100 cm, armatura \\u353?ipkama  "
+    EXPECT_THAT(ploca, HasSubstr(" Plo\\u269?a \\u8211? prora\\u269?unski pojas b = 100 cm, armatura \\u353?ipkama  "
                            "\\u183?  grani\\u269?no"));
     // Geometry: six columns for a beam, five for a slab.
-    EXPECT_TRUE(Ima(Poglavlje(greda, 2), "\\qc 30,0 cm\\cell\r\n"));
-    EXPECT_TRUE(Ima(Poglavlje(greda, 2), "\\qc 17,0 cm\\cell\r\n"));  // d
-    EXPECT_TRUE(Ima(Poglavlje(greda, 2), "\\qc 600 cm\\u178?\\cell\r\n"));
-    EXPECT_TRUE(Ima(Poglavlje(ploca, 2), "\\qc\\b Debljina h\\cell"));
-    EXPECT_TRUE(Ima(Poglavlje(ploca, 2), "\\qc 100 cm\\cell\r\n"));
-    EXPECT_TRUE(Ima(Poglavlje(ploca, 2), "\\qc 2000 cm\\u178?/m\\cell\r\n"));
-    EXPECT_FALSE(Ima(Poglavlje(ploca, 2), "{\\sub 2} (te"));
-    // Units in the actions.
-    EXPECT_TRUE(Ima(greda, "M{\\sub Ed} = {\\b 40,00 kNm}\\par"));
-    EXPECT_TRUE(Ima(ploca, "M{\\sub Ed} = {\\b 40,00 kNm/m}\\par"));
-    EXPECT_TRUE(Ima(greda, "N{\\sub Ed} = -50,00 kN\\par"));
-    EXPECT_TRUE(Ima(ploca, "N{\\sub Ed} = -50,00 kN/m\\par"));
-    EXPECT_TRUE(Ima(greda, "V{\\sub Ed} = 30,00 kN\\par"));
-    EXPECT_TRUE(Ima(ploca, "V{\\sub Ed} = 30,00 kN/m\\par"));
-    EXPECT_TRUE(Ima(Poglavlje(greda, 5), " cm\\u178?}\\par"));
-    EXPECT_FALSE(Ima(Poglavlje(greda, 5), " cm\\u178?/m"));
-    EXPECT_TRUE(Ima(Poglavlje(ploca, 5), " cm\\u178?/m}\\par"));
+    EXPECT_THAT(Poglavlje(greda, 2), HasSubstr("\\qc 30,0 cm\\cell\r\n"));
+    EXPECT_THAT(Poglavlje(greda, 2), HasSubstr("\\qc 17,0 cm\\cell\r\n"));  // d
+    EXPECT_THAT(Poglavlje(greda, 2), HasSubstr("\\qc 600 cm\\u178?\\cell\r\n"));
+    EXPECT_THAT(Poglavlje(ploca, 2), HasSubstr("\\qc\\b Debljina h\\cell"));
+    EXPECT_THAT(Poglavlje(ploca, 2), HasSubstr("\\qc 100 cm\\cell\r\n"));
+    EXPECT_THAT(Poglavlje(ploca, 2), HasSubstr("\\qc 2000 cm\\u178?/m\\cell\r\n"));
+    EXPECT_THAT(Poglavlje(ploca, 2), Not(HasSubstr("{\\sub 2} (te")));
+    // Units in the actions: the value, then the beam's and the slab's unit.
+    struct {
+        const char* pocetak;
+        const char* greda;
+        const char* ploca;
+    } const jedinice[] = {
+        {"M{\\sub Ed} = {\\b 40,00 ", "kNm}\\par", "kNm/m}\\par"},
+        {"N{\\sub Ed} = -50,00 ", "kN\\par", "kN/m\\par"},
+        {"V{\\sub Ed} = 30,00 ", "kN\\par", "kN/m\\par"},
+    };
+    for (const auto& j : jedinice) {
+        EXPECT_THAT(greda, HasSubstr(std::string(j.pocetak) + j.greda));
+        EXPECT_THAT(ploca, HasSubstr(std::string(j.pocetak) + j.ploca));
+    }
+    EXPECT_THAT(Poglavlje(greda, 5), HasSubstr(" cm\\u178?}\\par"));
+    EXPECT_THAT(Poglavlje(greda, 5), Not(HasSubstr(" cm\\u178?/m")));
+    EXPECT_THAT(Poglavlje(ploca, 5), HasSubstr(" cm\\u178?/m}\\par"));
 }
 
 TEST_F(Izvjestaj, MaterijaliKlasaIVrijednosti)
@@ -236,23 +246,23 @@ TEST_F(Izvjestaj, MaterijaliKlasaIVrijednosti)
     TUlazProracuna u = Ulazi();
     u.alfaCC = 0.85;
     const std::string c1 = Poglavlje(Dokument(Izracunaj(u)), 1);
-    EXPECT_TRUE(Ima(c1, " C30\\cell")) << c1;
-    EXPECT_TRUE(Ima(c1, " B500\\cell"));
-    EXPECT_TRUE(Ima(c1, "f{\\sub cd} = \\u945?{\\sub cc}\\u183?f{\\sub ck}/\\u947?{\\sub c} = 17,00 N/mm\\u178?\\cell"));
-    EXPECT_TRUE(Ima(c1, "f{\\sub yd} = f{\\sub yk}/\\u947?{\\sub s} = 434,78 N/mm\\u178?\\cell"));
-    EXPECT_TRUE(Ima(c1, "\\u945?{\\sub cc} = 0,85;  \\u947?{\\sub c} = 1,50;  f{\\sub ctm} = 2,90 N/mm\\u178?\\cell"));
-    EXPECT_TRUE(Ima(c1, "\\u949?{\\sub c2} = 2,00 \\u8240?,  \\u949?{\\sub cu2} = 3,50 \\u8240?,  n = 2,00.   "));
-    EXPECT_TRUE(Ima(c1, "\\u949?{\\sub s,max} = 20 \\u8240?.\\par"));
+    EXPECT_THAT(c1, HasSubstr(" C30\\cell")) << c1;
+    EXPECT_THAT(c1, HasSubstr(" B500\\cell"));
+    EXPECT_THAT(c1, HasSubstr("f{\\sub cd} = \\u945?{\\sub cc}\\u183?f{\\sub ck}/\\u947?{\\sub c} = 17,00 N/mm\\u178?\\cell"));
+    EXPECT_THAT(c1, HasSubstr("f{\\sub yd} = f{\\sub yk}/\\u947?{\\sub s} = 434,78 N/mm\\u178?\\cell"));
+    EXPECT_THAT(c1, HasSubstr("\\u945?{\\sub cc} = 0,85;  \\u947?{\\sub c} = 1,50;  f{\\sub ctm} = 2,90 N/mm\\u178?\\cell"));
+    EXPECT_THAT(c1, HasSubstr("\\u949?{\\sub c2} = 2,00 \\u8240?,  \\u949?{\\sub cu2} = 3,50 \\u8240?,  n = 2,00.   "));
+    EXPECT_THAT(c1, HasSubstr("\\u949?{\\sub s,max} = 20 \\u8240?.\\par"));
 }
 
 TEST_F(Izvjestaj, MomentUOdnosuNaArmaturuSamoSUzduznomSilom)
 {
     TUlazProracuna u = Ulazi();
     const std::string bez = Poglavlje(Dokument(Izracunaj(u)), 3);
-    EXPECT_FALSE(Ima(bez, "Moment u odnosu na"));
+    EXPECT_THAT(bez, Not(HasSubstr("Moment u odnosu na")));
     u.NEd = 0.001;
     const std::string sa = Poglavlje(Dokument(Izracunaj(u)), 3);
-    EXPECT_TRUE(Ima(sa, "{\\cf3 Moment u odnosu na A{\\sub s1}:}\\tab M{\\sub Eds} = M{\\sub Ed} \\u8722? "
+    EXPECT_THAT(sa, HasSubstr("{\\cf3 Moment u odnosu na A{\\sub s1}:}\\tab M{\\sub Eds} = M{\\sub Ed} \\u8722? "
                         "N{\\sub Ed}\\u183?z{\\sub s1} = {\\b 150,00 kNm}   (z{\\sub s1} = d \\u8722? h/2 = 20,0 cm)\\par"))
         << sa;
 }
@@ -260,21 +270,21 @@ TEST_F(Izvjestaj, MomentUOdnosuNaArmaturuSamoSUzduznomSilom)
 TEST_F(Izvjestaj, SlikaSamoKadJeIma)
 {
     TIzvUlaz U = Izracunaj(Ulazi());
-    EXPECT_FALSE(Ima(Poglavlje(Dokument(U), 2), "\\pict"));
+    EXPECT_THAT(Poglavlje(Dokument(U), 2), Not(HasSubstr("\\pict")));
     U.Skica = MalaSlika();
     const std::string c2 = Poglavlje(Dokument(U), 2);
-    EXPECT_TRUE(Ima(c2, "{\\pict\\wmetafile8\\picw16500\\pich7000\\picwgoal9356\\pichgoal3969\r\n010009000003"));
+    EXPECT_THAT(c2, HasSubstr("{\\pict\\wmetafile8\\picw16500\\pich7000\\picwgoal9356\\pichgoal3969\r\n010009000003"));
 }
 
 TEST_F(Izvjestaj, NaslovDoslovnoNaSvimMjestima)
 {
     TUlazProracuna u = Ulazi();
-    u.Naslov = "Greda_1*x {ch} \xd0\x91";
+    u.Naslov = "Greda_1*x {ch} Б";
     const std::string doc = Dokument(Izracunaj(u));
     const std::string t = "Greda_1*x \\u269? \\u1041?";
-    EXPECT_TRUE(Ima(doc, "{\\info{\\title " + t + "}{\\author Kvadrelon}}"));
-    EXPECT_TRUE(Ima(doc, "dimenzioniranje grede  {\\b " + t + "}\\tab "));
-    EXPECT_TRUE(Ima(doc, "Pozicija: {\\b " + t + "}\\par"));
+    EXPECT_THAT(doc, HasSubstr("{\\info{\\title " + t + "}{\\author Kvadrelon}}"));
+    EXPECT_THAT(doc, HasSubstr("dimenzioniranje grede  {\\b " + t + "}\\tab "));
+    EXPECT_THAT(doc, HasSubstr("Pozicija: {\\b " + t + "}\\par"));
 }
 
 TEST_F(Izvjestaj, VrstaMrezaJednaIliDvije)
@@ -286,16 +296,16 @@ TEST_F(Izvjestaj, VrstaMrezaJednaIliDvije)
     u.MEd = 40;
     TIzvUlaz jedna = Izracunaj(u);
     ASSERT_FALSE(jedna.Odabrana.ImaDodatak);
-    EXPECT_TRUE(Ima(Dokument(jedna), "b = 100 cm, armatura mre\\u382?om  \\u183?"));
+    EXPECT_THAT(Dokument(jedna), HasSubstr("b = 100 cm, armatura mre\\u382?om  \\u183?"));
 
     u.MEd = 90;  // more than the largest single mesh
     TIzvUlaz dvije = Izracunaj(u);
     ASSERT_TRUE(dvije.Odabrana.ImaDodatak && dvije.Odabrana.DodatakMreza);
     const std::string doc = Dokument(dvije);
-    EXPECT_TRUE(Ima(doc, "b = 100 cm, armatura dvjema mre\\u382?ama  \\u183?"));
+    EXPECT_THAT(doc, HasSubstr("b = 100 cm, armatura dvjema mre\\u382?ama  \\u183?"));
     const std::string c6 = Poglavlje(doc, 6);
-    EXPECT_TRUE(Ima(c6, "    \\u8211? druga mre\\u382?a\\cell"));
-    EXPECT_TRUE(Ima(c6, " popre\\u269?ne \\u353?ipke obiju mre\\u382?a\\cell"));
+    EXPECT_THAT(c6, HasSubstr("    \\u8211? druga mre\\u382?a\\cell"));
+    EXPECT_THAT(c6, HasSubstr(" popre\\u269?ne \\u353?ipke obiju mre\\u382?a\\cell"));
 }
 
 // ---------------------------------------------------------------- chapters 4 and 5
@@ -308,16 +318,16 @@ TEST_F(Izvjestaj, JednostrukoSIBezUzduzneSile)
     std::string doc = Dokument(U);
     std::string c4 = Poglavlje(doc, 4);
     std::string c5 = Poglavlje(doc, 5);
-    EXPECT_TRUE(Ima(c4, "\\u956?{\\sub Ed} = M{\\sub Ed} / (b\\u183?d\\u178?\\u183?f{\\sub cd}) = {\\b " +
+    EXPECT_THAT(c4, HasSubstr("\\u956?{\\sub Ed} = M{\\sub Ed} / (b\\u183?d\\u178?\\u183?f{\\sub cd}) = {\\b " +
                             FormatBroj(4, U.Rezultat.miEd) + "}\\par"));
-    EXPECT_TRUE(Ima(c4, "\\u956?{\\sub lim} = " + FormatBroj(4, U.Rezultat.miLim) +
+    EXPECT_THAT(c4, HasSubstr("\\u956?{\\sub lim} = " + FormatBroj(4, U.Rezultat.miLim) +
                             "   (\\u958?{\\sub lim} = x{\\sub u}/d = 0,45;   M{\\sub Rd,lim} = " +
                             Broj2(U.Rezultat.MRdLim) + " kNm)\\par"))
         << c4;
-    EXPECT_TRUE(Ima(c5, "A{\\sub s1} = M{\\sub Ed} / (\\u950?\\u183?d\\u183?f{\\sub yd}) = {\\b "));
-    EXPECT_TRUE(Ima(c5, "\\tab \\u956?{\\sub Ed} \\u8804? \\u956?{\\sub lim}  \\u8594?  tla\\u269?na armatura "
+    EXPECT_THAT(c5, HasSubstr("A{\\sub s1} = M{\\sub Ed} / (\\u950?\\u183?d\\u183?f{\\sub yd}) = {\\b "));
+    EXPECT_THAT(c5, HasSubstr("\\tab \\u956?{\\sub Ed} \\u8804? \\u956?{\\sub lim}  \\u8594?  tla\\u269?na armatura "
                         "ra\\u269?unski nije potrebna.\\par"));
-    EXPECT_FALSE(Ima(c5, "Razlika momenata"));
+    EXPECT_THAT(c5, Not(HasSubstr("Razlika momenata")));
     // Band after the two lines, strain table after the band.
     const size_t traka = c4.find("\\clcbpat6");
     ASSERT_NE(traka, std::string::npos);
@@ -328,9 +338,8 @@ TEST_F(Izvjestaj, JednostrukoSIBezUzduzneSile)
     U = Izracunaj(u);
     ASSERT_FALSE(U.Rezultat.Dvostruko || U.Rezultat.VlakMaliEks);
     doc = Dokument(U);
-    EXPECT_TRUE(Ima(Poglavlje(doc, 4), "\\u956?{\\sub Ed} = M{\\sub Eds} / (b"));
-    EXPECT_TRUE(Ima(Poglavlje(doc, 5),
-                    "A{\\sub s1} = M{\\sub Eds} / (\\u950?\\u183?d\\u183?f{\\sub yd}) + N{\\sub Ed}/f{\\sub yd} = {\\b "));
+    EXPECT_THAT(Poglavlje(doc, 4), HasSubstr("\\u956?{\\sub Ed} = M{\\sub Eds} / (b"));
+    EXPECT_THAT(Poglavlje(doc, 5), HasSubstr("A{\\sub s1} = M{\\sub Eds} / (\\u950?\\u183?d\\u183?f{\\sub yd}) + N{\\sub Ed}/f{\\sub yd} = {\\b "));
 }
 
 TEST_F(Izvjestaj, DvostrukoSTlacnomSilom)
@@ -366,7 +375,7 @@ TEST_F(Izvjestaj, DvostrukoSTlacnomSilom)
     EXPECT_LT(eps, as2);
     // The compression layout chosen for As2 is in chapter 6.
     ASSERT_TRUE(U.ImaTlacnu);
-    EXPECT_TRUE(Ima(Poglavlje(doc, 6), "\\b Gornja (tla\\u269?na), A{\\sub s2}\\cell\r\n"
+    EXPECT_THAT(Poglavlje(doc, 6), HasSubstr("\\b Gornja (tla\\u269?na), A{\\sub s2}\\cell\r\n"
                                        "\\pard\\plain\\intbl\\f0\\fs20\\cf1\\sb30\\sa30 " +
                                            URtfDoslovno(OpisOpcije(U.Tlacna, VrstaGreda)) + "\\cell"));
 }
@@ -376,9 +385,9 @@ TEST_F(Izvjestaj, NaprezanjeTlacneArmatureJednaDecimala)
     TIzvUlaz U;
     U.Rezultat.Dvostruko = true;
     U.Rezultat.sigS2 = 43.48;
-    EXPECT_TRUE(Ima(Poglavlje(Dokument(U), 5), "\\u963?{\\sub s2} = 434,8 N/mm\\u178?\\par"));
+    EXPECT_THAT(Poglavlje(Dokument(U), 5), HasSubstr("\\u963?{\\sub s2} = 434,8 N/mm\\u178?\\par"));
     PostaviDecimalniZnak('.');
-    EXPECT_TRUE(Ima(Poglavlje(Dokument(U), 5), "\\u963?{\\sub s2} = 434.8 N/mm\\u178?\\par"));
+    EXPECT_THAT(Poglavlje(Dokument(U), 5), HasSubstr("\\u963?{\\sub s2} = 434.8 N/mm\\u178?\\par"));
 }
 
 TEST_F(Izvjestaj, VlakMalogEkscentriciteta)
@@ -395,16 +404,16 @@ TEST_F(Izvjestaj, VlakMalogEkscentriciteta)
     // no limit, no strain table.
     const size_t naslov = c4.find("\\par\r\n");
     EXPECT_EQ(c4.find("\\trowd", naslov), naslov + 6);
-    EXPECT_TRUE(Ima(c4, "\\clcbpat6\\cellx9638"));
-    EXPECT_TRUE(Ima(c4, "{\\cf3 Ekscentricitet:}\\tab e = M{\\sub Ed}/N{\\sub Ed} = 2,5 cm \\u8804? z{\\sub s1} = "
+    EXPECT_THAT(c4, HasSubstr("\\clcbpat6\\cellx9638"));
+    EXPECT_THAT(c4, HasSubstr("{\\cf3 Ekscentricitet:}\\tab e = M{\\sub Ed}/N{\\sub Ed} = 2,5 cm \\u8804? z{\\sub s1} = "
                         "20,0 cm\\par"));
-    EXPECT_TRUE(Ima(c4, "z{\\sub s2} = h/2 \\u8722? d{\\sub 2} = 20,0 cm\\par"));
-    EXPECT_FALSE(Ima(c4, "Bezdimenzionalni"));
-    EXPECT_FALSE(Ima(c4, "Granica jednostrukog armiranja"));
-    EXPECT_FALSE(Ima(c4, "\\u958? = x/d"));
-    EXPECT_TRUE(Ima(c5, "A{\\sub s1} = N{\\sub Ed}\\u183?(z{\\sub s2} + e) / ((z{\\sub s1} + z{\\sub s2})\\u183?f{\\sub "
+    EXPECT_THAT(c4, HasSubstr("z{\\sub s2} = h/2 \\u8722? d{\\sub 2} = 20,0 cm\\par"));
+    EXPECT_THAT(c4, Not(HasSubstr("Bezdimenzionalni")));
+    EXPECT_THAT(c4, Not(HasSubstr("Granica jednostrukog armiranja")));
+    EXPECT_THAT(c4, Not(HasSubstr("\\u958? = x/d")));
+    EXPECT_THAT(c5, HasSubstr("A{\\sub s1} = N{\\sub Ed}\\u183?(z{\\sub s2} + e) / ((z{\\sub s1} + z{\\sub s2})\\u183?f{\\sub "
                         "yd}) = {\\b " + Broj2(U.Rezultat.As1) + " cm\\u178?}\\par"));
-    EXPECT_TRUE(Ima(c5, "A{\\sub s2} = N{\\sub Ed}\\u183?(z{\\sub s1} \\u8722? e) / ((z{\\sub s1} + z{\\sub "
+    EXPECT_THAT(c5, HasSubstr("A{\\sub s2} = N{\\sub Ed}\\u183?(z{\\sub s1} \\u8722? e) / ((z{\\sub s1} + z{\\sub "
                         "s2})\\u183?f{\\sub yd}) = {\\b " + Broj2(U.Rezultat.As2) + " cm\\u178?}   (vla\\u269?na)\\par"));
 }
 
@@ -418,14 +427,14 @@ TEST_F(Izvjestaj, OdabranaArmaturaGreda)
     ASSERT_FALSE(U.ImaTlacnu);
     const std::string c6 = Poglavlje(Dokument(U), 6);
     const std::string celija = "\\pard\\plain\\intbl\\f0\\fs20\\cf1\\sb30\\sa30";
-    EXPECT_TRUE(Ima(c6, celija + "\\b A{\\sub s,prov} (cm\\u178?)\\cell"));
-    EXPECT_TRUE(Ima(c6, celija + "\\b Vla\\u269?na (donja), A{\\sub s1}\\cell\r\n" + celija + " {\\b " +
+    EXPECT_THAT(c6, HasSubstr(celija + "\\b A{\\sub s,prov} (cm\\u178?)\\cell"));
+    EXPECT_THAT(c6, HasSubstr(celija + "\\b Vla\\u269?na (donja), A{\\sub s1}\\cell\r\n" + celija + " {\\b " +
                             URtfDoslovno(OpisOpcije(U.Odabrana, VrstaGreda)) + "}\\cell\r\n" + celija + " " +
                             Broj2(U.Odabrana.As) + "\\cell"));
-    EXPECT_TRUE(Ima(c6, " konstruktivno (min. 2\\u216?10 za spone)\\cell\r\n" + celija + " -\\cell"));
-    EXPECT_FALSE(Ima(c6, "Razdjelna"));
-    EXPECT_TRUE(Ima(c6, "\\fs20\\cf3\\li0\\sb40\\sa20 Armatura stane u jedan red"));
-    EXPECT_TRUE(Ima(c6, "\\clbrdrl\\brdrs\\brdrw45\\brdrcf11\\clcbpat7"));
+    EXPECT_THAT(c6, HasSubstr(" konstruktivno (min. 2\\u216?10 za spone)\\cell\r\n" + celija + " -\\cell"));
+    EXPECT_THAT(c6, Not(HasSubstr("Razdjelna")));
+    EXPECT_THAT(c6, HasSubstr("\\fs20\\cf3\\li0\\sb40\\sa20 Armatura stane u jedan red"));
+    EXPECT_THAT(c6, HasSubstr("\\clbrdrl\\brdrs\\brdrw45\\brdrcf11\\clcbpat7"));
 }
 
 TEST_F(Izvjestaj, OdabranaArmaturaPloce)
@@ -459,19 +468,19 @@ TEST_F(Izvjestaj, OdabranaArmaturaPloce)
     ASSERT_NE(razdjelna, std::string::npos) << c6;
     ASSERT_NE(tlacna, std::string::npos) << c6;
     EXPECT_TRUE(glavna < mreza && mreza < sipke && sipke < razdjelna && razdjelna < tlacna);
-    EXPECT_TRUE(Ima(c6, "Razdjelna armatura (9.3.1.1(2)):  A{\\sub s,raz} \\u8805? 0,2\\u183?A{\\sub s1,prov} = "));
+    EXPECT_THAT(c6, HasSubstr("Razdjelna armatura (9.3.1.1(2)):  A{\\sub s,raz} \\u8805? 0,2\\u183?A{\\sub s1,prov} = "));
 
     // Slab with bars: distribution bars from the checks, or "-" twice.
     u.Element = VrstaPlocaSipke;
     U = Izracunaj(u);
     ASSERT_TRUE(U.ImaRazdjelnu);
     c6 = Poglavlje(Dokument(U), 6);
-    EXPECT_TRUE(Ima(c6, "\\b Razdjelna (popre\\u269?na)\\cell\r\n" + celija + " " +
+    EXPECT_THAT(c6, HasSubstr("\\b Razdjelna (popre\\u269?na)\\cell\r\n" + celija + " " +
                             URtfDoslovno(OpisOpcije(U.Razdjelna, VrstaPlocaSipke)) + "\\cell\r\n" + celija + " " +
                             Broj2(U.Razdjelna.As) + "\\cell"));
     U.ImaRazdjelnu = false;
     c6 = Poglavlje(Dokument(U), 6);
-    EXPECT_TRUE(Ima(c6, "\\b Razdjelna (popre\\u269?na)\\cell\r\n" + celija + " -\\cell\r\n" + celija + " -\\cell"));
+    EXPECT_THAT(c6, HasSubstr("\\b Razdjelna (popre\\u269?na)\\cell\r\n" + celija + " -\\cell\r\n" + celija + " -\\cell"));
 }
 
 TEST_F(Izvjestaj, BezOdabraneArmature)
@@ -484,11 +493,11 @@ TEST_F(Izvjestaj, BezOdabraneArmature)
     const std::string doc = Dokument(U);
     ProvjeriStrukturu(doc);
     const std::string c6 = Poglavlje(doc, 6);
-    EXPECT_TRUE(Ima(c6, "\\sb30\\sa30 {\\b -}\\cell\r\n\\pard\\plain\\intbl\\f0\\fs20\\cf1\\sb30\\sa30 0,00\\cell"));
-    EXPECT_FALSE(Ima(c6, "Koeficijent armiranja"));
-    EXPECT_TRUE(Ima(c6, "\\brdrcf9\\clcbpat10\\cellx9638"));
-    EXPECT_FALSE(Ima(c6, "\\clcbpat7"));
-    EXPECT_TRUE(Ima(c6, "NE ZADOVOLJAVA\\cell\\row"));
+    EXPECT_THAT(c6, HasSubstr("\\sb30\\sa30 {\\b -}\\cell\r\n\\pard\\plain\\intbl\\f0\\fs20\\cf1\\sb30\\sa30 0,00\\cell"));
+    EXPECT_THAT(c6, Not(HasSubstr("Koeficijent armiranja")));
+    EXPECT_THAT(c6, HasSubstr("\\brdrcf9\\clcbpat10\\cellx9638"));
+    EXPECT_THAT(c6, Not(HasSubstr("\\clcbpat7")));
+    EXPECT_THAT(c6, HasSubstr("NE ZADOVOLJAVA\\cell\\row"));
 }
 
 TEST_F(Izvjestaj, KoeficijentIIskoristenost)
@@ -498,7 +507,7 @@ TEST_F(Izvjestaj, KoeficijentIIskoristenost)
     U.Odabrana.As = U.Rezultat.As1Mer / 0.996;  // 99.6 per cent used
     const std::string c6 = Poglavlje(Dokument(U), 6);
     const double ro = U.Odabrana.As / (U.Rezultat.b * U.Rezultat.d) * 100;
-    EXPECT_TRUE(Ima(c6, "\\fs20\\cf1\\li0\\sb20\\sa60 Koeficijent armiranja \\u961? = A{\\sub s1,prov}/(b\\u183?d) = " +
+    EXPECT_THAT(c6, HasSubstr("\\fs20\\cf1\\li0\\sb20\\sa60 Koeficijent armiranja \\u961? = A{\\sub s1,prov}/(b\\u183?d) = " +
                             Broj2(ro) + " %;   iskori\\u353?tenost A{\\sub s1,req}/A{\\sub s1,prov} = 100 %.\\par"))
         << c6;
 }
@@ -512,16 +521,16 @@ TEST_F(Izvjestaj, PoprecnaSilaGreda)
     TIzvUlaz U = Izracunaj(u);
     ASSERT_TRUE(U.Posmik.Potrebna);
     std::string c7 = Poglavlje(Dokument(U), 7);
-    EXPECT_TRUE(Ima(c7, "(100\\u183?\\u961?{\\sub l}\\u183?f{\\sub ck}){\\super 1/3} + 0,15"));
-    EXPECT_TRUE(Ima(c7, "\\fs19\\cf3\\li200\\sb20\\sa20 C{\\sub Rd,c} = 0,18/\\u947?{\\sub c} = 0,12;"));
-    EXPECT_TRUE(Ima(c7, "v{\\sub min} = 0,035\\u183?k{\\super 1,5}\\u183?\\u8730?f{\\sub ck} = "));
-    EXPECT_TRUE(Ima(c7, "{\\cf3 Nagib spona:}\\tab \\u945? = 90\\u176?\\par"));
-    EXPECT_TRUE(Ima(c7, "Tla\\u269?ne dijagonale:"));
-    EXPECT_TRUE(Ima(c7, "V{\\sub Rd,max} = "));
-    EXPECT_TRUE(Ima(c7, "Potrebna popre\\u269?na armatura:"));
+    EXPECT_THAT(c7, HasSubstr("(100\\u183?\\u961?{\\sub l}\\u183?f{\\sub ck}){\\super 1/3} + 0,15"));
+    EXPECT_THAT(c7, HasSubstr("\\fs19\\cf3\\li200\\sb20\\sa20 C{\\sub Rd,c} = 0,18/\\u947?{\\sub c} = 0,12;"));
+    EXPECT_THAT(c7, HasSubstr("v{\\sub min} = 0,035\\u183?k{\\super 1,5}\\u183?\\u8730?f{\\sub ck} = "));
+    EXPECT_THAT(c7, HasSubstr("{\\cf3 Nagib spona:}\\tab \\u945? = 90\\u176?\\par"));
+    EXPECT_THAT(c7, HasSubstr("Tla\\u269?ne dijagonale:"));
+    EXPECT_THAT(c7, HasSubstr("V{\\sub Rd,max} = "));
+    EXPECT_THAT(c7, HasSubstr("Potrebna popre\\u269?na armatura:"));
     const TPosmik& p = U.Posmik;
     ASSERT_GT(p.fiSpone, 0);
-    EXPECT_TRUE(Ima(c7, "{\\cf3 Odabrane spone:}\\tab {\\b \\u216?" + std::to_string(p.fiSpone) + "/" +
+    EXPECT_THAT(c7, HasSubstr("{\\cf3 Odabrane spone:}\\tab {\\b \\u216?" + std::to_string(p.fiSpone) + "/" +
                             BrojKratko(p.sSpone) + " cm, " + std::to_string(p.BrojRezova) + "-rezne}   (A{\\sub sw}/s = "));
     EXPECT_EQ(p.Ispravno, Ima(c7, "\\u8594?  ZADOVOLJAVA\\cell\\row"));
 
@@ -529,14 +538,14 @@ TEST_F(Izvjestaj, PoprecnaSilaGreda)
     U = Izracunaj(u);
     ASSERT_FALSE(U.Posmik.Potrebna);
     c7 = Poglavlje(Dokument(U), 7);
-    EXPECT_FALSE(Ima(c7, "Tla\\u269?ne dijagonale:"));
-    EXPECT_FALSE(Ima(c7, "V{\\sub Rd,max}"));
-    EXPECT_FALSE(Ima(c7, "Potrebna popre\\u269?na armatura:"));
-    EXPECT_TRUE(Ima(c7, "{\\cf3 Minimalna (9.2.2):}\\tab (A{\\sub sw}/s){\\sub min} = \\u961?{\\sub "
+    EXPECT_THAT(c7, Not(HasSubstr("Tla\\u269?ne dijagonale:")));
+    EXPECT_THAT(c7, Not(HasSubstr("V{\\sub Rd,max}")));
+    EXPECT_THAT(c7, Not(HasSubstr("Potrebna popre\\u269?na armatura:")));
+    EXPECT_THAT(c7, HasSubstr("{\\cf3 Minimalna (9.2.2):}\\tab (A{\\sub sw}/s){\\sub min} = \\u961?{\\sub "
                         "w,min}\\u183?b\\u183?sin\\u945? = "));
-    EXPECT_TRUE(Ima(c7, "Najve\\u263?i razmak spona:"));
-    EXPECT_TRUE(Ima(c7, "Odabrane spone:"));
-    EXPECT_TRUE(Ima(c7, "Kontrola:  A{\\sub sw}/s{\\sub prov} = "));
+    EXPECT_THAT(c7, HasSubstr("Najve\\u263?i razmak spona:"));
+    EXPECT_THAT(c7, HasSubstr("Odabrane spone:"));
+    EXPECT_THAT(c7, HasSubstr("Kontrola:  A{\\sub sw}/s{\\sub prov} = "));
 
     // Struts that fail: the line must not claim VRd,max >= VEd.
     {
@@ -549,22 +558,22 @@ TEST_F(Izvjestaj, PoprecnaSilaGreda)
         const TIzvUlaz S = Izracunaj(v);
         ASSERT_LT(S.Posmik.VRdMax, S.Posmik.VEd);
         const std::string c = Poglavlje(Dokument(S), 7);
-        EXPECT_TRUE(Ima(c, Broj2(S.Posmik.VRdMax) + " kN  <  V{\\sub Ed}\\par")) << c;
-        EXPECT_FALSE(Ima(c, "\\u8805?  V{\\sub Ed}"));
-        EXPECT_TRUE(Ima(c, "NE ZADOVOLJAVA\\cell\\row"));
+        EXPECT_THAT(c, HasSubstr(Broj2(S.Posmik.VRdMax) + " kN  <  V{\\sub Ed}\\par")) << c;
+        EXPECT_THAT(c, Not(HasSubstr("\\u8805?  V{\\sub Ed}")));
+        EXPECT_THAT(c, HasSubstr("NE ZADOVOLJAVA\\cell\\row"));
     }
     TUlazProracuna jake = Ulazi();
     jake.VEd = 250;
-    EXPECT_TRUE(Ima(Poglavlje(Dokument(Izracunaj(jake)), 7), " kN  \\u8805?  V{\\sub Ed}\\par"));
+    EXPECT_THAT(Poglavlje(Dokument(Izracunaj(jake)), 7), HasSubstr(" kN  \\u8805?  V{\\sub Ed}\\par"));
 
     // A failed shear check gets the red band.
     U.Posmik.Ispravno = false;
     c7 = Poglavlje(Dokument(U), 7);
-    EXPECT_TRUE(Ima(c7, "\\brdrcf9\\clcbpat10\\cellx9638\r\n\\pard\\plain\\intbl\\f0\\fs21\\b\\cf1\\sb70\\sa70 "
+    EXPECT_THAT(c7, HasSubstr("\\brdrcf9\\clcbpat10\\cellx9638\r\n\\pard\\plain\\intbl\\f0\\fs21\\b\\cf1\\sb70\\sa70 "
                         "Kontrola:  popre\\u269?na sila  \\u8594?  NE ZADOVOLJAVA\\cell\\row"));
     // No stirrups at all.
     U.Posmik.fiSpone = 0;
-    EXPECT_TRUE(Ima(Poglavlje(Dokument(U), 7), "{\\cf3 Odabrane spone:}\\tab {\\b -}   (A{\\sub sw}/s = "));
+    EXPECT_THAT(Poglavlje(Dokument(U), 7), HasSubstr("{\\cf3 Odabrane spone:}\\tab {\\b -}   (A{\\sub sw}/s = "));
 }
 
 TEST_F(Izvjestaj, PoprecnaSilaPloca)
@@ -577,10 +586,10 @@ TEST_F(Izvjestaj, PoprecnaSilaPloca)
     u.VEd = 30;
     TIzvUlaz U = Izracunaj(u);
     std::string c7 = Poglavlje(Dokument(U), 7);
-    EXPECT_TRUE(Ima(c7, "\\tab V{\\sub Rd,c} = {\\b " + Broj2(U.Posmik.VRdc) + " kN/m}\\par"));
-    EXPECT_FALSE(Ima(c7, "Nagib spona"));
-    EXPECT_FALSE(Ima(c7, "Minimalna"));
-    EXPECT_FALSE(Ima(c7, "Odabrane spone"));
+    EXPECT_THAT(c7, HasSubstr("\\tab V{\\sub Rd,c} = {\\b " + Broj2(U.Posmik.VRdc) + " kN/m}\\par"));
+    EXPECT_THAT(c7, Not(HasSubstr("Nagib spona")));
+    EXPECT_THAT(c7, Not(HasSubstr("Minimalna")));
+    EXPECT_THAT(c7, Not(HasSubstr("Odabrane spone")));
     // The blue band of the result line and one verdict band.
     const std::string traka = "\\trowd\\trgaph140";
     const size_t prva = c7.find(traka);
@@ -589,9 +598,9 @@ TEST_F(Izvjestaj, PoprecnaSilaPloca)
     ASSERT_NE(druga, std::string::npos);
     EXPECT_EQ(c7.find(traka, druga + 1), std::string::npos);
     ASSERT_TRUE(U.Posmik.Ispravno);
-    EXPECT_TRUE(Ima(c7, "Kontrola:  V{\\sub Ed} \\u8804? V{\\sub Rd,c}   \\u8594?  ZADOVOLJAVA\\cell"));
+    EXPECT_THAT(c7, HasSubstr("Kontrola:  V{\\sub Ed} \\u8804? V{\\sub Rd,c}   \\u8594?  ZADOVOLJAVA\\cell"));
     U.Posmik.Ispravno = false;
-    EXPECT_TRUE(Ima(Poglavlje(Dokument(U), 7), "\\brdrcf9\\clcbpat10\\cellx9638\r\n\\pard\\plain\\intbl\\f0\\fs21\\b\\cf1"
+    EXPECT_THAT(Poglavlje(Dokument(U), 7), HasSubstr("\\brdrcf9\\clcbpat10\\cellx9638\r\n\\pard\\plain\\intbl\\f0\\fs21\\b\\cf1"
                                              "\\sb70\\sa70 Kontrola:  V{\\sub Ed} > V{\\sub Rd,c}   \\u8594?  NE "
                                              "ZADOVOLJAVA\\cell"));
 }
@@ -600,9 +609,9 @@ TEST_F(Izvjestaj, Napomene)
 {
     TIzvUlaz U = Izracunaj(Ulazi());
     U.Napomene.clear();
-    EXPECT_TRUE(Ima(Poglavlje(Dokument(U), 8), "\\pard\\plain\\f0\\fs21\\cf1\\li0\\sb40\\sa40 Nema.\\par\r\n"));
+    EXPECT_THAT(Poglavlje(Dokument(U), 8), HasSubstr("\\pard\\plain\\f0\\fs21\\cf1\\li0\\sb40\\sa40 Nema.\\par\r\n"));
     U.Napomene = "Tla{ch}na armatura je u vla{ch}noj zoni (d_2 prevelik) - A_s1_ *x*.";
-    EXPECT_TRUE(Ima(Poglavlje(Dokument(U), 8), "\\sa40 Tla\\u269?na armatura je u vla\\u269?noj zoni (d_2 prevelik) "
+    EXPECT_THAT(Poglavlje(Dokument(U), 8), HasSubstr("\\sa40 Tla\\u269?na armatura je u vla\\u269?noj zoni (d_2 prevelik) "
                                                "- A_s1_ *x*.\\par\r\n}"));
 }
 
@@ -647,7 +656,7 @@ TEST_F(Izvjestaj, LibreOfficeCitaIzvjestaj)
 {
     KV_TREBA_PROGRAM("soffice");
     TUlazProracuna u = Ulazi();
-    u.Naslov = "Greda \xc4\x8c\xc4\x86 \xd0\x96";
+    u.Naslov = "Greda ČĆ Ж";
     u.b = 25;
     u.h = 40;
     u.d1 = 4;
@@ -677,24 +686,24 @@ TEST_F(Izvjestaj, LibreOfficeCitaIzvjestaj)
 
     for (const char* ocekivano : {
              "DIMENZIONIRANJE AB GREDE",
-             "Pozicija: Greda \xc4\x8c\xc4\x86 \xd0\x96",
-             "Pravokutni presjek \xc2\xb7 grani\xc4\x8dno stanje nosivosti",
+             "Pozicija: Greda ČĆ Ж",
+             "Pravokutni presjek · granično stanje nosivosti",
              "1. MATERIJALI",
-             "Karakteristi\xc4\x8dna \xc4\x8dvrsto\xc4\x87" "a",
-             "\xc4\x8c" "elik",
+             "Karakteristična čvrstoća",
+             "Čelik",
              "2. GEOMETRIJA",
-             "\xc5\xa0irina b",
+             "Širina b",
              "3. DJELOVANJA",
-             "Uzdu\xc5\xbena sila (+ vlak, \xe2\x88\x92 tlak):",
-             "4. PRORA\xc4\x8c" "UN NA SAVIJANJE",
-             "\xce\xbc" "Ed = MEds / (b\xc2\xb7" "d\xc2\xb2\xc2\xb7" "fcd)",
+             "Uzdužna sila (+ vlak, − tlak):",
+             "4. PRORAČUN NA SAVIJANJE",
+             "μEd = MEds / (b·d²·fcd)",
              "Dvostruko armirani presjek",
              "5. POTREBNA ARMATURA",
-             "\xce\x94M = MEds \xe2\x88\x92 MRd,lim",
-             "\xce\xb5s2 = \xce\xb5" "cu2\xc2\xb7(x \xe2\x88\x92 d2)/x",
+             "ΔM = MEds − MRd,lim",
+             "εs2 = εcu2·(x − d2)/x",
              "6. ODABRANA ARMATURA",
-             "7. POPRE\xc4\x8cNA SILA (6.2)",
-             "cot\xce\xb8 = ",
+             "7. POPREČNA SILA (6.2)",
+             "cotθ = ",
              "8. NAPOMENE",
          }) {
         EXPECT_NE(tekst.find(ocekivano), std::string::npos) << "not found: " << ocekivano;

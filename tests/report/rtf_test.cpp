@@ -51,19 +51,19 @@ INSTANTIATE_TEST_SUITE_P(
         PretvorbaSlucaj{"{ch", "\\{ch", "\\{ch"},
         PretvorbaSlucaj{"Tla{ch}na", "Tla\\u269?na", "Tla\\u269?na"},
         // The same word typed with the letter itself: its Windows-1250 byte.
-        PretvorbaSlucaj{"Tla\xc4\x8dna", "Tla\\'e8na", "Tla\\'e8na"},
-        PretvorbaSlucaj{"\xc4\x8c\xc4\x86\xc5\xa0\xc5\xbd\xc4\x90\xc4\x8d\xc4\x87\xc5\xa1\xc5\xbe\xc4\x91",
+        PretvorbaSlucaj{"Tlačna", "Tla\\'e8na", "Tla\\'e8na"},
+        PretvorbaSlucaj{"ČĆŠŽĐčćšžđ",
                         "\\'c8\\'c6\\'8a\\'8e\\'d0\\'e8\\'e6\\'9a\\'9e\\'f0",
                         "\\'c8\\'c6\\'8a\\'8e\\'d0\\'e8\\'e6\\'9a\\'9e\\'f0"},
-        PretvorbaSlucaj{"20 \xc2\xb0" "C, 5 \xe2\x82\xac", "20 \\'b0C, 5 \\'80", "20 \\'b0C, 5 \\'80"},
+        PretvorbaSlucaj{"20 °C, 5 €", "20 \\'b0C, 5 \\'80", "20 \\'b0C, 5 \\'80"},
         // Letters that Windows-1250 lacks become Unicode escapes, signed above
         // 32767, and a character beyond U+FFFF its two UTF-16 halves.
-        PretvorbaSlucaj{"\xd0\x91\xd0\xb5\xd1\x82\xd0\xbe\xd0\xbd", "\\u1041?\\u1077?\\u1090?\\u1086?\\u1085?",
+        PretvorbaSlucaj{"Бетон", "\\u1041?\\u1077?\\u1090?\\u1086?\\u1085?",
                         "\\u1041?\\u1077?\\u1090?\\u1086?\\u1085?"},
-        PretvorbaSlucaj{"\xe6\xa2\x81", "\\u26753?", "\\u26753?"},
-        PretvorbaSlucaj{"\xef\xbc\xa1", "\\u-223?", "\\u-223?"},
-        PretvorbaSlucaj{"\xf0\x9f\x98\x80", "\\u-10179?\\u-8704?", "\\u-10179?\\u-8704?"},
-        PretvorbaSlucaj{"\xc3\x98 \xce\xb5", "\\u216? \\u949?", "\\u216? \\u949?"},
+        PretvorbaSlucaj{"梁", "\\u26753?", "\\u26753?"},
+        PretvorbaSlucaj{"Ａ", "\\u-223?", "\\u-223?"},
+        PretvorbaSlucaj{"😀", "\\u-10179?\\u-8704?", "\\u-10179?\\u-8704?"},
+        PretvorbaSlucaj{"Ø ε", "\\u216? \\u949?", "\\u216? \\u949?"},
         // A stray byte that is not UTF-8 is not lost silently.
         PretvorbaSlucaj{"a\xe8z", "a\\u-3?z", "a\\u-3?z"},
         PretvorbaSlucaj{"a\r\nb\t", "a\r\nb\t", "a\r\nb\t"},
@@ -90,7 +90,7 @@ TEST(RtfPretvorba, NikadBajtIznad127)
     std::string svi;
     for (int b = 1; b < 256; ++b)
         svi += static_cast<char>(b);
-    svi += "\xc4\x8d\xe4\xb8\xad\xf0\x9f\x98\x80";
+    svi += "č中😀";
     for (bool oznake : {true, false})
         for (char c : RtfPretvorba(svi, oznake))
             ASSERT_LT(static_cast<unsigned char>(c), 128u);

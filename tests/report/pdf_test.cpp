@@ -1,0 +1,210 @@
+// The PDF writer of the report document: markup to Pango, characters and
+// embedded fonts, keeping headings and table rows with what follows, the
+// label/value layout, the sketch as vector graphics, and the same bytes for
+// the same document.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <stdexcept>
+
+#include "drawing/sketch.h"
+#include "report/pango_text.h"
+#include "report/pdf.h"
+#include "report/pdf_alati.h"
+
+#if KV_PDF
+
+namespace {
+
+using namespace pdfalati;
+
+TDokument& Okvir(TPdfDokument& R)
+{
+    R.Okvir("Pozicija P", "Naslov dokumenta", 5, 3, 2026);
+    return R;
+}
+
+std::string Napisi(TPdfDokument& R)
+{
+    R.Kraj();
+    return R.Pdf();
+}
+
+struct SlucajOznaka {
+    const char* ime;
+    TTekst tekst;
+    const char* ocekivano;
+};
+
+TEST(PangoOznake, RunsBecomeFlatSpans)
+{
+    const std::vector<SlucajOznaka> slucajevi = {
+        {"Indeks", Oznaceno("A_s1_ = 2"),
+         "<span>A</span><span baseline_shift=\"subscript\" font_scale=\"subscript\">s1</span><span> = 2</span>"},
+        {"DoslovnoZadrzavaZnakove", Doslovno("P1_2 *x*"), "<span>P1_2 *x*</span>"},
+        {"Tokeni", Doslovno("{ch}{eps}{le}{->}{prom}{fi}"), "<span>\xC4\x8D\xCE\xB5\xE2\x89\xA4\xE2\x86\x92\xE2\x80\xB0\xC3\x98</span>"},
+        {"Bijeg", Doslovno("a<b & c>d"), "<span>a&lt;b &amp; c&gt;d</span>"},
+        {"Podebljano", Doslovno("x ") + Podebljano(Oznaceno("y^2^")),
+         "<span>x </span><span weight=\"bold\">y</span><span weight=\"bold\" baseline_shift=\"superscript\" "
+         "font_scale=\"superscript\">2</span>"},
+        // Toggles that cross each other still give well-formed markup.
+        {"Prekrizeno", Oznaceno("*a_b*c_"),
+         "<span weight=\"bold\">a</span><span weight=\"bold\" baseline_shift=\"subscript\" "
+         "font_scale=\"subscript\">b</span><span baseline_shift=\"subscript\" font_scale=\"subscript\">c</span>"},
+        {"Kontrolni", Doslovno("a\x01\tb"), "<span>a  b</span>"},
+    };
+    for (const auto& s : slucajevi) {
+        const std::string o = UPangoOznake(s.tekst);
+        EXPECT_EQ(o, s.ocekivano) << s.ime;
+        EXPECT_FALSE(UObicanTekstPanga(o).empty()) << s.ime << ": not well-formed";
+    }
+}
+
+TEST(PdfDokument, EveryLetterAndSymbolSearchableInEmbeddedFonts)
+{
+    KV_TREBA_POPPLER();
+    const fs::path m = Mapa("pdf-znakovi");
+    TPdfDokument R;
+    Okvir(R);
+    R.Odlomak(Doslovno("\xC4\x8D\xC4\x87\xC5\xBE\xC5\xA1\xC4\x91 \xC4\x8C\xC4\x86\xC5\xBD\xC5\xA0\xC4\x90"), 21, 1, 0,
+              0, 0);
+    R.Odlomak(Doslovno("{alfa}{gama}{DELTA}{eps}{zeta}{theta}{ksi}{mi}{nu}{ro}{sig}{tau}{phi}{lam} "
+                       "{ch}{cc}{zh}{sh}{dj}{CH}{CC}{ZH}{SH}{DJ}"),
+              21, 1, 0, 0, 0);
+    R.Odlomak(Podebljano(Doslovno("{le} {ge} {->} {prom} {fi}")), 21, 1, 0, 0, 0);
+    const fs::path pdf = m / "znakovi.pdf";
+    Pisi(pdf, Napisi(R));
+
+    const std::string t = Izvrsi("pdftotext -enc UTF-8 " + Navodnici(pdf) + " -");
+    for (const char* z : {"\xC4\x8D\xC4\x87\xC5\xBE\xC5\xA1\xC4\x91", "\xC4\x8C\xC4\x86\xC5\xBD\xC5\xA0\xC4\x90",
+                          "\xCE\xB1\xCE\xB3\xCE\x94\xCE\xB5\xCE\xB6\xCE\xB8\xCE\xBE\xCE\xBC\xCE\xBD\xCF\x81\xCF\x83\xCF\x84\xCF\x86\xCE\xBB",
+                          "\xC4\x8D\xC4\x87\xC5\xBE\xC5\xA1\xC4\x91\xC4\x8C\xC4\x86\xC5\xBD\xC5\xA0\xC4\x90",
+                          "\xE2\x89\xA4", "\xE2\x89\xA5", "\xE2\x86\x92", "\xE2\x80\xB0", "\xC3\x98"})
+        EXPECT_NE(t.find(z), std::string::npos) << z << " in\n" << t;
+
+    // Every font embedded, and all of them the report's font (no fallback).
+    const std::string f = Izvrsi("pdffonts " + Navodnici(pdf));
+    const auto linije = NepraznaLinije(f);
+    ASSERT_GT(linije.size(), 2u) << f;
+    for (size_t i = 2; i < linije.size(); ++i) {
+        EXPECT_NE(linije[i].find("LiberationSans"), std::string::npos) << linije[i];
+        EXPECT_TRUE(std::regex_search(linije[i], std::regex(R"(\s+yes\s+yes\s+yes\s+)"))) << linije[i];
+    }
+}
+
+// The page (from 0) whose text holds the word, or -1.
+int StranicaRijeci(const std::vector<std::string>& stranice, const std::string& w)
+{
+    for (size_t i = 0; i < stranice.size(); ++i)
+        if (stranice[i].find(w) != std::string::npos)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TEST(PdfDokument, HeadingsAndTableRowsStayWithWhatFollows)
+{
+    KV_TREBA_POPPLER();
+    const fs::path m = Mapa("pdf-zadrzi");
+    // A filler of label/value lines, then a spacing that moves the heading
+    // and the table across the foot of the first page in 4 pt steps.
+    int prijeloma = 0;
+    constexpr int koraka = 20;
+    for (int k = 0; k < koraka; ++k) {
+        TPdfDokument R;
+        Okvir(R);
+        for (int i = 0; i < 38; ++i)
+            R.Stavka("Oznaka:", Doslovno("vrijednost " + std::to_string(i)));
+        R.Razmak(80 * k);
+        R.Poglavlje("9.", "NASLOVX");
+        R.Odlomak(Doslovno("PRVARIJEC prvog odlomka"), 21, 1, 0, 40, 40);
+        for (int i = 0; i < 3; ++i)
+            R.Stavka("Oznaka:", Doslovno("dalje " + std::to_string(i)));
+        R.RedTablice({Doslovno("ZAGLAVLJEX")}, {9638}, true, false, false);
+        R.RedTablice({Doslovno("REDX")}, {9638}, false, false, false);
+        const fs::path pdf = m / ("z" + std::to_string(k) + ".pdf");
+        Pisi(pdf, Napisi(R));
+        const auto s = StraniceTeksta(pdf);
+        const int naslov = StranicaRijeci(s, "NASLOVX");
+        ASSERT_GE(naslov, 0);
+        EXPECT_EQ(naslov, StranicaRijeci(s, "PRVARIJEC")) << "step " << k;
+        EXPECT_EQ(StranicaRijeci(s, "ZAGLAVLJEX"), StranicaRijeci(s, "REDX")) << "step " << k;
+        prijeloma += naslov == 1;
+    }
+    // The steps do move the heading to the second page.
+    EXPECT_GT(prijeloma, 0);
+    EXPECT_LT(prijeloma, koraka);
+}
+
+TEST(PdfDokument, WrappedValueContinuesUnderTheValue)
+{
+    KV_TREBA_POPPLER();
+    const fs::path m = Mapa("pdf-stavka");
+    TPdfDokument R;
+    Okvir(R);
+    std::string v;
+    for (int i = 0; i < 40; ++i)
+        v += "VR" + std::to_string(i) + " ";
+    R.Stavka("Vrlo duga oznaka koja se prelama u dva retka:", Doslovno(v));
+    const fs::path pdf = m / "stavka.pdf";
+    Pisi(pdf, Napisi(R));
+    const std::string b = Izvrsi("pdftotext -bbox " + Navodnici(pdf) + " -");
+    const std::regex rijec(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>(VR[0-9]+)</word>)re");
+    std::set<double> retci;
+    int n = 0;
+    for (auto it = std::sregex_iterator(b.begin(), b.end(), rijec); it != std::sregex_iterator(); ++it) {
+        // The value column: the left margin (2 cm) plus 170 pt.
+        EXPECT_GE(std::stod((*it)[1]), 56.7 + 170 - 0.5) << (*it)[3];
+        retci.insert(std::stod((*it)[2]));
+        ++n;
+    }
+    EXPECT_EQ(n, 40);
+    EXPECT_GE(retci.size(), 2u) << "the value should wrap";
+}
+
+TEST(PdfDokument, SketchIsVectorGraphicsWithSearchableTexts)
+{
+    KV_TREBA_POPPLER();
+    const fs::path m = Mapa("pdf-skica");
+    TCrtezPodaci P;
+    OcistiCrtezPodatke(P);
+    P.b = 30;
+    P.h = 50;
+    P.d1 = 5;
+    P.d2 = 5;
+    P.d = 45;
+    P.fi1 = 16;
+    P.s1 = 20;
+    P.BezRezultata = true;
+    TPdfDokument R;
+    Okvir(R);
+    R.Slika({"", [&P](TCrtac& c) { CrtajSkicu(c, P); }, 1650, 700});
+    const fs::path pdf = m / "skica.pdf";
+    Pisi(pdf, Napisi(R));
+    const auto slike = NepraznaLinije(Izvrsi("pdfimages -list " + Navodnici(pdf)));
+    EXPECT_EQ(slike.size(), 2u) << "only the heading of the list, no raster picture";
+    EXPECT_NE(Izvrsi("pdftotext " + Navodnici(pdf) + " -").find("h = 50"), std::string::npos);
+    EXPECT_GT(UdioTamnih(pdf, 1, m), 0.005);
+}
+
+TEST(PdfDokument, SameDocumentSameBytesAndRowWidthsChecked)
+{
+    auto napisi = [] {
+        TPdfDokument R;
+        Okvir(R);
+        R.Poglavlje("1.", "NASLOV");
+        R.Odlomak(Oznaceno("f_ck_ = 30"), 21, 1, 0, 0, 0);
+        return Napisi(R);
+    };
+    const std::string a = napisi();
+    EXPECT_TRUE(a.starts_with("%PDF-"));
+    EXPECT_EQ(a, napisi());
+
+    TPdfDokument R;
+    Okvir(R);
+    EXPECT_THROW(R.RedTablice({Doslovno("a"), Doslovno("b")}, {1000}, false, false, false), std::invalid_argument);
+}
+
+}  // namespace
+
+#endif  // KV_PDF
