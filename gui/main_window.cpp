@@ -2,26 +2,32 @@
 #include "gui/print.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QBuffer>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QShortcut>
-#include <QSvgGenerator>
-#include <QTextBrowser>
-#include <QBoxLayout>
-#include <QComboBox>
-#include <QGridLayout>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
+#include <QSvgGenerator>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -311,6 +317,10 @@ void TForm1::NapraviKontrole()
     edVEd = Kontrola<QLineEdit>(gbDjelovanja, "edVEd", 60, 81, 70, 22);
     lblVEdJed = Oznaka(gbDjelovanja, "lblVEdJed", 136, 85);
 
+    btnKombinacije = Kontrola<QPushButton>(gbDjelovanja, "btnKombinacije", 200, 80, 118, 24);
+    btnKombinacije->setShortcut(QKeySequence(Qt::ALT | Qt::Key_K));
+    NapraviKombinacije();
+
     // Poprečna sila
     gbPoprecna = Grupa(u, "gbPoprecna", 8, 410, 330, 84, QStringLiteral("Poprečna sila"));
     lblAlfaS = Oznaka(gbPoprecna, "lblAlfaS", 12, 25, QStringLiteral("Nagib spona  α ="));
@@ -447,6 +457,83 @@ void TForm1::NapraviKontrole()
                              edNEd, edVEd, edAlfaS, edPct, btnProracun, btnIzvjestaj, btnSpremiKao, cbArmatura, memRez};
     for (size_t i = 1; i < std::size(redoslijed); ++i)
         QWidget::setTabOrder(redoslijed[i - 1], redoslijed[i]);
+    // The combinations' button after the results; Alt+K reaches it too.
+    QWidget::setTabOrder(memRez, btnKombinacije);
+}
+
+void TForm1::NapraviKombinacije()
+{
+    // A window of its own beside the main one, so that the main window keeps
+    // its size; laid out, so that it scales with the screen.
+    dlgKombinacije = new QDialog(this);
+    dlgKombinacije->setObjectName(QStringLiteral("dlgKombinacije"));
+    dlgKombinacije->setWindowTitle(QStringLiteral("Kombinacije opterećenja"));
+    dlgKombinacije->setModal(false);
+    auto* okvir = new QVBoxLayout(dlgKombinacije);
+    auto* napomena = new QLabel(QStringLiteral("Prvi red su polja MEd, NEd i VEd glavnog prozora; presjek se "
+                                               "dimenzionira na mjerodavnu kombinaciju."),
+                                dlgKombinacije);
+    napomena->setObjectName(QStringLiteral("lblKombinacije"));
+    napomena->setWordWrap(true);
+    okvir->addWidget(napomena);
+    tblKombinacije = new QTableWidget(0, 4, dlgKombinacije);
+    tblKombinacije->setObjectName(QStringLiteral("tblKombinacije"));
+    tblKombinacije->setHorizontalHeaderLabels(
+        {QStringLiteral("Naziv"), QStringLiteral("MEd"), QStringLiteral("NEd"), QStringLiteral("VEd")});
+    tblKombinacije->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tblKombinacije->verticalHeader()->setVisible(false);
+    tblKombinacije->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblKombinacije->setSelectionMode(QAbstractItemView::SingleSelection);
+    okvir->addWidget(tblKombinacije, 1);
+    auto* gumbi = new QHBoxLayout;
+    const auto gumb = [this, gumbi](const char* Ime, const QString& Tekst) {
+        auto* g = new QPushButton(Tekst, dlgKombinacije);
+        g->setObjectName(QString::fromLatin1(Ime));
+        g->setAutoDefault(false);
+        gumbi->addWidget(g);
+        return g;
+    };
+    btnDodajKombinaciju = gumb("btnDodajKombinaciju", QStringLiteral("Dodaj"));
+    btnDupliciratiKombinaciju = gumb("btnDupliciratiKombinaciju", QStringLiteral("Dupliciraj"));
+    btnUkloniKombinaciju = gumb("btnUkloniKombinaciju", QStringLiteral("Ukloni"));
+    gumbi->addStretch(1);
+    okvir->addLayout(gumbi);
+    dlgKombinacije->resize(dlgKombinacije->sizeHint().expandedTo(QSize(420, 300)));
+}
+
+void TForm1::SinkronizirajKombinacije()
+{
+    const TProzor& p = *prozor;
+    btnKombinacije->setText(Q(p.NatpisKombinacija()));
+    const QSignalBlocker b(tblKombinacije);
+    const int redova = p.BrojKombinacija();
+    if (tblKombinacije->rowCount() != redova)
+        tblKombinacije->setRowCount(redova);
+    const QPalette opca = QApplication::palette();
+    for (int r = 0; r < redova; ++r) {
+        // The first row shows the fields; it is edited there.
+        const TRedKombinacije red = r == 0 ? TRedKombinacije{NazivKombinacije(p.NazivPrve, 0), p.edMEd.Tekst,
+                                                              p.edNEd.Tekst, p.edVEd.Tekst}
+                                           : p.tblKombinacije[static_cast<size_t>(r - 1)];
+        const std::string* tekstovi[] = {&red.Naziv, &red.MEd, &red.NEd, &red.VEd};
+        for (int c = 0; c < 4; ++c) {
+            QTableWidgetItem* it = tblKombinacije->item(r, c);
+            if (!it) {
+                it = new QTableWidgetItem;
+                tblKombinacije->setItem(r, c, it);
+            }
+            const QString t = Q(*tekstovi[c]);
+            if (it->text() != t)
+                it->setText(t);
+            it->setFlags(r == 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            it->setBackground(opca.color(r == 0 ? QPalette::Button : QPalette::Base));
+        }
+    }
+    const int tekuci = p.tblKombinacijeIndeks + 1;
+    if (tblKombinacije->currentRow() != tekuci)
+        tblKombinacije->setCurrentCell(tekuci, std::max(tblKombinacije->currentColumn(), 0));
+    btnUkloniKombinaciju->setEnabled(p.tblKombinacijeIndeks >= 0);
 }
 
 void TForm1::OpisiKontrole()
@@ -763,6 +850,31 @@ void TForm1::PoveziDogadjaje()
                 Dogadjaj([this] { prozor->UlazPromjena(); });
         });
     }
+    connect(btnKombinacije, &QPushButton::clicked, this, [this] {
+        if (!dlgKombinacije->isVisible() && isVisible())
+            dlgKombinacije->move(frameGeometry().topRight() + QPoint(8, 0));
+        dlgKombinacije->show();
+        dlgKombinacije->raise();
+        dlgKombinacije->activateWindow();
+    });
+    connect(tblKombinacije, &QTableWidget::cellChanged, this, [this](int r, int c) {
+        if (r < 1 || r > static_cast<int>(prozor->tblKombinacije.size()) || c < 0 || c > 3)
+            return;
+        TRedKombinacije& red = prozor->tblKombinacije[static_cast<size_t>(r - 1)];
+        std::string* polja[] = {&red.Naziv, &red.MEd, &red.NEd, &red.VEd};
+        *polja[c] = tblKombinacije->item(r, c)->text().toStdString();
+        Dogadjaj([this] { prozor->KombinacijaPromjena(); });
+    });
+    connect(tblKombinacije, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
+        prozor->tblKombinacijeIndeks = r - 1;
+        Sinkroniziraj();
+    });
+    connect(btnDodajKombinaciju, &QPushButton::clicked, this,
+            [this] { Dogadjaj([this] { prozor->DodajKombinaciju(); }); });
+    connect(btnDupliciratiKombinaciju, &QPushButton::clicked, this,
+            [this] { Dogadjaj([this] { prozor->DupliciratiKombinaciju(); }); });
+    connect(btnUkloniKombinaciju, &QPushButton::clicked, this,
+            [this] { Dogadjaj([this] { prozor->UkloniKombinaciju(); }); });
     connect(btnProracun, &QPushButton::clicked, this, [this] {
         Dogadjaj([this] { prozor->btnProracunClick(); });
         FokusNaGresku();
@@ -859,6 +971,7 @@ void TForm1::Sinkroniziraj()
     sbStatusTekst->setToolTip(Q(p.sbStatus));
     sbStatusTekst->setMinimumWidth(1);
     PostaviNapomene();
+    SinkronizirajKombinacije();
 }
 
 void TForm1::FokusNaGresku()

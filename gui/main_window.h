@@ -18,6 +18,7 @@
 class QBoxLayout;
 class QComboBox;
 class QDialog;
+class QTableWidget;
 class QMenu;
 class QFrame;
 class QGroupBox;
@@ -89,6 +90,12 @@ public:
     QLineEdit *edNaslov, *edAlfaCC, *edB, *edH, *edD1, *edMEd, *edNEd, *edVEd, *edAlfaS, *edPct;
     QComboBox *cbElement, *cbBeton, *cbCelik, *cbArmatura;
     QPushButton *btnProracun, *btnIzvjestaj, *btnSpremiKao;
+    // Load combinations: the button in Djelovanja opens a window beside the
+    // main one with the table (the first row is the fields MEd, NEd, VEd).
+    QPushButton* btnKombinacije;
+    QDialog* dlgKombinacije;
+    QTableWidget* tblKombinacije;
+    QPushButton *btnDodajKombinaciju, *btnDupliciratiKombinaciju, *btnUkloniKombinaciju;
     // Containers of the resizable window: the scrolling input panel and the
     // row of buttons under it.
     TPodrucjeUlaza* saUlazi;
@@ -124,6 +131,8 @@ private:
     void Dogadjaj(F&& Radnja);
     // Copies TProzor's controls into the widgets, their signals blocked.
     void Sinkroniziraj();
+    void SinkronizirajKombinacije();
+    void NapraviKombinacije();
     void CrtajSkicu(TCrtac& Crtac);
     // After a run stopped by a field: the cursor into that field, its text
     // selected.
