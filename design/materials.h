@@ -1,6 +1,11 @@
 // Material values and the parabola-rectangle stress block.
 #pragma once
 
+// Modulus of elasticity of the reinforcing steel, kN/cm².
+inline constexpr double EsKnCm2 = 20000.0;
+// Limit strain of the tension steel, per mille.
+inline constexpr double EpsS1Granicno = 20.0;
+
 // Mean axial tensile strength, N/mm².
 double Fctm(double fck);
 

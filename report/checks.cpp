@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "design/capacity.h"
 #include "design/markup.h"
 #include "design/number_format.h"
 #include "reinforcement/options.h"
@@ -14,16 +15,6 @@ constexpr double Tol = 1e-6;
 
 // "a is at least b", with the tolerance in favour of the layout.
 bool Barem(double a, double b) { return a + Tol >= b; }
-
-// Resistance to centric compression of the section with its provided
-// reinforcement (kN for a beam, kN/m for a slab strip): concrete over the net
-// area, steel at its yield stress but not beyond the stress reached at the
-// concrete's peak strain epsC2 (Es = 200 GPa gives 20·epsC2 kN/cm²).
-double NosivostCentricniTlak(const TRezultat& R, double AsUk)
-{
-    const double sigS = std::min(R.fyd, 20 * R.epsC2);
-    return R.fcd * (R.b * R.h - AsUk) + AsUk * sigS;
-}
 
 }  // namespace
 
