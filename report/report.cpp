@@ -148,6 +148,8 @@ std::string NapisiIzvjestaj(const TIzvUlaz& U, int Dan, int Mjesec, int Godina)
     OdabranaArmatura(R, K);
     PoprecnaSila(R, K);
     Napomene(R, K);
+    if (U.NosivostUIzvjestaju && U.Nosivost.Izracunata)
+        NosivostArmature(R, K);
     R.Kraj();
     return std::move(R.Tekst);
 }

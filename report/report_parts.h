@@ -43,5 +43,6 @@ void PotrebnaArmatura(TRtf& R, const TKontekst& K); // 5.
 void OdabranaArmatura(TRtf& R, const TKontekst& K); // 6.
 void PoprecnaSila(TRtf& R, const TKontekst& K);     // 7.
 void Napomene(TRtf& R, const TKontekst& K);         // 8.
+void NosivostArmature(TRtf& R, const TKontekst& K); // 9., when asked for
 
 }  // namespace izvjestaj
