@@ -1,18 +1,14 @@
 #include "app/window.h"
 
-#include <cmath>
-#include <sstream>
-
 #include "app/export.h"
 #include "app/input.h"
 #include "design/markup.h"
 #include "design/materials.h"
 #include "design/number_format.h"
-#include "design/shear.h"
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
-#include "report/checks.h"
 #include "report/report.h"
+#include "report/run.h"
 
 namespace {
 
@@ -27,32 +23,6 @@ public:
 private:
     bool& zastavica;
 };
-
-std::vector<std::string> Retci(const std::string& tekst)
-{
-    std::vector<std::string> r;
-    size_t pos = 0;
-    while (pos < tekst.size()) {
-        size_t kraj = tekst.find("\r\n", pos);
-        if (kraj == std::string::npos) {
-            r.push_back(tekst.substr(pos));
-            break;
-        }
-        r.push_back(tekst.substr(pos, kraj - pos));
-        pos = kraj + 2;
-    }
-    return r;
-}
-
-// The order of magnitude within which every number the run, the sketch and
-// the report derive stays a finite number: beyond it (a width of 1e-300 cm,
-// a force of 1e308 kN) products overflow and quotients of underflowed
-// products come out as "NaN" or "INF".
-constexpr double NajmanjaDuljina = 1e-3;  // cm
-constexpr double NajvecaDuljina = 1e5;    // cm
-constexpr double NajvecaSila = 1e9;       // kN, kNm
-
-bool DuljinaUPodrucju(double x) { return x >= NajmanjaDuljina && x <= NajvecaDuljina; }
 
 }  // namespace
 
@@ -117,7 +87,7 @@ void TProzor::ElementPromjena()
     if (OdabranaVrsta() != VrstaGreda) {
         if (!edB.SamoCitanje)
             FSirinaGrede = edB.Tekst;
-        edB.Tekst = FormatBroj(0, 100);
+        edB.Tekst = FormatBroj(0, SirinaPojasaPloce);
         edB.SamoCitanje = true;
         edB.Pozadina = TPozadina::Gumb;
         lblMEdJed.Tekst = "kNm/m";
@@ -167,136 +137,78 @@ void TProzor::UlazPromjena()
     alati.OsvjeziSkicu();
 }
 
-std::string TProzor::JedinicaPovrsine() const
-{
-    return FElement == VrstaGreda ? " cm2" : " cm2/m";
-}
-
 void TProzor::btnProracunClick()
 {
     TCekanje c(alati);
     Proracunaj();
 }
 
-bool TProzor::Proracunaj()
+bool TProzor::CitajUlaz(TUlazProracuna& U)
 {
-    // 1. The previous result is no longer valid.
-    FValjano = false;
-    FElement = OdabranaVrsta();
-    const bool ploca = FElement != VrstaGreda;
-
-    // 2. Reading, in the window's order; the first bad input stops the run.
-    double fyk = 0, fck = 0, b = 0, h = 0, d1 = 0, MEd = 0, NEd = 0, alfaCC = 0;
+    // In the window's order; the first bad input stops the reading.
+    U = TUlazProracuna{};
+    U.Element = OdabranaVrsta();
     try {
-        fyk = CitajKlasu(cbCelik.Tekst(), "klasu celika");
-        fck = CitajKlasu(cbBeton.Tekst(), "klasu betona");
-        if (ploca)
-            edB.Tekst = FormatBroj(0, 100);
-        b = CitajBroj(edB.Tekst, "sirinu b");
-        h = CitajBroj(edH.Tekst, "visinu h");
-        d1 = CitajBroj(edD1.Tekst, "d1");
-        MEd = std::fabs(CitajBroj(edMEd.Tekst, "moment MEd"));
-        NEd = CitajBroj(edNEd.Tekst, "uzduznu silu NEd");
-        FVEd = std::fabs(CitajBroj(edVEd.Tekst, "poprecnu silu VEd"));
-        alfaCC = CitajBroj(edAlfaCC.Tekst, "alfa_cc");
-        FNagibSpona = CitajBroj(edAlfaS.Tekst, "nagib spona");
-        FUdioAs1 = CitajBroj(edPct.Tekst, "udio uzduzne armature za ro_l");
+        U.fyk = CitajKlasu(cbCelik.Tekst(), "klasu celika");
+        U.fck = CitajKlasu(cbBeton.Tekst(), "klasu betona");
+        if (U.Element != VrstaGreda)
+            edB.Tekst = FormatBroj(0, SirinaPojasaPloce);
+        U.b = CitajBroj(edB.Tekst, "sirinu b");
+        U.h = CitajBroj(edH.Tekst, "visinu h");
+        U.d1 = CitajBroj(edD1.Tekst, "d1");
+        U.MEd = CitajBroj(edMEd.Tekst, "moment MEd");
+        U.NEd = CitajBroj(edNEd.Tekst, "uzduznu silu NEd");
+        U.VEd = CitajBroj(edVEd.Tekst, "poprecnu silu VEd");
+        U.alfaCC = CitajBroj(edAlfaCC.Tekst, "alfa_cc");
+        U.NagibSpona = CitajBroj(edAlfaS.Tekst, "nagib spona");
+        U.UdioAs1 = CitajBroj(edPct.Tekst, "udio uzduzne armature za ro_l");
     } catch (const TGreskaUnosa& e) {
         alati.Poruka(e.what());
         return false;
     }
+    U.Naslov = edNaslov.Tekst;
+    return true;
+}
 
-    // 3. Ranges.
-    const char* greska = nullptr;
-    if (alfaCC < 0.80 || alfaCC > 1.00)
-        greska = "alfa_cc mora biti izmedju 0,80 i 1,00 (HRN EN 1992-1-1, 3.1.6).";
-    else if (FNagibSpona < 45 || FNagibSpona > 90)
-        greska = "Nagib spona mora biti izmedju 45 i 90 stupnjeva (6.2.3).";
-    else if (FUdioAs1 < 0 || FUdioAs1 > 100)
-        greska = "Udio uzduzne armature za ro_l mora biti izmedju 0 i 100 %.";
-    else if (b <= 0 || h <= 0 || d1 <= 0 || d1 >= h / 2)
-        greska = "Provjeri dimenzije: b > 0, h > 0, 0 < d1 < h/2.";
-    else if (!DuljinaUPodrucju(b) || !DuljinaUPodrucju(h) || !DuljinaUPodrucju(d1) || MEd > NajvecaSila ||
-             std::fabs(NEd) > NajvecaSila || FVEd > NajvecaSila)
-        greska = PorukaIzvanPodrucja;
-    if (greska) {
-        alati.Poruka(greska);
+bool TProzor::Proracunaj()
+{
+    // The previous result is no longer valid, whatever happens below.
+    FValjano = false;
+    FElement = OdabranaVrsta();
+
+    TUlazProracuna ulaz;
+    if (!CitajUlaz(ulaz))
+        return false;
+    TIshodProracuna ishod = Proracun(ulaz);
+    if (!ishod.Valjano()) {
+        alati.Poruka(ishod.Greska);
         return false;
     }
+    FIshod = std::move(ishod);
+    PopuniArmature();
+    if (!FIshod.PorukaBezArmature.empty())
+        alati.Poruka(FIshod.PorukaBezArmature);
 
-    // 4. Bending.
-    TLinije linije;
-    ProracunSavijanja(FRezultat, &linije, fyk, fck, b, h, d1, MEd, NEd, alfaCC);
-    if (ploca) {
-        linije.insert(linije.begin(), "");
-        linije.insert(linije.begin(), "PLOCA - pojas b = 100 cm (MEd u kNm/m, NEd i VEd u kN/m, As u cm2/m)");
-    }
-    FTekstSavijanja.clear();
-    for (const auto& l : linije)
-        FTekstSavijanja += l + "\r\n";
-
-    // 5.-6. Candidate layouts.
-    const double sMax = 3 * h > 40 ? 40 : 3 * h;
-    const double As1Mer = FRezultat.As1Mer;
-    switch (FElement) {
-    case VrstaGreda: OpcijeGreda(FOpcije, As1Mer, b, d1); break;
-    case VrstaPlocaSipke: OpcijeSipke(FOpcije, As1Mer, sMax); break;
-    case VrstaPlocaMreze: OpcijeMreze(FOpcije, As1Mer, sMax); break;
-    default: OpcijeMrezaSipke(FOpcije, As1Mer, sMax); break;
-    }
-
-    // 7. The option list, filled while the change handlers keep still.
-    {
-        TZastavica z(FAzuriranje);
-        cbArmatura.Stavke.clear();
-        cbArmatura.Indeks = -1;
-        for (const auto& o : FOpcije) {
-            std::string t = UObicanTekst(OpisOpcije(o, FElement)) + "   (" + Broj2(o.As) + JedinicaPovrsine() + ")";
-            if (!o.Zadovoljava)
-                t += ploca ? "  - razmak > s,max" : "  - ne stane u 1 red";
-            cbArmatura.Stavke.push_back(std::move(t));
-        }
-        const int i = PreporucenaOpcija(FOpcije, FElement);
-        if (!cbArmatura.Stavke.empty())
-            cbArmatura.Indeks = i > 0 ? i : 0;
-    }
-
-    // 8. No layout at all.
-    if (cbArmatura.Stavke.empty()) {
-        const std::string potrebno = Broj2(As1Mer) + JedinicaPovrsine();
-        if (FElement == VrstaPlocaMreze)
-            alati.Poruka("Ni dvije mreže nisu dovoljne (potrebno " + potrebno +
-                         ").\r\nOdaberite \"Ploča - mreža + šipke\" ili \"Ploča - šipke\".");
-        else if (FElement == VrstaPlocaMrezaSipke)
-            alati.Poruka("Nema kombinacije mreža + šipke (potrebno " + potrebno + ").\r\nOdaberite \"Ploča - šipke\".");
-        else
-            alati.Poruka("Nema dovoljne armature u tablici (potrebno " + potrebno + ").");
-    }
-
-    // 9. Compression reinforcement.
-    FImaTlacnu = false;
-    FTlacna = TArmOpcija{};
-    if (FRezultat.As2 > 0) {
-        TArmLista lista;
-        int j = -1;
-        if (!ploca) {
-            OpcijeGreda(lista, FRezultat.As2, b, d1);
-            j = PreporucenaOpcija(lista, VrstaGreda);
-        } else {
-            OpcijeSipke(lista, FRezultat.As2, sMax);
-            j = PreporucenaOpcija(lista, VrstaPlocaSipke);
-        }
-        if (j >= 0) {
-            FTlacna = lista[static_cast<size_t>(j)];
-            FImaTlacnu = true;
-        }
-    }
-
-    // 10. Done.
     FPotpis = PotpisUlaza();
     FValjano = true;
     PrikaziRezultate();
     return true;
+}
+
+void TProzor::PopuniArmature()
+{
+    // Filled while the change handlers keep still.
+    TZastavica z(FAzuriranje);
+    const bool ploca = FElement != VrstaGreda;
+    cbArmatura.Stavke.clear();
+    cbArmatura.Indeks = -1;
+    for (const auto& o : FIshod.Opcije) {
+        std::string t = UObicanTekst(OpisOpcije(o, FElement)) + "   (" + Broj2(o.As) + JedinicaPovrsine(FElement) + ")";
+        if (!o.Zadovoljava)
+            t += ploca ? "  - razmak > s,max" : "  - ne stane u 1 red";
+        cbArmatura.Stavke.push_back(std::move(t));
+    }
+    cbArmatura.Indeks = FIshod.Preporucena;
 }
 
 void TProzor::PrikaziRezultate()
@@ -304,34 +216,18 @@ void TProzor::PrikaziRezultate()
     if (!FValjano)
         return;
     const bool ploca = FElement != VrstaGreda;
-    const std::string jed = JedinicaPovrsine();
+    const std::string jed = JedinicaPovrsine(FElement);
 
-    // 1.-3. The bundle.
-    FIzvUlaz = TIzvUlaz{};
-    FIzvUlaz.Naslov = Obrezi(edNaslov.Tekst);
-    if (FIzvUlaz.Naslov.empty())
-        FIzvUlaz.Naslov = "Pozicija";
-    FIzvUlaz.Element = FElement;
-    FIzvUlaz.Rezultat = FRezultat;
-    const int i = cbArmatura.Indeks;
-    FIzvUlaz.ImaOdabranu = i >= 0 && i < static_cast<int>(FOpcije.size());
-    if (FIzvUlaz.ImaOdabranu)
-        FIzvUlaz.Odabrana = FOpcije[static_cast<size_t>(i)];
-    FIzvUlaz.ImaTlacnu = FImaTlacnu;
-    if (FImaTlacnu)
-        FIzvUlaz.Tlacna = FTlacna;
+    // The bundle for the chosen layout and the title as typed now.
+    if (FIshod.Odabrana != cbArmatura.Indeks || FIshod.Ulaz.Naslov != edNaslov.Tekst) {
+        FIshod.Ulaz.Naslov = edNaslov.Tekst;
+        OdaberiArmaturu(FIshod, cbArmatura.Indeks);
+    }
+    FIzvUlaz = FIshod.IzvUlaz;
+    memRez = FIshod.Memo;
 
-    // 4. Memo with the shear design.
-    TLinije linije = Retci(FTekstSavijanja);
-    const double AsProv = FIzvUlaz.ImaOdabranu ? FIzvUlaz.Odabrana.As : FRezultat.As1Mer;
-    ProracunPosmika(FRezultat, !ploca, FIzvUlaz.Posmik, FVEd, AsProv, FNagibSpona, FUdioAs1, &linije);
-    memRez = linije;
-
-    // 5. Detailing checks.
-    KontroleArmature(FIzvUlaz);
-
-    // 6. Labels.
-    const TRezultat& R = FRezultat;
+    // Labels.
+    const TRezultat& R = FIzvUlaz.Rezultat;
     const TPosmik& P = FIzvUlaz.Posmik;
     lblAs1.Tekst = "As1,req = " + Broj2(R.As1Mer) + jed + "   (As1 = " + Broj2(R.As1) + ",  As1,min = " +
                    Broj2(R.As1Min) + ")";
@@ -364,10 +260,9 @@ void TProzor::PrikaziRezultate()
     lblPosmik.Tekst = P.Ispravno ? "Poprečna sila:  ZADOVOLJAVA" : "Poprečna sila:  NE ZADOVOLJAVA";
     lblPosmik.Boja = P.Ispravno ? BojaZelena : BojaCrvena;
 
-    // 7. Status line.
+    // Status line and sketch.
     sbStatus = UObicanTekst(FIzvUlaz.Napomene.empty() ? R.Opis : FIzvUlaz.Napomene);
 
-    // 8. Sketch.
     alati.OsvjeziSkicu();
 }
 
@@ -384,8 +279,8 @@ void TProzor::PodaciSkice(TCrtezPodaci& P) const
     OcistiCrtezPodatke(P);
     P.Element = OdabranaVrsta();
     if (RezultatAktualan()) {
-        const TRezultat& R = FRezultat;
         const TIzvUlaz& U = FIzvUlaz;
+        const TRezultat& R = U.Rezultat;
         const bool ploca = FElement != VrstaGreda;
         P.Element = FElement;
         P.b = R.b;
@@ -437,7 +332,7 @@ void TProzor::PodaciSkice(TCrtezPodaci& P) const
     if (!PokusajBroj(edB.Tekst, b) || !PokusajBroj(edH.Tekst, h) || !PokusajBroj(edD1.Tekst, d1))
         return;
     if (P.Element != VrstaGreda)
-        b = 100;
+        b = SirinaPojasaPloce;
     if (b > 0 && h > 0 && d1 > 0 && d1 < h / 2) {
         P.b = b;
         P.h = h;

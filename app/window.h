@@ -11,6 +11,7 @@
 #include "drawing/surface.h"
 #include "reinforcement/options.h"
 #include "report/bundle.h"
+#include "report/run.h"
 
 struct TCrtezPodaci;
 
@@ -55,19 +56,15 @@ public:
     std::string sbStatus;
 
     // State.
-    TRezultat FRezultat;
+    // The last run of the core: the design, the layouts and the bundle of
+    // the chosen layout.
+    TIshodProracuna FIshod;
+    // The bundle as displayed (with the sketch once a report is prepared).
     TIzvUlaz FIzvUlaz;
     bool FValjano = false;
-    VrstaElementa FElement = 0;
-    TArmLista FOpcije;
-    TArmOpcija FTlacna;
-    bool FImaTlacnu = false;
+    VrstaElementa FElement = VrstaGreda;
     std::string FPotpis;
     std::string FSirinaGrede;
-    double FVEd = 0;
-    double FNagibSpona = 0;
-    double FUdioAs1 = 0;
-    std::string FTekstSavijanja;
     bool FAzuriranje = false;
 
     // Start-up values; called by the constructor.
@@ -83,6 +80,10 @@ public:
     std::string PotpisUlaza() const;
     bool RezultatAktualan() const;
 
+    // Reads the typed inputs in the window's order into U; the first bad one
+    // is shown in a message box and stops the reading.
+    bool CitajUlaz(TUlazProracuna& U);
+    // "Proračun": reading, the core's run, the layout list and the display.
     bool Proracunaj();
     void PrikaziRezultate();
 
@@ -102,14 +103,9 @@ public:
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
     static constexpr const char* PorukaPromijenjeni = "Podaci su promijenjeni - pokrenite proračun.";
-    // The range check after the four of the design: orders of magnitude that
-    // no section has and beyond which the arithmetic stops being finite.
-    static constexpr const char* PorukaIzvanPodrucja =
-        "Vrijednosti su izvan podrucja proracuna: b, h i d1 od 0,001 do 100000 cm, "
-        "|MEd|, |NEd| i |VEd| najvise 1000000000.";
 
 private:
     TAlati& alati;
-    // Units of the area texts: " cm2" for the beam, " cm2/m" for slabs.
-    std::string JedinicaPovrsine() const;
+    // Fills the layout list from the run, the recommended item selected.
+    void PopuniArmature();
 };

@@ -11,6 +11,7 @@
 #include "design/capacity.h"
 #include "design/number_format.h"
 #include "report/report.h"
+#include "report/run.h"
 
 namespace {
 
@@ -68,6 +69,28 @@ void BM_Nosivost(benchmark::State& s)
     }
 }
 BENCHMARK(BM_Nosivost)->Arg(0)->Arg(1);
+
+// The core's run of one position from its numbers: bending, layouts,
+// compression layout, shear and detailing checks, without the window.
+void BM_ProracunJezgra(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    const bool ploca = s.range(0) == 1;
+    s.SetLabel(ploca ? "ploca" : "greda");
+    TUlazProracuna u;
+    u.Element = ploca ? VrstaPlocaMrezaSipke : VrstaGreda;
+    u.fck = 30;
+    u.h = ploca ? 25 : 50;
+    u.d1 = ploca ? 3 : 5;
+    u.MEd = ploca ? 60 : 150;
+    u.NEd = ploca ? 0 : -100;
+    u.VEd = ploca ? 60 : 200;
+    for (auto _ : s) {
+        TIshodProracuna I = Proracun(u);
+        benchmark::DoNotOptimize(I.IzvUlaz.SavijanjeOk);
+    }
+}
+BENCHMARK(BM_ProracunJezgra)->Arg(0)->Arg(1);
 
 // A window with the inputs of a beam (case D) or a slab with mesh and bars.
 void Unesi(TProzor& p, bool ploca)

@@ -57,11 +57,11 @@ json JsonPozicija(const TProzor& P, const std::vector<std::string>& Poruke)
         {"udio", P.edPct.Tekst},
     };
     const TIzvUlaz& U = P.FIzvUlaz;
-    j["rezultat"] = JsonRezultat(P.FRezultat);
+    j["rezultat"] = JsonRezultat(P.FIshod.Rezultat);
     j["posmik"] = JsonPosmik(U.Posmik);
     json opcije = json::array();
-    for (size_t i = 0; i < P.FOpcije.size(); ++i) {
-        json o = JsonOpcija(P.FOpcije[i]);
+    for (size_t i = 0; i < P.FIshod.Opcije.size(); ++i) {
+        json o = JsonOpcija(P.FIshod.Opcije[i]);
         o["tekst"] = i < P.cbArmatura.Stavke.size() ? P.cbArmatura.Stavke[i] : std::string();
         opcije.push_back(std::move(o));
     }

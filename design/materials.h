@@ -1,10 +1,20 @@
 // Material values and the parabola-rectangle stress block.
 #pragma once
 
-// Modulus of elasticity of the reinforcing steel, kN/cm².
-inline constexpr double EsKnCm2 = 20000.0;
+#include <algorithm>
+
+// Modulus of elasticity of reinforcing steel: 200 GPa = 20,000 kN/cm².
+constexpr double EsKnCm2 = 20000.0;
+
 // Limit strain of the tension steel, per mille.
-inline constexpr double EpsS1Granicno = 20.0;
+constexpr double EpsS1Granicno = 20.0;
+
+// Largest aggregate size assumed for the clear distance between bars, mm.
+constexpr double ZrnoAgregataMm = 16;
+
+// Clear distance between bars of diameter fi (mm) and between stirrup legs:
+// max(fi; d_g + 5 mm; 20 mm), in mm.
+constexpr double SvijetliRazmakMm(double fi) { return std::max({fi, ZrnoAgregataMm + 5, 20.0}); }
 
 // Mean axial tensile strength, N/mm².
 double Fctm(double fck);

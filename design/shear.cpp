@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "design/markup.h"
+#include "design/materials.h"
 #include "design/number_format.h"
 
 namespace {
@@ -166,9 +167,9 @@ void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, dou
         P.sSpone = s;
         P.BrojRezova = m;
         P.AswSProv = s > 0 ? m * std::numbers::pi * fi * fi / 4 / (s * 10) * 10 : 0;
-        // Stirrups closer than the clear distance the bars need (max(fi; dg + 5 mm))
-        // cannot be built, whatever area they would give.
-        if (s * 10 < fi + std::max(static_cast<double>(fi), 21.0)) {
+        // Stirrups closer than the clear distance the bars need cannot be
+        // built, whatever area they would give.
+        if (s * 10 < fi + SvijetliRazmakMm(fi)) {
             P.Ispravno = false;
             P.Napomena += " Nije mogu{cc}e odabrati spone - pove{cc}ati presjek.";
             P.Napomena = Obrezi(P.Napomena);

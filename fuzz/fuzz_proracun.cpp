@@ -53,7 +53,7 @@ void ProvjeriWmf(const std::string& w)
 
 void ProvjeriRezultat(const TProzor& p)
 {
-    const TRezultat& R = p.FRezultat;
+    const TRezultat& R = p.FIshod.Rezultat;
 #define KV_KONACNO(polje) Konacno(R.polje, "TRezultat." #polje)
     KV_KONACNO(fcd); KV_KONACNO(fyd); KV_KONACNO(fctm); KV_KONACNO(b); KV_KONACNO(h); KV_KONACNO(d1);
     KV_KONACNO(d); KV_KONACNO(MEd); KV_KONACNO(NEd); KV_KONACNO(MEds); KV_KONACNO(miEd); KV_KONACNO(miLim);
@@ -67,7 +67,7 @@ void ProvjeriRezultat(const TProzor& p)
     KV_KONACNO(VRdMax); KV_KONACNO(AswS); KV_KONACNO(AswSMin); KV_KONACNO(AswSPotr); KV_KONACNO(sMax);
     KV_KONACNO(sSpone); KV_KONACNO(AswSProv);
 #undef KV_KONACNO
-    for (const auto& o : p.FOpcije)
+    for (const auto& o : p.FIshod.Opcije)
         Konacno(o.As, "TArmOpcija.As");
     for (const auto& l : p.memRez)
         ProvjeriTekst(l, "memo line with a number that is not finite");
@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         return 0;
     }
     fuzz::Provjeri(p.RezultatAktualan(), "result not current after a run");
-    fuzz::Provjeri(p.cbArmatura.Stavke.size() == p.FOpcije.size(), "option list and options differ");
+    fuzz::Provjeri(p.cbArmatura.Stavke.size() == p.FIshod.Opcije.size(), "option list and options differ");
     ProvjeriRezultat(p);
 
     if (!p.cbArmatura.Stavke.empty()) {

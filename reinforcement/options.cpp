@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "design/materials.h"
 #include "design/number_format.h"
 
 namespace {
@@ -53,6 +54,10 @@ constexpr double NajveciRazmakSipki = 25;  // cm
 
 }  // namespace
 
+double RazmakMaxGlavnePloce(double h) { return std::min(3 * h, 40.0); }
+
+double RazmakMaxRazdjelnePloce(double h) { return std::min(3.5 * h, 45.0); }
+
 double PovrsinaSipke(double fi)
 {
     const double r = fi / 10;
@@ -61,9 +66,7 @@ double PovrsinaSipke(double fi)
 
 bool StaneURed(int n, double fi, double b, double d1)
 {
-    // Clear distance max(fi; d_g + 5 mm; 20 mm) with d_g = 16 mm.
-    const double a = std::max(fi, 21.0);
-    return b - 2 * d1 + 1e-6 >= (n - 1) * (fi + a) / 10;
+    return b - 2 * d1 + 1e-6 >= (n - 1) * (fi + SvijetliRazmakMm(fi)) / 10;
 }
 
 void DodajOpciju(TArmLista& L, const TArmOpcija& O) { L.push_back(O); }

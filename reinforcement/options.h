@@ -31,6 +31,11 @@ struct TArmOpcija {
 
 using TArmLista = std::vector<TArmOpcija>;
 
+// Largest spacing of the main bars of a slab: min(3h; 40 cm), h in cm.
+double RazmakMaxGlavnePloce(double h);
+// Largest spacing of the distribution bars of a slab: min(3.5h; 45 cm), h in cm.
+double RazmakMaxRazdjelnePloce(double h);
+
 double PovrsinaSipke(double fi);
 bool StaneURed(int n, double fi, double b, double d1);
 void DodajOpciju(TArmLista& L, const TArmOpcija& O);

@@ -6,6 +6,7 @@
 
 #include "design/capacity.h"
 #include "design/markup.h"
+#include "design/materials.h"
 #include "design/number_format.h"
 #include "reinforcement/options.h"
 
@@ -28,12 +29,8 @@ void KontroleArmature(TIzvUlaz& U)
     const std::string J = greda ? " cm{2}" : " cm{2}/m";
 
     // 1. Spacing limits.
-    U.sMaxGlavne = 3 * R.h;
-    if (U.sMaxGlavne > 40)
-        U.sMaxGlavne = 40;
-    U.sMaxRazdjelne = 3.5 * R.h;
-    if (U.sMaxRazdjelne > 45)
-        U.sMaxRazdjelne = 45;
+    U.sMaxGlavne = RazmakMaxGlavnePloce(R.h);
+    U.sMaxRazdjelne = RazmakMaxRazdjelnePloce(R.h);
 
     // 2. Arrangement of the main reinforcement.
     U.RazmakOk = U.ImaOdabranu;

@@ -40,7 +40,7 @@ TEST_P(Raspon, RunStopsBeforeNumbersStopBeingFinite)
     p.btnProracunClick();
     if (r.izvanPodrucja) {
         EXPECT_FALSE(p.FValjano);
-        EXPECT_EQ(alati.Poruke, std::vector<std::string>{TProzor::PorukaIzvanPodrucja});
+        EXPECT_EQ(alati.Poruke, std::vector<std::string>{PorukaIzvanPodrucja});
         EXPECT_TRUE(p.memRez.empty());
         EXPECT_TRUE(p.cbArmatura.Stavke.empty());
         return;

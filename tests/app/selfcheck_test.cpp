@@ -80,25 +80,25 @@ TEST_F(SamoprovjeraProzora, RecommendedLayoutsProvideTheGoverningArea)
                 ASSERT_TRUE(p.FValjano) << (alati.Poruke.empty() ? "" : alati.Poruke.back());
                 ++poVrsti[vrsta];
 
-                const TRezultat& R = p.FRezultat;
+                const TRezultat& R = p.FIshod.Rezultat;
                 bool imaPrihvatljivu = false;
-                for (const TArmOpcija& o : p.FOpcije) {
+                for (const TArmOpcija& o : p.FIshod.Opcije) {
                     EXPECT_GE(o.As + 1e-6, R.As1Mer) << "a candidate below the governing area";
                     imaPrihvatljivu = imaPrihvatljivu || o.Zadovoljava;
                 }
-                if (!p.FOpcije.empty()) {
+                if (!p.FIshod.Opcije.empty()) {
                     ASSERT_GE(p.cbArmatura.Indeks, 0);
-                    const TArmOpcija& o = p.FOpcije[static_cast<size_t>(p.cbArmatura.Indeks)];
+                    const TArmOpcija& o = p.FIshod.Opcije[static_cast<size_t>(p.cbArmatura.Indeks)];
                     EXPECT_EQ(o.Zadovoljava, imaPrihvatljivu) << "an acceptable layout exists but was not recommended";
                     if (o.Zadovoljava) {
                         EXPECT_GE(o.As + 1e-6, R.As1Mer);
                         ++preporuceno;
                     }
                 }
-                if (p.FImaTlacnu) {
+                if (p.FIshod.ImaTlacnu) {
                     EXPECT_GT(R.As2, 0);
-                    if (p.FTlacna.Zadovoljava) {
-                        EXPECT_GE(p.FTlacna.As + 1e-6, R.As2);
+                    if (p.FIshod.Tlacna.Zadovoljava) {
+                        EXPECT_GE(p.FIshod.Tlacna.As + 1e-6, R.As2);
                     }
                     ++tlacnih;
                 }
@@ -179,7 +179,7 @@ TEST_F(SamoprovjeraProzora, RecommendedLayoutsCarryTheActions)
                 SCOPED_TRACE(opis.str());
                 ASSERT_TRUE(p.FValjano);
                 const TIzvUlaz& U = p.FIzvUlaz;
-                const TRezultat& R = p.FRezultat;
+                const TRezultat& R = p.FIshod.Rezultat;
                 if (!U.ImaOdabranu)
                     continue;
                 const double As1 = U.Odabrana.As, As2 = U.ImaTlacnu ? U.Tlacna.As : 0;

@@ -96,7 +96,7 @@ TEST_F(Prozor, BeamRunShowsResult)
     ASSERT_TRUE(p.Proracunaj());
     EXPECT_TRUE(alati.Poruke.empty());
     EXPECT_TRUE(p.RezultatAktualan());
-    EXPECT_NEAR(p.FRezultat.As1, 8.23, 0.005);
+    EXPECT_NEAR(p.FIshod.Rezultat.As1, 8.23, 0.005);
     ASSERT_FALSE(p.cbArmatura.Stavke.empty());
     ASSERT_GE(p.cbArmatura.Indeks, 0);
     EXPECT_TRUE(p.FIzvUlaz.ImaOdabranu);
@@ -146,7 +146,7 @@ TEST_F(Prozor, EditingGreysVerdictsAndTitleDoesNot)
     EXPECT_TRUE(p.RezultatAktualan());
     EXPECT_EQ(p.lblKontrola.Boja, BojaSiva);
     p.ArmaturaPromjena();
-    EXPECT_EQ(p.FIzvUlaz.Odabrana.As, p.FOpcije.back().As);
+    EXPECT_EQ(p.FIzvUlaz.Odabrana.As, p.FIshod.Opcije.back().As);
     EXPECT_NE(p.lblKontrola.Boja, BojaSiva);
 }
 
@@ -242,9 +242,8 @@ TEST_F(Prozor, NegativeMomentAndShearAreMagnitudes)
     Postavi(p.edVEd, "-200");
     Postavi(p.edNEd, "-100");
     ASSERT_TRUE(p.Proracunaj());
-    EXPECT_EQ(p.FRezultat.MEd, 150);
-    EXPECT_EQ(p.FRezultat.NEd, -100);
-    EXPECT_EQ(p.FVEd, 200);
+    EXPECT_EQ(p.FIshod.Rezultat.MEd, 150);
+    EXPECT_EQ(p.FIshod.Rezultat.NEd, -100);
     EXPECT_EQ(p.FIzvUlaz.Posmik.VEd, 200);
 }
 
@@ -257,7 +256,7 @@ TEST_F(Prozor, SlabRunUsesFullWidthAndSlabHeader)
     Postavi(p.edMEd, "30");
     ASSERT_TRUE(p.Proracunaj());
     EXPECT_EQ(p.edB.Tekst, "100");
-    EXPECT_EQ(p.FRezultat.b, 100);
+    EXPECT_EQ(p.FIshod.Rezultat.b, 100);
     EXPECT_EQ(p.memRez[0], "PLOCA - pojas b = 100 cm (MEd u kNm/m, NEd i VEd u kN/m, As u cm2/m)");
     EXPECT_EQ(p.memRez[1], "");
     EXPECT_EQ(p.memRez[2], "MATERIJAL");

@@ -326,7 +326,7 @@ TEST_F(Prozor, HeavyMomentGivesADoublyReinforcedBeam)
     Upisi(*form, "edMEd", QStringLiteral("400"));
     Enter(*form, "edMEd");
 
-    EXPECT_TRUE(form->Prozor().FRezultat.Dvostruko);
+    EXPECT_TRUE(form->Prozor().FIshod.Rezultat.Dvostruko);
     EXPECT_TRUE(Tekst(*form, "lblAs2").contains(QStringLiteral("  ->  "))) << Tekst(*form, "lblAs2").toStdString();
     EXPECT_TRUE(Memo(*form).contains(QStringLiteral("  Dvostruko armirani presjek (miEd > milim).")));
     ProvjeriPrikaz();
@@ -341,18 +341,18 @@ TEST_F(Prozor, ChoosingAnotherLayoutUpdatesTheDisplayWhileCurrent)
 
     QTest::keyClick(lista, Qt::Key_Down);
     EXPECT_EQ(form->Prozor().cbArmatura.Indeks, preporucena + 1);
-    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.As, form->Prozor().FOpcije[preporucena + 1].As);
+    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.As, form->Prozor().FIshod.Opcije[preporucena + 1].As);
     ProvjeriPrikaz();
 
     // After an edit the choice changes nothing until the inputs are those
     // of the run again.
     Upisi(*form, "edH", QStringLiteral("55"));
     QTest::keyClick(lista, Qt::Key_Up);
-    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.As, form->Prozor().FOpcije[preporucena + 1].As);
+    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.As, form->Prozor().FIshod.Opcije[preporucena + 1].As);
     EXPECT_EQ(Boja(*form, "lblKontrola"), Siva);
     Upisi(*form, "edH", QStringLiteral("50"));
     QTest::keyClick(lista, Qt::Key_Down);
-    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.As, form->Prozor().FOpcije[preporucena + 1].As);
+    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.As, form->Prozor().FIshod.Opcije[preporucena + 1].As);
     EXPECT_EQ(Boja(*form, "lblKontrola"), Zelena);
     ProvjeriPrikaz();
 }

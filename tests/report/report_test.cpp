@@ -21,73 +21,32 @@
 #include "report/checks.h"
 #include "report/report.h"
 #include "report/rtf.h"
+#include "report/run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The inputs of one calculation, as the window reads them.
-struct Ulazi {
-    VrstaElementa Element = VrstaGreda;
-    double fck = 30;
-    double b = 30;
-    double h = 50;
-    double d1 = 5;
-    double MEd = 150;
-    double NEd = 0;
-    double VEd = 120;
-    double alfaCC = 1.0;
-    double NagibSpona = 90;
-    double UdioAs1 = 50;
-    int Izbor = -1;  // index of the chosen layout; -1 the recommended one, -2 none
-    std::string Naslov = "Greda 101 - presjek u polju";
-};
-
-// The window's run and display step: bending design, candidate layouts with
-// the recommended (or given) choice, compression layout, shear design and
-// detailing checks.
-TIzvUlaz Izracunaj(const Ulazi& u)
+// The inputs of one calculation: the window's start-up inputs with a beam of
+// C30/37, VEd = 120 kN.
+TUlazProracuna Ulazi()
 {
-    TIzvUlaz U;
-    U.Naslov = u.Naslov;
-    U.Element = u.Element;
-    const bool greda = u.Element == VrstaGreda;
-    const double b = greda ? u.b : 100;
-    ProracunSavijanja(U.Rezultat, nullptr, 500, u.fck, b, u.h, u.d1, u.MEd, u.NEd, u.alfaCC);
-    const TRezultat& R = U.Rezultat;
-    const double sMax = std::min(3 * u.h, 40.0);
+    TUlazProracuna u;
+    u.fck = 30;
+    u.VEd = 120;
+    u.Naslov = "Greda 101 - presjek u polju";
+    return u;
+}
 
-    TArmLista L;
-    switch (u.Element) {
-    case VrstaGreda: OpcijeGreda(L, R.As1Mer, b, u.d1); break;
-    case VrstaPlocaSipke: OpcijeSipke(L, R.As1Mer, sMax); break;
-    case VrstaPlocaMreze: OpcijeMreze(L, R.As1Mer, sMax); break;
-    default: OpcijeMrezaSipke(L, R.As1Mer, sMax); break;
-    }
-    int i = u.Izbor == -1 ? std::max(PreporucenaOpcija(L, u.Element), 0) : u.Izbor;
-    if (i >= 0 && i < static_cast<int>(L.size())) {
-        U.ImaOdabranu = true;
-        U.Odabrana = L[static_cast<size_t>(i)];
-    }
-    if (R.As2 > 0) {
-        TArmLista T;
-        int j;
-        if (greda) {
-            OpcijeGreda(T, R.As2, b, u.d1);
-            j = PreporucenaOpcija(T, VrstaGreda);
-        } else {
-            OpcijeSipke(T, R.As2, sMax);
-            j = PreporucenaOpcija(T, VrstaPlocaSipke);
-        }
-        if (j >= 0) {
-            U.ImaTlacnu = true;
-            U.Tlacna = T[static_cast<size_t>(j)];
-        }
-    }
-    const double AsProv = U.ImaOdabranu ? U.Odabrana.As : R.As1Mer;
-    ProracunPosmika(R, greda, U.Posmik, u.VEd, AsProv, u.NagibSpona, u.UdioAs1, nullptr);
-    KontroleArmature(U);
-    return U;
+// Index of no layout: the report without a chosen layout.
+constexpr int BezIzbora = -2;
+
+// The core's run; the inputs are within range.
+TIzvUlaz Izracunaj(const TUlazProracuna& u)
+{
+    const TIshodProracuna I = Proracun(u);
+    EXPECT_TRUE(I.Valjano()) << I.Greska;
+    return I.IzvUlaz;
 }
 
 // A small stand-in for the sketch: a valid Windows metafile of 80 bytes
@@ -201,7 +160,7 @@ protected:
 
 TEST_F(Izvjestaj, GoldenGreda)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     TIzvUlaz U = Izracunaj(u);
     ASSERT_FALSE(U.Rezultat.Dvostruko);
     ASSERT_TRUE(U.ImaOdabranu);
@@ -213,7 +172,7 @@ TEST_F(Izvjestaj, GoldenGreda)
 
 TEST_F(Izvjestaj, GoldenPlocaMrezaISipke)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     u.Element = VrstaPlocaMrezaSipke;
     u.Naslov = "Plo\xc4\x8d" "a P1_2";
     u.h = 20;
@@ -234,7 +193,7 @@ TEST_F(Izvjestaj, GoldenPlocaMrezaISipke)
 
 TEST_F(Izvjestaj, GredaIPlocaIstihBrojeva)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     u.h = 20;
     u.d1 = 3;
     u.MEd = 40;
@@ -274,7 +233,7 @@ TEST_F(Izvjestaj, GredaIPlocaIstihBrojeva)
 
 TEST_F(Izvjestaj, MaterijaliKlasaIVrijednosti)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     u.alfaCC = 0.85;
     const std::string c1 = Poglavlje(Dokument(Izracunaj(u)), 1);
     EXPECT_TRUE(Ima(c1, " C30\\cell")) << c1;
@@ -288,7 +247,7 @@ TEST_F(Izvjestaj, MaterijaliKlasaIVrijednosti)
 
 TEST_F(Izvjestaj, MomentUOdnosuNaArmaturuSamoSUzduznomSilom)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     const std::string bez = Poglavlje(Dokument(Izracunaj(u)), 3);
     EXPECT_FALSE(Ima(bez, "Moment u odnosu na"));
     u.NEd = 0.001;
@@ -300,7 +259,7 @@ TEST_F(Izvjestaj, MomentUOdnosuNaArmaturuSamoSUzduznomSilom)
 
 TEST_F(Izvjestaj, SlikaSamoKadJeIma)
 {
-    TIzvUlaz U = Izracunaj(Ulazi{});
+    TIzvUlaz U = Izracunaj(Ulazi());
     EXPECT_FALSE(Ima(Poglavlje(Dokument(U), 2), "\\pict"));
     U.Skica = MalaSlika();
     const std::string c2 = Poglavlje(Dokument(U), 2);
@@ -309,7 +268,7 @@ TEST_F(Izvjestaj, SlikaSamoKadJeIma)
 
 TEST_F(Izvjestaj, NaslovDoslovnoNaSvimMjestima)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     u.Naslov = "Greda_1*x {ch} \xd0\x91";
     const std::string doc = Dokument(Izracunaj(u));
     const std::string t = "Greda_1*x \\u269? \\u1041?";
@@ -320,7 +279,7 @@ TEST_F(Izvjestaj, NaslovDoslovnoNaSvimMjestima)
 
 TEST_F(Izvjestaj, VrstaMrezaJednaIliDvije)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     u.Element = VrstaPlocaMreze;
     u.h = 20;
     u.d1 = 3;
@@ -343,7 +302,7 @@ TEST_F(Izvjestaj, VrstaMrezaJednaIliDvije)
 
 TEST_F(Izvjestaj, JednostrukoSIBezUzduzneSile)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     TIzvUlaz U = Izracunaj(u);
     ASSERT_FALSE(U.Rezultat.Dvostruko);
     std::string doc = Dokument(U);
@@ -376,7 +335,7 @@ TEST_F(Izvjestaj, JednostrukoSIBezUzduzneSile)
 
 TEST_F(Izvjestaj, DvostrukoSTlacnomSilom)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     u.b = 25;
     u.h = 40;
     u.d1 = 4;
@@ -424,7 +383,7 @@ TEST_F(Izvjestaj, NaprezanjeTlacneArmatureJednaDecimala)
 
 TEST_F(Izvjestaj, VlakMalogEkscentriciteta)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     u.MEd = 10;
     u.NEd = 400;
     TIzvUlaz U = Izracunaj(u);
@@ -453,7 +412,7 @@ TEST_F(Izvjestaj, VlakMalogEkscentriciteta)
 
 TEST_F(Izvjestaj, OdabranaArmaturaGreda)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     u.MEd = 120;
     TIzvUlaz U = Izracunaj(u);
     ASSERT_FALSE(U.ImaTlacnu);
@@ -471,7 +430,7 @@ TEST_F(Izvjestaj, OdabranaArmaturaGreda)
 
 TEST_F(Izvjestaj, OdabranaArmaturaPloce)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     u.h = 20;
     u.d1 = 3;
     u.MEd = 40;
@@ -517,8 +476,8 @@ TEST_F(Izvjestaj, OdabranaArmaturaPloce)
 
 TEST_F(Izvjestaj, BezOdabraneArmature)
 {
-    Ulazi u;
-    u.Izbor = -2;
+    TUlazProracuna u = Ulazi();
+    u.Izbor = BezIzbora;
     TIzvUlaz U = Izracunaj(u);
     ASSERT_FALSE(U.ImaOdabranu);
     ASSERT_FALSE(U.SavijanjeOk);
@@ -534,7 +493,7 @@ TEST_F(Izvjestaj, BezOdabraneArmature)
 
 TEST_F(Izvjestaj, KoeficijentIIskoristenost)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     TIzvUlaz U = Izracunaj(u);
     U.Odabrana.As = U.Rezultat.As1Mer / 0.996;  // 99.6 per cent used
     const std::string c6 = Poglavlje(Dokument(U), 6);
@@ -548,7 +507,7 @@ TEST_F(Izvjestaj, KoeficijentIIskoristenost)
 
 TEST_F(Izvjestaj, PoprecnaSilaGreda)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     u.VEd = 250;
     TIzvUlaz U = Izracunaj(u);
     ASSERT_TRUE(U.Posmik.Potrebna);
@@ -581,7 +540,7 @@ TEST_F(Izvjestaj, PoprecnaSilaGreda)
 
     // Struts that fail: the line must not claim VRd,max >= VEd.
     {
-        Ulazi v;
+        TUlazProracuna v = Ulazi();
         v.b = 20;
         v.h = 30;
         v.d1 = 4;
@@ -594,7 +553,9 @@ TEST_F(Izvjestaj, PoprecnaSilaGreda)
         EXPECT_FALSE(Ima(c, "\\u8805?  V{\\sub Ed}"));
         EXPECT_TRUE(Ima(c, "NE ZADOVOLJAVA\\cell\\row"));
     }
-    EXPECT_TRUE(Ima(Poglavlje(Dokument(Izracunaj(Ulazi{.VEd = 250})), 7), " kN  \\u8805?  V{\\sub Ed}\\par"));
+    TUlazProracuna jake = Ulazi();
+    jake.VEd = 250;
+    EXPECT_TRUE(Ima(Poglavlje(Dokument(Izracunaj(jake)), 7), " kN  \\u8805?  V{\\sub Ed}\\par"));
 
     // A failed shear check gets the red band.
     U.Posmik.Ispravno = false;
@@ -608,7 +569,7 @@ TEST_F(Izvjestaj, PoprecnaSilaGreda)
 
 TEST_F(Izvjestaj, PoprecnaSilaPloca)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     u.Element = VrstaPlocaSipke;
     u.h = 20;
     u.d1 = 3;
@@ -637,7 +598,7 @@ TEST_F(Izvjestaj, PoprecnaSilaPloca)
 
 TEST_F(Izvjestaj, Napomene)
 {
-    TIzvUlaz U = Izracunaj(Ulazi{});
+    TIzvUlaz U = Izracunaj(Ulazi());
     U.Napomene.clear();
     EXPECT_TRUE(Ima(Poglavlje(Dokument(U), 8), "\\pard\\plain\\f0\\fs21\\cf1\\li0\\sb40\\sa40 Nema.\\par\r\n"));
     U.Napomene = "Tla{ch}na armatura je u vla{ch}noj zoni (d_2 prevelik) - A_s1_ *x*.";
@@ -651,7 +612,7 @@ TEST_F(Izvjestaj, Napomene)
 // asked for: without it the document is the same bytes as before.
 TEST_F(Izvjestaj, NosivostSamoNaZahtjev)
 {
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     u.NEd = -100;
     TIzvUlaz U = Izracunaj(u);
     U.Skica = MalaSlika();
@@ -685,7 +646,7 @@ TEST_F(Izvjestaj, NosivostSamoNaZahtjev)
     EXPECT_TRUE(Ima(c9n, "NE ZADOVOLJAVA"));
 
     // A slab: per metre.
-    Ulazi p;
+    TUlazProracuna p = Ulazi();
     p.Element = VrstaPlocaSipke;
     p.h = 20;
     p.d1 = 3;
@@ -738,7 +699,7 @@ TEST_F(Izvjestaj, LibreOfficeCitaIzvjestaj)
 {
     if (!ImaNaredbu("soffice"))
         GTEST_SKIP() << "soffice is not installed";
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     u.Naslov = "Greda \xc4\x8c\xc4\x86 \xd0\x96";
     u.b = 25;
     u.h = 40;
@@ -802,7 +763,7 @@ TEST_F(Izvjestaj, LibreOfficeCitaPoglavljeNosivosti)
 {
     if (!ImaNaredbu("soffice"))
         GTEST_SKIP() << "soffice is not installed";
-    Ulazi u;
+    TUlazProracuna u = Ulazi();
     u.NEd = -300;
     TIzvUlaz U = Izracunaj(u);
     U.Skica = MalaSlika();

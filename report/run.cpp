@@ -1,0 +1,153 @@
+#include "report/run.h"
+
+#include <cmath>
+
+#include "design/markup.h"
+#include "design/number_format.h"
+#include "design/shear.h"
+#include "report/checks.h"
+
+namespace {
+
+// The order of magnitude within which every number the run, the sketch and
+// the report derive stays a finite number: beyond it (a width of 1e-300 cm,
+// a force of 1e308 kN) products overflow and quotients of underflowed
+// products come out as "NaN" or "INF".
+constexpr double NajmanjaDuljina = 1e-3;  // cm
+constexpr double NajvecaDuljina = 1e5;    // cm
+constexpr double NajvecaSila = 1e9;       // kN, kNm
+
+bool DuljinaUPodrucju(double x) { return x >= NajmanjaDuljina && x <= NajvecaDuljina; }
+
+// The first range an input leaves, or nullptr. The moment and the shear
+// force are taken as magnitudes.
+const char* GreskaPodrucja(const TUlazProracuna& U, double b)
+{
+    const double MEd = std::fabs(U.MEd);
+    const double VEd = std::fabs(U.VEd);
+    if (U.alfaCC < 0.80 || U.alfaCC > 1.00)
+        return PorukaAlfaCC;
+    if (U.NagibSpona < 45 || U.NagibSpona > 90)
+        return PorukaNagibSpona;
+    if (U.UdioAs1 < 0 || U.UdioAs1 > 100)
+        return PorukaUdioAs1;
+    if (b <= 0 || U.h <= 0 || U.d1 <= 0 || U.d1 >= U.h / 2)
+        return PorukaDimenzije;
+    if (!DuljinaUPodrucju(b) || !DuljinaUPodrucju(U.h) || !DuljinaUPodrucju(U.d1) || MEd > NajvecaSila ||
+        std::fabs(U.NEd) > NajvecaSila || VEd > NajvecaSila)
+        return PorukaIzvanPodrucja;
+    return nullptr;
+}
+
+// Bending design with its memo lines; a slab's lines start with the strip.
+void Savijanje(TIshodProracuna& I, double b)
+{
+    const TUlazProracuna& U = I.Ulaz;
+    ProracunSavijanja(I.Rezultat, &I.LinijeSavijanja, U.fyk, U.fck, b, U.h, U.d1, std::fabs(U.MEd), U.NEd,
+                      U.alfaCC);
+    if (U.Element != VrstaGreda) {
+        I.LinijeSavijanja.insert(I.LinijeSavijanja.begin(), "");
+        I.LinijeSavijanja.insert(I.LinijeSavijanja.begin(),
+                                 "PLOCA - pojas b = 100 cm (MEd u kNm/m, NEd i VEd u kN/m, As u cm2/m)");
+    }
+}
+
+// Candidate layouts for the area As of the element's kind.
+TArmLista Opcije(VrstaElementa Element, double As, double b, double d1, double h)
+{
+    TArmLista L;
+    const double sMax = RazmakMaxGlavnePloce(h);
+    switch (Element) {
+    case VrstaGreda: OpcijeGreda(L, As, b, d1); break;
+    case VrstaPlocaSipke: OpcijeSipke(L, As, sMax); break;
+    case VrstaPlocaMreze: OpcijeMreze(L, As, sMax); break;
+    default: OpcijeMrezaSipke(L, As, sMax); break;
+    }
+    return L;
+}
+
+// What the user is told when no layout provides the area.
+std::string PorukaBezArmature(VrstaElementa Element, double As)
+{
+    const std::string potrebno = Broj2(As) + JedinicaPovrsine(Element);
+    if (Element == VrstaPlocaMreze)
+        return "Ni dvije mreže nisu dovoljne (potrebno " + potrebno +
+               ").\r\nOdaberite \"Ploča - mreža + šipke\" ili \"Ploča - šipke\".";
+    if (Element == VrstaPlocaMrezaSipke)
+        return "Nema kombinacije mreža + šipke (potrebno " + potrebno + ").\r\nOdaberite \"Ploča - šipke\".";
+    return "Nema dovoljne armature u tablici (potrebno " + potrebno + ").";
+}
+
+// The recommended layout of the compression reinforcement As2: beam bars for
+// a beam, bars for any slab.
+void TlacnaArmatura(TIshodProracuna& I, double b)
+{
+    const double As2 = I.Rezultat.As2;
+    if (As2 <= 0)
+        return;
+    const VrstaElementa vrsta = I.Ulaz.Element == VrstaGreda ? VrstaGreda : VrstaPlocaSipke;
+    const TArmLista lista = Opcije(vrsta, As2, b, I.Ulaz.d1, I.Ulaz.h);
+    const int j = PreporucenaOpcija(lista, vrsta);
+    if (j >= 0) {
+        I.Tlacna = lista[static_cast<size_t>(j)];
+        I.ImaTlacnu = true;
+    }
+}
+
+}  // namespace
+
+std::string JedinicaPovrsine(VrstaElementa Element)
+{
+    return Element == VrstaGreda ? " cm2" : " cm2/m";
+}
+
+TIshodProracuna Proracun(const TUlazProracuna& Ulaz)
+{
+    TIshodProracuna I;
+    I.Ulaz = Ulaz;
+    const double b = Ulaz.Element == VrstaGreda ? Ulaz.b : SirinaPojasaPloce;
+    if (const char* greska = GreskaPodrucja(Ulaz, b)) {
+        I.Greska = greska;
+        return I;
+    }
+
+    Savijanje(I, b);
+    const double As1Mer = I.Rezultat.As1Mer;
+    I.Opcije = Opcije(Ulaz.Element, As1Mer, b, Ulaz.d1, Ulaz.h);
+    if (I.Opcije.empty())
+        I.PorukaBezArmature = PorukaBezArmature(Ulaz.Element, As1Mer);
+    else
+        I.Preporucena = std::max(PreporucenaOpcija(I.Opcije, Ulaz.Element), 0);
+    TlacnaArmatura(I, b);
+
+    OdaberiArmaturu(I, Ulaz.Izbor == IzborPreporucene ? I.Preporucena : Ulaz.Izbor);
+    return I;
+}
+
+void OdaberiArmaturu(TIshodProracuna& I, int Indeks)
+{
+    const TUlazProracuna& Ul = I.Ulaz;
+    const bool greda = Ul.Element == VrstaGreda;
+    I.Odabrana = Indeks >= 0 && Indeks < static_cast<int>(I.Opcije.size()) ? Indeks : -1;
+
+    TIzvUlaz& U = I.IzvUlaz;
+    U = TIzvUlaz{};
+    U.Naslov = Obrezi(Ul.Naslov);
+    if (U.Naslov.empty())
+        U.Naslov = "Pozicija";
+    U.Element = Ul.Element;
+    U.Rezultat = I.Rezultat;
+    U.ImaOdabranu = I.Odabrana >= 0;
+    if (U.ImaOdabranu)
+        U.Odabrana = I.Opcije[static_cast<size_t>(I.Odabrana)];
+    U.ImaTlacnu = I.ImaTlacnu;
+    if (I.ImaTlacnu)
+        U.Tlacna = I.Tlacna;
+
+    // The shear design counts the provided area, else the required one.
+    I.Memo = I.LinijeSavijanja;
+    const double AsProv = U.ImaOdabranu ? U.Odabrana.As : I.Rezultat.As1Mer;
+    ProracunPosmika(I.Rezultat, greda, U.Posmik, std::fabs(Ul.VEd), AsProv, Ul.NagibSpona, Ul.UdioAs1, &I.Memo);
+
+    KontroleArmature(U);
+}

@@ -1,0 +1,80 @@
+// The calculation run of one position: from the inputs as numbers and
+// choices to the result bundle, the candidate layouts, the memo lines and the
+// messages. Every front end (the window, the command line, the benchmarks,
+// the fuzz targets, the tests) calls this; reading typed texts and showing
+// messages stay with the front end.
+#pragma once
+
+#include <string>
+
+#include "design/bending.h"
+#include "reinforcement/options.h"
+#include "report/bundle.h"
+
+// The width of the design strip of a slab, cm: slabs are designed per metre.
+constexpr double SirinaPojasaPloce = 100;
+
+// Layout choice of TUlazProracuna::Izbor: the recommended layout (the first
+// when none is recommended). Any other index outside the list chooses none.
+constexpr int IzborPreporucene = -1;
+
+struct TUlazProracuna {
+    VrstaElementa Element = VrstaGreda;
+    double fck = 25;        // N/mm², from the concrete class
+    double fyk = 500;       // N/mm², from the steel class
+    double alfaCC = 1.0;
+    double b = 30;          // cm; a slab uses SirinaPojasaPloce whatever is given
+    double h = 50;          // cm
+    double d1 = 5;          // cm
+    double MEd = 150;       // kNm (kNm/m); the sign does not matter
+    double NEd = 0;         // kN (kN/m), + tension, - compression
+    double VEd = 0;         // kN (kN/m); the sign does not matter
+    double NagibSpona = 90;  // degrees
+    double UdioAs1 = 50;    // per cent of As1 that counts for ro_l
+    std::string Naslov;     // as typed; trimmed, "Pozicija" when empty
+    int Izbor = IzborPreporucene;  // index into the layout list
+};
+
+struct TIshodProracuna {
+    TUlazProracuna Ulaz;
+    // Why the run stopped (an input out of its range); empty when it ran.
+    std::string Greska;
+    bool Valjano() const { return Greska.empty(); }
+
+    // The design, independent of the chosen layout.
+    TRezultat Rezultat;
+    TLinije LinijeSavijanja;  // memo lines of the bending design
+    TArmLista Opcije;         // candidate layouts of the tension reinforcement
+    int Preporucena = -1;     // index into Opcije of the recommended one, -1 when the list is empty
+    // When Opcije is empty: the message that says so and what to choose.
+    std::string PorukaBezArmature;
+    bool ImaTlacnu = false;
+    TArmOpcija Tlacna;        // layout of As2, when ImaTlacnu
+
+    // The chosen layout and what follows from it.
+    int Odabrana = -1;        // index into Opcije, -1 for none
+    TIzvUlaz IzvUlaz;         // the result bundle (without the sketch)
+    TLinije Memo;             // bending and shear memo lines
+};
+
+// The whole run. With a range error only Ulaz and Greska are set.
+TIshodProracuna Proracun(const TUlazProracuna& Ulaz);
+
+// Chooses layout Indeks of I.Opcije (any index outside the list chooses none)
+// and recomputes what depends on it: the bundle with the shear design and
+// the detailing checks, and the memo. I must hold a valid run.
+void OdaberiArmaturu(TIshodProracuna& I, int Indeks);
+
+// Unit of the reinforcement areas: " cm2" for a beam, " cm2/m" for slabs.
+std::string JedinicaPovrsine(VrstaElementa Element);
+
+// Messages of the range checks, in the order they are checked.
+inline constexpr const char* PorukaAlfaCC = "alfa_cc mora biti izmedju 0,80 i 1,00 (HRN EN 1992-1-1, 3.1.6).";
+inline constexpr const char* PorukaNagibSpona = "Nagib spona mora biti izmedju 45 i 90 stupnjeva (6.2.3).";
+inline constexpr const char* PorukaUdioAs1 = "Udio uzduzne armature za ro_l mora biti izmedju 0 i 100 %.";
+inline constexpr const char* PorukaDimenzije = "Provjeri dimenzije: b > 0, h > 0, 0 < d1 < h/2.";
+// Orders of magnitude that no section has and beyond which the arithmetic
+// stops being finite.
+inline constexpr const char* PorukaIzvanPodrucja =
+    "Vrijednosti su izvan podrucja proracuna: b, h i d1 od 0,001 do 100000 cm, "
+    "|MEd|, |NEd| i |VEd| najvise 1000000000.";
