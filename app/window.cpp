@@ -5,6 +5,7 @@
 #include "design/markup.h"
 #include "design/materials.h"
 #include "design/number_format.h"
+#include "drawing/mn_diagram.h"
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
 #include "report/report.h"
@@ -61,10 +62,12 @@ void TProzor::FormCreate()
         edVEd.Tekst = "0";
         edAlfaS.Tekst = "90";
         edPct.Tekst = "50";
-        for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik})
+        for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik, &lblMRd, &lblNosivost})
             l->Tekst.clear();
         lblKontrola.Boja = BojaZelena;
         lblPosmik.Boja = BojaZelena;
+        lblNosivost.Boja = BojaZelena;
+        chkNosivost = false;
         memRez.clear();
     }
     ElementPromjena();
@@ -133,6 +136,7 @@ void TProzor::UlazPromjena()
         sbStatus = PorukaPromijenjeni;
         lblKontrola.Boja = BojaSiva;
         lblPosmik.Boja = BojaSiva;
+        lblNosivost.Boja = BojaSiva;
     }
     alati.OsvjeziSkicu();
 }
@@ -259,6 +263,13 @@ void TProzor::PrikaziRezultate()
     lblKontrola.Boja = FIzvUlaz.SavijanjeOk ? BojaZelena : BojaCrvena;
     lblPosmik.Tekst = P.Ispravno ? "Poprečna sila:  ZADOVOLJAVA" : "Poprečna sila:  NE ZADOVOLJAVA";
     lblPosmik.Boja = P.Ispravno ? BojaZelena : BojaCrvena;
+    const TNosivost& Nos = FIzvUlaz.Nosivost;
+    const std::string jM = ploca ? " kNm/m" : " kNm";
+    lblMRd.Tekst = "MRd(NEd) = " + (Nos.ImaMRd ? Broj2(Nos.MRd) + jM : std::string("—"));
+    if (Nos.ImaMRd)
+        lblMRd.Tekst += "   η = " + (Nos.ImaEta ? Broj2(Nos.Eta) : std::string("—"));
+    lblNosivost.Tekst = Nos.Zadovoljava ? "Nosivost: ZADOVOLJAVA" : "Nosivost: NE ZADOVOLJAVA";
+    lblNosivost.Boja = Nos.Zadovoljava ? BojaZelena : BojaCrvena;
 
     // Status line and sketch.
     sbStatus = UObicanTekst(FIzvUlaz.Napomene.empty() ? R.Opis : FIzvUlaz.Napomene);
@@ -359,10 +370,21 @@ std::string TProzor::SkicaWmf() const
     return c.DajWmf();
 }
 
+void TProzor::CrtajDijagramNa(TCrtac& Crtac) const
+{
+    if (!RezultatAktualan()) {
+        CrtajTekst(Crtac, SirinaSkice / 2, VisinaSkice / 2, "pokrenite proracun", 28, Paleta::Siva,
+                   PoravnanjeSredina, false);
+        return;
+    }
+    CrtajDijagramMN(Crtac, FIzvUlaz.Nosivost, FElement != VrstaGreda);
+}
+
 std::string TProzor::PripremiIzvjestaj()
 {
     PrikaziRezultate();
     FIzvUlaz.Skica = SkicaWmf();
+    FIzvUlaz.NosivostUIzvjestaju = chkNosivost;
     const TDatum d = alati.Danas();
     return NapisiIzvjestaj(FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
 }
