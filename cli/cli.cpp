@@ -172,7 +172,8 @@ void IspisiTekst(std::ostream& out, const TProzor& P, const std::vector<std::str
         out << (static_cast<int>(i) == P.cbArmatura.Indeks ? "  * " : "    ") << i << ": " << P.cbArmatura.Stavke[i]
             << '\n';
     out << '\n';
-    for (const TOznaka* l : {&P.lblAs1, &P.lblAs2, &P.lblSpone, &P.lblKontrola, &P.lblPosmik})
+    for (const TOznaka* l :
+         {&P.lblAs1, &P.lblAs2, &P.lblSpone, &P.lblKontrola, &P.lblPosmik, &P.lblMRd, &P.lblNosivost})
         if (!l->Tekst.empty())
             out << l->Tekst << '\n';
     out << "Status: " << P.sbStatus << '\n';
@@ -238,7 +239,7 @@ int RedniBroj(const std::string& Tekst)
 }
 
 int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIzvjestaja, const TDatum& Datum,
-           std::ostream& out, std::ostream& err)
+           bool Nosivost, std::ostream& out, std::ostream& err)
 {
     std::ifstream f(std::filesystem::u8path(Datoteka), std::ios::binary);
     if (!f) {
@@ -262,7 +263,7 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
         }
     }
 
-    out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene\n";
+    out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;MRd;iskoristenost\n";
     int losih = 0;
     int brojRed = 1;
     std::set<std::string> napisani;
@@ -289,6 +290,7 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
                 }
             }
             TProzor P(alati);
+            P.chkNosivost = Nosivost;
             Izracunaj(P, alati, ulaz, armatura);
             const TIzvUlaz& U = P.FIzvUlaz;
             const std::string jed = U.Element == VrstaGreda ? " cm2" : " cm2/m";
@@ -298,7 +300,9 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
             out << brojRed << ';' << CsvPolje(U.Naslov) << ';' << CsvPolje(P.cbElement.Tekst()) << ';'
                 << CsvPolje(Broj2(U.Rezultat.As1Mer) + jed) << ';' << CsvPolje(P.cbArmatura.Tekst()) << ';'
                 << (U.SavijanjeOk ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA") << ';'
-                << (U.Posmik.Ispravno ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA") << ';' << CsvPolje(napomene) << '\n';
+                << (U.Posmik.Ispravno ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA") << ';' << CsvPolje(napomene) << ';'
+                << (U.Nosivost.ImaMRd ? Broj2(U.Nosivost.MRd) : "") << ';'
+                << (U.Nosivost.ImaEta ? Broj2(U.Nosivost.Eta) : "") << '\n';
             if (MapaIzvjestaja) {
                 const std::string stem = ImeDatoteke(U.Naslov);
                 std::string ime = stem;
@@ -342,6 +346,8 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
     app.add_option("--skica", skica, "zapi\xC5\xA1i skicu (WMF) u datoteku");
     app.add_option("--csv", csv, "skupni prora\xC4\x8Dun: CSV datoteka s jednom pozicijom po redu");
     app.add_option("--izvjestaji", izvjestaji, "uz --csv: mapa za izvje\xC5\xA1taje pozicija");
+    bool nosivost = false;
+    app.add_flag("--nosivost", nosivost, "izvje\xC5\xA1taj s poglavljem o nosivosti odabrane armature");
 
     std::vector<std::string> args(Argumenti.rbegin(), Argumenti.rend());
     try {
@@ -364,11 +370,13 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
         const TDatum d = datum.empty() ? DanasnjiDatum() : CitajDatum(datum);
 
         if (!csv.empty())
-            return Skupno(csv, izvjestaji.empty() ? std::nullopt : std::optional<std::string>(izvjestaji), d, out, err);
+            return Skupno(csv, izvjestaji.empty() ? std::nullopt : std::optional<std::string>(izvjestaji), d, nosivost,
+                          out, err);
 
         TCliAlati alati;
         alati.Datum = d;
         TProzor P(alati);
+        P.chkNosivost = nosivost;
         Izracunaj(P, alati, ulaz, armatura);
         if (!izvjestaj.empty())
             ZapisiDatoteku(izvjestaj, Izvjestaj(P));
