@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "design/markup.h"
 
@@ -102,4 +103,35 @@ int CitajKlasu(const std::string& Tekst, const std::string& Opis)
             throw TGreskaUnosa::NeispravnaKlasa(Opis, Tekst);
     }
     return static_cast<int>(broj);
+}
+
+TKombinacija CitajKombinaciju(const TRedKombinacije& Red, int Indeks)
+{
+    TKombinacija K;
+    K.Naziv = NazivKombinacije(Red.Naziv, Indeks);
+    try {
+        K.MEd = CitajBroj(Red.MEd, "moment MEd");
+        K.NEd = CitajBroj(Red.NEd, "uzduznu silu NEd");
+        K.VEd = CitajBroj(Red.VEd, "poprecnu silu VEd");
+    } catch (const TGreskaUnosa& e) {
+        throw TGreskaUnosa(K.Naziv + ": " + e.what());
+    }
+    return K;
+}
+
+bool RastaviKombinaciju(const std::string& Tekst, TRedKombinacije& Red)
+{
+    std::vector<std::string> dijelovi(1);
+    for (char c : Tekst) {
+        if (c == ';')
+            dijelovi.emplace_back();
+        else
+            dijelovi.back() += c;
+    }
+    if (dijelovi.size() == 3)
+        dijelovi.insert(dijelovi.begin(), std::string());
+    if (dijelovi.size() != 4)
+        return false;
+    Red = TRedKombinacije{Obrezi(dijelovi[0]), dijelovi[1], dijelovi[2], dijelovi[3]};
+    return true;
 }

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "report/combinations.h"
+
 // An input that cannot be used; the message is Croatian and names the field.
 class TGreskaUnosa : public std::runtime_error {
 public:
@@ -20,3 +22,20 @@ bool PokusajBroj(const std::string& Tekst, double& Vrijednost);
 
 // The first run of digits of a class name: "C30/37" gives 30, "B500B" 500.
 int CitajKlasu(const std::string& Tekst, const std::string& Opis);
+
+// A load combination as typed: its name and the texts of its three forces.
+struct TRedKombinacije {
+    std::string Naziv;
+    std::string MEd = "0";
+    std::string NEd = "0";
+    std::string VEd = "0";
+};
+
+// Reads combination Indeks (from 0) with the readers of the fields MEd, NEd
+// and VEd; a bad text's message starts with the combination's name
+// ("K3: Neispravan unos za moment MEd: ...").
+TKombinacija CitajKombinaciju(const TRedKombinacije& Red, int Indeks);
+
+// Splits "NAZIV;MEd;NEd;VEd" or "MEd;NEd;VEd" into a row (the name may be
+// left out); false for any other number of fields.
+bool RastaviKombinaciju(const std::string& Tekst, TRedKombinacije& Red);

@@ -1,5 +1,8 @@
 #include "app/window.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "app/export.h"
 #include "app/input.h"
 #include "design/markup.h"
@@ -118,9 +121,17 @@ void TProzor::ElementPromjena()
 
 std::string TProzor::PotpisUlaza() const
 {
-    return cbBeton.Tekst() + "|" + cbCelik.Tekst() + "|" + edAlfaCC.Tekst + "|" + edB.Tekst + "|" + edH.Tekst + "|" +
-        edD1.Tekst + "|" + edMEd.Tekst + "|" + edNEd.Tekst + "|" + edVEd.Tekst + "|" + edAlfaS.Tekst + "|" +
-        edPct.Tekst + "|" + std::to_string(cbElement.Indeks);
+    std::string p = cbBeton.Tekst() + "|" + cbCelik.Tekst() + "|" + edAlfaCC.Tekst + "|" + edB.Tekst + "|" +
+                    edH.Tekst + "|" + edD1.Tekst + "|" + edMEd.Tekst + "|" + edNEd.Tekst + "|" + edVEd.Tekst + "|" +
+                    edAlfaS.Tekst + "|" + edPct.Tekst + "|" + std::to_string(cbElement.Indeks);
+    // The combinations' texts, each with its length so that no text can
+    // stand for another.
+    const auto dodaj = [&p](const std::string& t) { p.append("|").append(std::to_string(t.size())).append(":").append(t); };
+    dodaj(NazivPrve);
+    for (const TRedKombinacije& r : tblKombinacije)
+        for (const std::string* t : {&r.Naziv, &r.MEd, &r.NEd, &r.VEd})
+            dodaj(*t);
+    return p;
 }
 
 bool TProzor::RezultatAktualan() const
@@ -160,9 +171,16 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
         U.b = CitajBroj(edB.Tekst, "sirinu b");
         U.h = CitajBroj(edH.Tekst, "visinu h");
         U.d1 = CitajBroj(edD1.Tekst, "d1");
-        U.MEd = CitajBroj(edMEd.Tekst, "moment MEd");
-        U.NEd = CitajBroj(edNEd.Tekst, "uzduznu silu NEd");
-        U.VEd = CitajBroj(edVEd.Tekst, "poprecnu silu VEd");
+        if (BrojKombinacija() == 1) {
+            U.MEd = CitajBroj(edMEd.Tekst, "moment MEd");
+            U.NEd = CitajBroj(edNEd.Tekst, "uzduznu silu NEd");
+            U.VEd = CitajBroj(edVEd.Tekst, "poprecnu silu VEd");
+        } else {
+            const TKombinacija k = CitajKombinaciju({NazivPrve, edMEd.Tekst, edNEd.Tekst, edVEd.Tekst}, 0);
+            U.MEd = k.MEd;
+            U.NEd = k.NEd;
+            U.VEd = k.VEd;
+        }
         U.alfaCC = CitajBroj(edAlfaCC.Tekst, "alfa_cc");
         U.NagibSpona = CitajBroj(edAlfaS.Tekst, "nagib spona");
         U.UdioAs1 = CitajBroj(edPct.Tekst, "udio uzduzne armature za ro_l");
@@ -171,6 +189,20 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
         return false;
     }
     U.Naslov = edNaslov.Tekst;
+    return true;
+}
+
+bool TProzor::CitajKombinacije(const TUlazProracuna& U, std::vector<TKombinacija>& K)
+{
+    K.clear();
+    K.push_back({NazivKombinacije(NazivPrve, 0), U.MEd, U.NEd, U.VEd});
+    try {
+        for (size_t i = 0; i < tblKombinacije.size(); ++i)
+            K.push_back(CitajKombinaciju(tblKombinacije[i], static_cast<int>(i) + 1));
+    } catch (const TGreskaUnosa& e) {
+        alati.Poruka(e.what());
+        return false;
+    }
     return true;
 }
 
@@ -183,12 +215,16 @@ bool TProzor::Proracunaj()
     TUlazProracuna ulaz;
     if (!CitajUlaz(ulaz))
         return false;
-    TIshodProracuna ishod = Proracun(ulaz);
+    std::vector<TKombinacija> kombinacije;
+    if (!CitajKombinacije(ulaz, kombinacije))
+        return false;
+    TIshodKombinacija ishod = ProracunKombinacija(ulaz, kombinacije);
     if (!ishod.Valjano()) {
         alati.Poruka(ishod.Greska);
         return false;
     }
-    FIshod = std::move(ishod);
+    FIshod = std::move(ishod.Ishod);
+    FKombinacije = std::move(ishod);
     PopuniArmature();
     if (!FIshod.PorukaBezArmature.empty())
         alati.Poruka(FIshod.PorukaBezArmature);
@@ -225,7 +261,7 @@ void TProzor::PrikaziRezultate()
     // The bundle for the chosen layout and the title as typed now.
     if (FIshod.Odabrana != cbArmatura.Indeks || FIshod.Ulaz.Naslov != edNaslov.Tekst) {
         FIshod.Ulaz.Naslov = edNaslov.Tekst;
-        OdaberiArmaturu(FIshod, cbArmatura.Indeks);
+        OdaberiArmaturuSvima(cbArmatura.Indeks);
     }
     FIzvUlaz = FIshod.IzvUlaz;
     memRez = FIshod.Memo;
@@ -271,10 +307,86 @@ void TProzor::PrikaziRezultate()
     lblNosivost.Tekst = Nos.Zadovoljava ? "Nosivost: ZADOVOLJAVA" : "Nosivost: NE ZADOVOLJAVA";
     lblNosivost.Boja = Nos.Zadovoljava ? BojaZelena : BojaCrvena;
 
+    // The governing combinations named, when there are several.
+    if (FKombinacije.ViseKombinacija()) {
+        const auto mjerodavna = [this](int i) {
+            return "   (mjerodavna: " + FKombinacije.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv + ")";
+        };
+        lblAs1.Tekst += mjerodavna(FKombinacije.MjerodavnaSavijanje);
+        if (FKombinacije.MjerodavnaTlacna >= 0)
+            lblAs2.Tekst += mjerodavna(FKombinacije.MjerodavnaTlacna);
+        lblPosmik.Tekst += mjerodavna(FKombinacije.MjerodavnaPosmik);
+    }
+
     // Status line and sketch.
     sbStatus = UObicanTekst(FIzvUlaz.Napomene.empty() ? R.Opis : FIzvUlaz.Napomene);
 
     alati.OsvjeziSkicu();
+}
+
+void TProzor::OdaberiArmaturuSvima(int Indeks)
+{
+    FKombinacije.Ishod = std::move(FIshod);
+    OdaberiArmaturuKombinacija(FKombinacije, Indeks);
+    FIshod = std::move(FKombinacije.Ishod);
+}
+
+std::string TProzor::NoviNaziv() const
+{
+    for (int n = 2;; ++n) {
+        const std::string ime = std::string("K").append(std::to_string(n));
+        bool zauzeto = NazivKombinacije(NazivPrve, 0) == ime;
+        for (size_t i = 0; i < tblKombinacije.size() && !zauzeto; ++i)
+            zauzeto = NazivKombinacije(tblKombinacije[i].Naziv, static_cast<int>(i) + 1) == ime;
+        if (!zauzeto)
+            return ime;
+    }
+}
+
+bool TProzor::DodajKombinaciju()
+{
+    if (BrojKombinacija() >= NajviseKombinacija) {
+        alati.Poruka(PorukaPreviseKombinacija);
+        return false;
+    }
+    TRedKombinacije r;
+    r.Naziv = NoviNaziv();
+    tblKombinacije.push_back(std::move(r));
+    tblKombinacijeIndeks = static_cast<int>(tblKombinacije.size()) - 1;
+    KombinacijaPromjena();
+    return true;
+}
+
+bool TProzor::DupliciratiKombinaciju()
+{
+    if (BrojKombinacija() >= NajviseKombinacija) {
+        alati.Poruka(PorukaPreviseKombinacija);
+        return false;
+    }
+    const bool red = tblKombinacijeIndeks >= 0 && tblKombinacijeIndeks < static_cast<int>(tblKombinacije.size());
+    TRedKombinacije r = red ? tblKombinacije[static_cast<size_t>(tblKombinacijeIndeks)]
+                            : TRedKombinacije{NazivPrve, edMEd.Tekst, edNEd.Tekst, edVEd.Tekst};
+    r.Naziv = NoviNaziv();
+    const size_t mjesto = red ? static_cast<size_t>(tblKombinacijeIndeks) + 1 : tblKombinacije.size();
+    tblKombinacije.insert(tblKombinacije.begin() + static_cast<std::ptrdiff_t>(mjesto), std::move(r));
+    tblKombinacijeIndeks = static_cast<int>(mjesto);
+    KombinacijaPromjena();
+    return true;
+}
+
+bool TProzor::UkloniKombinaciju()
+{
+    if (tblKombinacijeIndeks < 0 || tblKombinacijeIndeks >= static_cast<int>(tblKombinacije.size()))
+        return false;
+    tblKombinacije.erase(tblKombinacije.begin() + tblKombinacijeIndeks);
+    tblKombinacijeIndeks = std::min(tblKombinacijeIndeks, static_cast<int>(tblKombinacije.size()) - 1);
+    KombinacijaPromjena();
+    return true;
+}
+
+void TProzor::KombinacijaPromjena()
+{
+    UlazPromjena();
 }
 
 void TProzor::ArmaturaPromjena()
@@ -404,8 +516,14 @@ void TProzor::btnIzvjestajClick()
         const std::string stem = ImeDatoteke(FIzvUlaz.Naslov);
         const std::string mapa = alati.MapaPrograma();
         for (int pokusaj = 0; pokusaj <= 9 && spremljeno.empty(); ++pokusaj) {
-            const std::string put =
-                mapa + stem + (pokusaj == 0 ? std::string() : "_" + std::to_string(pokusaj)) + ".rtf";
+            // Appended piece by piece: g++ 12 warns falsely of overlapping
+            // memory (-Wrestrict) for "_" + std::to_string(...) inlined here.
+            std::string put = mapa + stem;
+            if (pokusaj > 0) {
+                put += '_';
+                put += std::to_string(pokusaj);
+            }
+            put += ".rtf";
             if (SpremiTekst(put, rtf))
                 spremljeno = put;
         }

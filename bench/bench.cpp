@@ -93,6 +93,12 @@ void BM_ProracunJezgra(benchmark::State& s)
 BENCHMARK(BM_ProracunJezgra)->Arg(0)->Arg(1);
 
 // A window with the inputs of a beam (case D) or a slab with mesh and bars.
+// g++ 12 warns falsely that the assignments of short literals to the field
+// texts copy overlapping memory (-Wrestrict, inlined std::string::assign).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 void Unesi(TProzor& p, bool ploca)
 {
     p.cbElement.Indeks = ploca ? 3 : 0;
@@ -105,6 +111,9 @@ void Unesi(TProzor& p, bool ploca)
     p.edVEd.Tekst = ploca ? "60" : "200";
     p.UlazPromjena();
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // "Proračun": reading, bending, layouts, shear, checks and the display.
 void BM_Proracun(benchmark::State& s)

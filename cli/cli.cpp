@@ -22,6 +22,7 @@
 #include "design/markup.h"
 #include "design/number_format.h"
 #include "json_output.h"
+#include "sustav.h"
 
 namespace {
 
@@ -47,17 +48,6 @@ struct TPrekid {
     int Kod;
     std::string Poruka;
 };
-
-char ZnakIzLokala()
-{
-    try {
-        const std::locale l("");
-        const char z = std::use_facet<std::numpunct<char>>(l).decimal_point();
-        return z == ',' ? ',' : '.';
-    } catch (const std::exception&) {
-        return '.';
-    }
-}
 
 TDatum DanasnjiDatum()
 {
@@ -130,11 +120,46 @@ void PostaviUlaz(TProzor& P, const std::map<std::string, std::string>& Ulaz)
     P.UlazPromjena();
 }
 
+// Types the load combinations into the window: the first into the fields
+// MEd, NEd and VEd, the others into the table.
+void PostaviKombinacije(TProzor& P, const std::vector<TRedKombinacije>& Kombinacije)
+{
+    if (Kombinacije.empty())
+        return;
+    P.NazivPrve = Kombinacije[0].Naziv;
+    P.edMEd.Tekst = Kombinacije[0].MEd;
+    P.edNEd.Tekst = Kombinacije[0].NEd;
+    P.edVEd.Tekst = Kombinacije[0].VEd;
+    P.tblKombinacije.assign(Kombinacije.begin() + 1, Kombinacije.end());
+    P.KombinacijaPromjena();
+}
+
+// The rows of the repeated --kombinacija "NAZIV;MEd;NEd;VEd", given in place
+// of --med, --ned and --ved.
+std::vector<TRedKombinacije> RedoviKombinacija(const std::vector<std::string>& Tekstovi,
+                                               const std::map<std::string, std::string>& Ulaz)
+{
+    std::vector<TRedKombinacije> redovi;
+    if (Tekstovi.empty())
+        return redovi;
+    for (const char* sila : {"med", "ned", "ved"})
+        if (Ulaz.count(sila))
+            throw TPrekid{2, "--kombinacija se zadaje umjesto --med, --ned i --ved."};
+    for (const std::string& t : Tekstovi) {
+        TRedKombinacije r;
+        if (!RastaviKombinaciju(t, r))
+            throw TPrekid{2, "Neispravna kombinacija: \"" + t + "\" (NAZIV;MEd;NEd;VEd ili MEd;NEd;VEd)."};
+        redovi.push_back(std::move(r));
+    }
+    return redovi;
+}
+
 // Runs one position as the window would: inputs, "Proračun", the chosen layout.
 void Izracunaj(TProzor& P, TCliAlati& Alati, const std::map<std::string, std::string>& Ulaz,
-               std::optional<int> Armatura)
+               std::optional<int> Armatura, const std::vector<TRedKombinacije>& Kombinacije = {})
 {
     PostaviUlaz(P, Ulaz);
+    PostaviKombinacije(P, Kombinacije);
     P.btnProracunClick();
     if (!P.FValjano)
         throw TPrekid{2, Alati.Poruke.empty() ? std::string() : Alati.Poruke.back()};
@@ -257,52 +282,95 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
     std::vector<std::string> stupci = CsvRed(zaglavlje, sep);
     for (auto& s : stupci) {
         s = Obrezi(s);
-        if (s != "armatura" && std::find(UlazneOpcije.begin(), UlazneOpcije.end(), s) == UlazneOpcije.end()) {
+        if (s != "armatura" && s != "kombinacija" &&
+            std::find(UlazneOpcije.begin(), UlazneOpcije.end(), s) == UlazneOpcije.end()) {
             err << "Nepoznat stupac \"" << s << "\" u zaglavlju.\n";
             return 2;
         }
     }
 
-    out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;MRd;iskoristenost\n";
+    // An optional column names the combination of a row: consecutive rows of
+    // one title that name theirs form one position.
+    const bool sKombinacijama = std::find(stupci.begin(), stupci.end(), "kombinacija") != stupci.end();
+    out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;MRd;iskoristenost"
+        << (sKombinacijama ? ";mjerodavna" : "")
+        << "\n";
     int losih = 0;
     int brojRed = 1;
     std::set<std::string> napisani;
     std::string red;
     int kod = 0;
-    while (std::getline(f, red)) {
-        ++brojRed;
-        if (Obrezi(red).empty())
-            continue;
-        const std::vector<std::string> polja = CsvRed(red, sep);
-        std::map<std::string, std::string> ulaz;
-        std::optional<int> armatura;
+    const auto greska = [&](int Red, int Kod, const std::string& Poruka) {
+        ++losih;
+        kod = std::max(kod, Kod);
+        err << "Red " << Red << ": " << Poruka << '\n';
+    };
+
+    // One position: its first row, and the rows of its further combinations.
+    struct TRedCsv {
+        int Broj = 0;
+        std::map<std::string, std::string> Ulaz;
+        std::optional<int> Armatura;
+        std::string Kombinacija;
+    };
+    std::vector<TRedCsv> grupa;
+    int losRedGrupe = 0;  // a row of the group that could not be read: the position is not run
+    const auto pozicija = [&]() {
+        if (grupa.empty())
+            return;
+        const TRedCsv& prvi = grupa.front();
+        if (losRedGrupe) {
+            greska(prvi.Broj, 2,
+                   "pozicija nije prora\xC4\x8Dunata zbog gre\xC5\xA1ke u redu " + std::to_string(losRedGrupe) + ".");
+            return;
+        }
         TCliAlati alati;
         alati.Datum = Datum;
         try {
-            if (polja.size() > stupci.size())
-                throw TPrekid{2, "Red ima vi\xC5\xA1" "e polja od zaglavlja."};
-            for (size_t i = 0; i < polja.size(); ++i) {
-                if (stupci[i] == "armatura") {
-                    if (!Obrezi(polja[i]).empty())
-                        armatura = RedniBroj(polja[i]);
-                } else {
-                    ulaz[stupci[i]] = polja[i];
+            std::vector<TRedKombinacije> kombinacije;
+            if (sKombinacijama && !prvi.Kombinacija.empty()) {
+                // A force left out of the file keeps the field's start-up text.
+                TProzor pocetni(alati);
+                for (const TRedCsv& r : grupa) {
+                    TRedKombinacije k;
+                    k.Naziv = r.Kombinacija;
+                    const auto sila = [&](const char* ime, const TUnos& polje) {
+                        const auto it = r.Ulaz.find(ime);
+                        return it != r.Ulaz.end() ? it->second : polje.Tekst;
+                    };
+                    k.MEd = sila("med", pocetni.edMEd);
+                    k.NEd = sila("ned", pocetni.edNEd);
+                    k.VEd = sila("ved", pocetni.edVEd);
+                    kombinacije.push_back(std::move(k));
                 }
             }
+            std::map<std::string, std::string> ulaz = prvi.Ulaz;
+            if (!kombinacije.empty())
+                for (const char* sila : {"med", "ned", "ved"})
+                    ulaz.erase(sila);
             TProzor P(alati);
             P.chkNosivost = Nosivost;
-            Izracunaj(P, alati, ulaz, armatura);
+            Izracunaj(P, alati, ulaz, prvi.Armatura, kombinacije);
             const TIzvUlaz& U = P.FIzvUlaz;
             const std::string jed = U.Element == VrstaGreda ? " cm2" : " cm2/m";
             std::string napomene = UObicanTekst(U.Napomene);
             for (const auto& p : alati.Poruke)
                 napomene += (napomene.empty() ? "" : " ") + p;
-            out << brojRed << ';' << CsvPolje(U.Naslov) << ';' << CsvPolje(P.cbElement.Tekst()) << ';'
+            out << prvi.Broj << ';' << CsvPolje(U.Naslov) << ';' << CsvPolje(P.cbElement.Tekst()) << ';'
                 << CsvPolje(Broj2(U.Rezultat.As1Mer) + jed) << ';' << CsvPolje(P.cbArmatura.Tekst()) << ';'
                 << (U.SavijanjeOk ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA") << ';'
                 << (U.Posmik.Ispravno ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA") << ';' << CsvPolje(napomene) << ';'
                 << (U.Nosivost.ImaMRd ? Broj2(U.Nosivost.MRd) : "") << ';'
-                << (U.Nosivost.ImaEta ? Broj2(U.Nosivost.Eta) : "") << '\n';
+                << (U.Nosivost.ImaEta ? Broj2(U.Nosivost.Eta) : "");
+            if (sKombinacijama) {
+                const TIshodKombinacija& K = P.FKombinacije;
+                const auto naziv = [&](int i) { return K.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv; };
+                out << ';'
+                    << (K.ViseKombinacija() ? CsvPolje("savijanje " + naziv(K.MjerodavnaSavijanje) + ", posmik " +
+                                                       naziv(K.MjerodavnaPosmik))
+                                            : std::string());
+            }
+            out << '\n';
             if (MapaIzvjestaja) {
                 const std::string stem = ImeDatoteke(U.Naslov);
                 std::string ime = stem;
@@ -313,15 +381,94 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
                                Izvjestaj(P));
             }
         } catch (const TPrekid& e) {
-            ++losih;
-            kod = std::max(kod, e.Kod);
-            err << "Red " << brojRed << ": " << e.Poruka << '\n';
+            greska(prvi.Broj, e.Kod, e.Poruka);
         } catch (const TGreskaUnosa& e) {
-            ++losih;
-            kod = std::max(kod, 2);
-            err << "Red " << brojRed << ": " << e.what() << '\n';
+            greska(prvi.Broj, 2, e.what());
         }
+    };
+
+    while (std::getline(f, red)) {
+        ++brojRed;
+        if (Obrezi(red).empty())
+            continue;
+        const std::vector<std::string> polja = CsvRed(red, sep);
+        TRedCsv r;
+        r.Broj = brojRed;
+        bool procitan = true;
+        try {
+            // The title and the combination are taken first, so that a row
+            // that cannot be read still stops its position.
+            std::string armatura;
+            for (size_t i = 0; i < polja.size() && i < stupci.size(); ++i) {
+                if (stupci[i] == "armatura")
+                    armatura = Obrezi(polja[i]);
+                else if (stupci[i] == "kombinacija")
+                    r.Kombinacija = Obrezi(polja[i]);
+                else
+                    r.Ulaz[stupci[i]] = polja[i];
+            }
+            if (polja.size() > stupci.size())
+                throw TPrekid{2, "Red ima vi\xC5\xA1" "e polja od zaglavlja."};
+            if (!armatura.empty())
+                r.Armatura = RedniBroj(armatura);
+        } catch (const TPrekid& e) {
+            greska(brojRed, e.Kod, e.Poruka);
+            procitan = false;
+        } catch (const TGreskaUnosa& e) {
+            greska(brojRed, 2, e.what());
+            procitan = false;
+        }
+
+        // A row that names its combination joins the position before it when
+        // that one names its combinations too and has the same title.
+        const auto naslov = [](const TRedCsv& x) {
+            const auto it = x.Ulaz.find("naslov");
+            return it == x.Ulaz.end() ? std::string() : Obrezi(it->second);
+        };
+        const bool nastavak = !r.Kombinacija.empty() && !grupa.empty() && !grupa.front().Kombinacija.empty() &&
+                              naslov(grupa.front()) == naslov(r);
+        if (!nastavak) {
+            pozicija();
+            grupa.clear();
+            losRedGrupe = 0;
+            // An unreadable row that names its combination still opens its
+            // position, which is then not run.
+            if (!procitan && !r.Kombinacija.empty())
+                losRedGrupe = brojRed;
+            if (procitan || losRedGrupe)
+                grupa.push_back(std::move(r));
+            continue;
+        }
+        if (!procitan) {
+            if (!losRedGrupe)
+                losRedGrupe = brojRed;
+            continue;
+        }
+        // The section and material columns come from the position's first row.
+        const TRedCsv& prvi = grupa.front();
+        std::string razlika;
+        for (const auto& [stupac, vrijednost] : r.Ulaz) {
+            if (stupac == "med" || stupac == "ned" || stupac == "ved" || Obrezi(vrijednost).empty())
+                continue;
+            const auto it = prvi.Ulaz.find(stupac);
+            const std::string prva = it == prvi.Ulaz.end() ? std::string() : it->second;
+            if (Obrezi(prva) != Obrezi(vrijednost)) {
+                razlika = "stupac \"" + stupac + "\" (\"" + vrijednost + "\") razlikuje se od prvog reda pozicije (\"" +
+                          prva + "\").";
+                break;
+            }
+        }
+        if (razlika.empty() && r.Armatura && r.Armatura != prvi.Armatura)
+            razlika = "stupac \"armatura\" razlikuje se od prvog reda pozicije.";
+        if (!razlika.empty()) {
+            greska(brojRed, 2, razlika);
+            if (!losRedGrupe)
+                losRedGrupe = brojRed;
+            continue;
+        }
+        grupa.push_back(std::move(r));
     }
+    pozicija();
     return losih ? kod : 0;
 }
 
@@ -334,6 +481,11 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
     for (const auto& ime : UlazneOpcije)
         app.add_option_function<std::string>("--" + ime, [&ulaz, ime](const std::string& v) { ulaz[ime] = v; },
                                              "tekst polja '" + ime + "' kako bi se upisao u prozor");
+    std::vector<std::string> kombinacije;
+    app.add_option("--kombinacija", kombinacije,
+                   "kombinacija optere\xC4\x87" "enja \"NAZIV;MEd;NEd;VEd\" (naziv se mo\xC5\xBE" "e izostaviti), "
+                   "ponovljivo, umjesto --med, --ned i --ved")
+        ->allow_extra_args(false);
     std::optional<int> armatura;
     app.add_option("--armatura", armatura, "redni broj (od 0) armature s popisa umjesto preporu\xC4\x8D" "ene");
     std::string znak;
@@ -377,7 +529,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
         alati.Datum = d;
         TProzor P(alati);
         P.chkNosivost = nosivost;
-        Izracunaj(P, alati, ulaz, armatura);
+        Izracunaj(P, alati, ulaz, armatura, RedoviKombinacija(kombinacije, ulaz));
         if (!izvjestaj.empty())
             ZapisiDatoteku(izvjestaj, Izvjestaj(P));
         if (!skica.empty())

@@ -105,6 +105,27 @@ json JsonPozicija(const TProzor& P, const std::vector<std::string>& Poruke)
         {"lblMRd", P.lblMRd.Tekst},   {"lblNosivost", P.lblNosivost.Tekst},
         {"memo", P.memRez},
     };
+    // Several combinations: each with its own design, and which governs;
+    // rezultat and posmik above are those of the governing ones.
+    const TIshodKombinacija& K = P.FKombinacije;
+    if (K.ViseKombinacija()) {
+        json kombinacije = json::array();
+        for (const TRezultatKombinacije& k : K.Kombinacije)
+            kombinacije.push_back({{"naziv", k.Kombinacija.Naziv},
+                                   {"MEd", k.Kombinacija.MEd},
+                                   {"NEd", k.Kombinacija.NEd},
+                                   {"VEd", k.Kombinacija.VEd},
+                                   {"rezultat", JsonRezultat(k.Rezultat)},
+                                   {"posmik", JsonPosmik(k.Posmik)},
+                                   {"SavijanjeOk", k.SavijanjeOk},
+                                   {"KontrolaPovrsine", k.KontrolaPovrsine},
+                                   {"nosivost", nullptr}});
+        j["kombinacije"] = std::move(kombinacije);
+        j["mjerodavna"] = {{"savijanje", K.MjerodavnaSavijanje},
+                           {"tlacna", K.MjerodavnaTlacna >= 0 ? json(K.MjerodavnaTlacna) : json(nullptr)},
+                           {"posmik", K.MjerodavnaPosmik},
+                           {"nosivost", nullptr}};
+    }
     j["poruke"] = Poruke;
     return j;
 }

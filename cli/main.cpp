@@ -1,11 +1,10 @@
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "cli.h"
+#include "sustav.h"
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    return PokreniCli(args, std::cout, std::cerr);
+    const TKonzola konzola(std::cout, std::cerr);
+    return PokreniCli(ArgumentiUtf8(argc, argv), std::cout, std::cerr);
 }

@@ -217,6 +217,16 @@ void ProracunSavijanja(TRezultat& R, TLinije* Memo, double fyk, double fck, doub
     }
     if (R.As1 < R.As1Min)
         DodajNapomenu(R, "Merodavna je minimalna armatura.");
+    // Inputs that are not numbers, or far beyond any section, give results
+    // that are not finite: such a design never passes.
+    bool konacno = true;
+    for (double v : {R.fcd, R.fyd, R.d, R.MEds, R.miEd, R.x, R.z, R.epsC, R.epsS1, R.As1, R.As2, R.As1Min,
+                     R.AsMax, R.As1Mer})
+        konacno = konacno && std::isfinite(v);
+    if (!konacno) {
+        R.Ispravno = false;
+        DodajNapomenu(R, "Rezultat nije kona{ch}an broj - provjeriti ulazne podatke.");
+    }
 
     // 11. Summary
     if (Memo)

@@ -72,8 +72,12 @@ void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, dou
     const double fcd = R.fcd * 10;
     const double fywd = R.fyd * 10;
     const double VEdN = P.VEd * 1000;
-    if (!(bw > 0) || !(d > 0))
+    // A section without width or depth carries nothing: it never passes,
+    // whoever calls the design.
+    if (!(bw > 0) || !(d > 0)) {
+        P.Ispravno = false;
         return;
+    }
 
     // 4. Resistance without shear reinforcement
     P.CRdc = 0.12;
@@ -176,6 +180,17 @@ void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, dou
         }
         if (P.AswSProv + 1e-6 < P.AswSPotr)
             P.Ispravno = false;
+    }
+
+    // Inputs that are not numbers, or far beyond any section, give results
+    // that are not finite: such a design never passes.
+    bool konacno = true;
+    for (double v : {P.VEd, P.k, P.roL, P.sigCp, P.VRdc, P.cotTheta, P.VRdMax, P.AswS, P.AswSMin, P.AswSPotr,
+                     P.sMax, P.sSpone, P.AswSProv})
+        konacno = konacno && std::isfinite(v);
+    if (!konacno && P.Ispravno) {
+        P.Ispravno = false;
+        P.Napomena = Obrezi(P.Napomena + " Rezultat nije kona{ch}an broj - provjeriti ulazne podatke.");
     }
 
     // 8. Memo

@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -15,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStringList>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <exception>
 #include <iterator>
@@ -170,7 +173,8 @@ const TVezaOznake VezeOznaka[] = {
     {&TForm1::lblVEdJed, &TProzor::lblVEdJed}, {&TForm1::lblArmatura, &TProzor::lblArmatura},
     {&TForm1::lblAs1, &TProzor::lblAs1},       {&TForm1::lblAs2, &TProzor::lblAs2},
     {&TForm1::lblSpone, &TProzor::lblSpone},   {&TForm1::lblKontrola, &TProzor::lblKontrola},
-    {&TForm1::lblPosmik, &TProzor::lblPosmik},
+    {&TForm1::lblPosmik, &TProzor::lblPosmik}, {&TForm1::lblMRd, &TProzor::lblMRd},
+    {&TForm1::lblNosivost, &TProzor::lblNosivost},
 };
 
 }  // namespace
@@ -213,6 +217,7 @@ TForm1::TForm1(std::unique_ptr<TQtAlati> Alati, QWidget* Roditelj)
     alati->PostaviProzor(this, pbSkica);
     prozor = std::make_unique<TProzor>(*alati);
     pbSkica->Crtaj = [this](TCrtac& c) { CrtajSkicu(c); };
+    pbDijagram->Crtaj = [this](TCrtac& c) { prozor->CrtajDijagramNa(c); };
     Sinkroniziraj();
     PoveziDogadjaje();
 
@@ -294,6 +299,26 @@ void TForm1::NapraviKontrole()
     pbSkica = Kontrola<TSkica>(pnlSkica, "pbSkica", 1, 1, 652, 288);
     pbSkica->setAttribute(Qt::WA_OpaquePaintEvent);
 
+    // The sketch area holds two pages: the sketch and the M–N diagram. The
+    // paint boxes fill their panels inside the bevel.
+    tabSkica = Kontrola<QTabWidget>(this, "tabSkica", 348, 6, 654, 290);
+    pnlDijagram = Kontrola<QFrame>(nullptr, "pnlDijagram", 0, 0, 654, 264);
+    pnlDijagram->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlDijagram->setLineWidth(1);
+    pnlDijagram->setPalette(bijela);
+    pnlDijagram->setAutoFillBackground(true);
+    pbDijagram = Kontrola<TSkica>(pnlDijagram, "pbDijagram", 1, 1, 652, 262);
+    pbDijagram->setAttribute(Qt::WA_OpaquePaintEvent);
+    for (auto [panel, box] : {std::pair<QFrame*, TSkica*>{pnlSkica, pbSkica}, {pnlDijagram, pbDijagram}}) {
+        auto* raspored = new QVBoxLayout(panel);
+        raspored->setContentsMargins(1, 1, 1, 1);
+        raspored->addWidget(box);
+    }
+    tabSkica->addTab(pnlSkica, QStringLiteral("Skica"));
+    tabSkica->addTab(pnlDijagram, Q(TProzor::TekstDijagramMN));
+    chkNosivost = Kontrola<QCheckBox>(this, "chkNosivost", 8, 558, 330, 20);
+    chkNosivost->setText(Q(TProzor::TekstProvjeraNosivosti));
+
     // Rezultati
     gbRezultati = Grupa(this, "gbRezultati", 348, 302, 654, 272, QStringLiteral("Rezultati"));
     lblArmatura = Oznaka(gbRezultati, "lblArmatura", 12, 27);
@@ -305,7 +330,10 @@ void TForm1::NapraviKontrole()
     lblPosmik = Oznaka(gbRezultati, "lblPosmik", 400, 78);
     lblKontrola->setFont(FontProzora(12, true));
     lblPosmik->setFont(FontProzora(12, true));
-    memRez = Kontrola<QPlainTextEdit>(gbRezultati, "memRez", 12, 120, 630, 142);
+    lblNosivost = Oznaka(gbRezultati, "lblNosivost", 400, 98);
+    lblNosivost->setFont(FontProzora(12, true));
+    lblMRd = Oznaka(gbRezultati, "lblMRd", 12, 118);
+    memRez = Kontrola<QPlainTextEdit>(gbRezultati, "memRez", 12, 138, 630, 124);
     memRez->setReadOnly(true);
     memRez->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memRez->setFocusPolicy(Qt::StrongFocus);
@@ -332,7 +360,7 @@ void TForm1::NapraviKontrole()
     // Tab order: the groups from top to bottom, then the buttons, then the
     // results.
     QWidget* redoslijed[] = {edNaslov, cbElement, cbBeton, cbCelik, edAlfaCC, edB, edH, edD1, edMEd,
-                             edNEd, edVEd, edAlfaS, edPct, btnProracun, btnIzvjestaj, cbArmatura, memRez};
+                             edNEd, edVEd, edAlfaS, edPct, btnProracun, btnIzvjestaj, chkNosivost, cbArmatura, memRez};
     for (size_t i = 1; i < std::size(redoslijed); ++i)
         QWidget::setTabOrder(redoslijed[i - 1], redoslijed[i]);
 }
@@ -356,6 +384,8 @@ void TForm1::PoveziDogadjaje()
                 Dogadjaj([this] { prozor->UlazPromjena(); });
         });
     }
+    connect(chkNosivost, &QCheckBox::toggled, this,
+            [this](bool v) { Dogadjaj([this, v] { prozor->chkNosivost = v; }); });
     connect(btnProracun, &QPushButton::clicked, this, [this] { Dogadjaj([this] { prozor->btnProracunClick(); }); });
     connect(btnIzvjestaj, &QPushButton::clicked, this,
             [this] { Dogadjaj([this] { prozor->btnIzvjestajClick(); }); });
@@ -432,6 +462,13 @@ void TForm1::Sinkroniziraj()
         memRez->setPlainText(memo);
 
     sbStatusTekst->setText(Q(p.sbStatus));
+
+    {
+        const QSignalBlocker b(chkNosivost);
+        chkNosivost->setChecked(p.chkNosivost);
+    }
+    // The diagram follows every change of the result or the layout.
+    pbDijagram->update();
 }
 
 void TForm1::CrtajSkicu(TCrtac& Crtac)

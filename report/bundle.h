@@ -6,6 +6,7 @@
 #include "design/bending.h"
 #include "design/capacity.h"
 #include "design/shear.h"
+#include "drawing/sketch.h"
 #include "reinforcement/options.h"
 
 struct TIzvUlaz {
@@ -17,7 +18,8 @@ struct TIzvUlaz {
     TArmOpcija Odabrana;
     bool ImaTlacnu = false;
     TArmOpcija Tlacna;
-    std::string Skica;  // metafile bytes
+    std::string Skica;          // metafile bytes, for the RTF report
+    TCrtezPodaci SkicaPodaci;   // what the sketch is drawn from, for the PDF report
     double sMaxGlavne = 0;
     double sMaxRazdjelne = 0;
     double AsRazMin = 0;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "design/number_format.h"
+#include "drawing/sketch.h"
 #include "report/report_parts.h"
+#include "report/rtf_document.h"
 
 namespace izvjestaj {
 
@@ -19,16 +21,16 @@ TKontekst::TKontekst(const TIzvUlaz& u) : U(u)
     As2Prov = U.ImaTlacnu ? U.Tlacna.As : 0;
 }
 
-void TrakaOk(TRtf& R, std::string_view Tekst) { R.Traka(Tekst, RtfBoja::OkPozadina, RtfBoja::OkRub); }
+void TrakaOk(TDokument& R, const TTekst& Tekst) { R.Traka(Tekst, BojaIzvjestaja::OkPozadina, BojaIzvjestaja::OkRub); }
 
-void TrakaGreska(TRtf& R, std::string_view Tekst)
+void TrakaGreska(TDokument& R, const TTekst& Tekst)
 {
-    R.Traka(Tekst, RtfBoja::GreskaPozadina, RtfBoja::GreskaRub);
+    R.Traka(Tekst, BojaIzvjestaja::GreskaPozadina, BojaIzvjestaja::GreskaRub);
 }
 
-void TrakaInfo(TRtf& R, std::string_view Tekst) { R.Traka(Tekst, RtfBoja::InfoPozadina, RtfBoja::Naslov); }
+void TrakaInfo(TDokument& R, const TTekst& Tekst) { R.Traka(Tekst, BojaIzvjestaja::InfoPozadina, BojaIzvjestaja::Naslov); }
 
-void NaslovniBlok(TRtf& R, const TKontekst& K)
+void NaslovniBlok(TDokument& R, const TKontekst& K)
 {
     const TIzvUlaz& U = K.U;
     R.Odlomak(Bold(T(K.Greda ? "DIMENZIONIRANJE AB GREDE" : "DIMENZIONIRANJE AB PLO{CH}E")), 30, 1, 0, 0, 40);
@@ -65,7 +67,7 @@ std::string Klasa(char Slovo, double Cvrstoca)
 
 }  // namespace
 
-void Materijali(TRtf& R, const TKontekst& K)
+void Materijali(TDokument& R, const TKontekst& K)
 {
     const TRezultat& r = K.U.Rezultat;
     const std::vector<int> sirine = {1000, 1100, 2150, 2700, 2688};
@@ -90,11 +92,15 @@ void Materijali(TRtf& R, const TKontekst& K)
               19, 3, 0, 80, 40);
 }
 
-void Geometrija(TRtf& R, const TKontekst& K)
+void Geometrija(TDokument& R, const TKontekst& K)
 {
     const TRezultat& r = K.U.Rezultat;
     R.Poglavlje("2.", "GEOMETRIJA");
-    R.Slika(K.U.Skica, 1650, 700);
+    TSlika slika{K.U.Skica, {}, 1650, 700};
+    const TCrtezPodaci& P = K.U.SkicaPodaci;
+    if (P.b > 0 && P.h > 0 && P.d > 0)
+        slika.Crtaj = [&P](TCrtac& c) { CrtajSkicu(c, P); };
+    R.Slika(slika);
     if (K.Greda) {
         const std::vector<int> sirine = {1300, 1300, 1700, 1700, 2138, 1500};
         R.RedTablice({T("{SH}irina b"), T("Visina h"), T("d_1_ (te{zh}i{sh}te vla{ch}ne)"),
@@ -115,7 +121,7 @@ void Geometrija(TRtf& R, const TKontekst& K)
     }
 }
 
-void Djelovanja(TRtf& R, const TKontekst& K)
+void Djelovanja(TDokument& R, const TKontekst& K)
 {
     const TRezultat& r = K.U.Rezultat;
     R.Poglavlje("3.", "DJELOVANJA");
@@ -130,11 +136,10 @@ void Djelovanja(TRtf& R, const TKontekst& K)
 
 }  // namespace izvjestaj
 
-std::string NapisiIzvjestaj(const TIzvUlaz& U, int Dan, int Mjesec, int Godina)
+void SastaviIzvjestaj(TDokument& R, const TIzvUlaz& U, int Dan, int Mjesec, int Godina)
 {
     using namespace izvjestaj;
     const TKontekst K(U);
-    TRtf R;
     R.Okvir(U.Naslov,
             K.Greda ? "Stati{ch}ki prora{ch}un {--} dimenzioniranje grede"
                     : "Stati{ch}ki prora{ch}un {--} dimenzioniranje plo{ch}e",
@@ -151,5 +156,11 @@ std::string NapisiIzvjestaj(const TIzvUlaz& U, int Dan, int Mjesec, int Godina)
     if (U.NosivostUIzvjestaju && U.Nosivost.Izracunata)
         NosivostArmature(R, K);
     R.Kraj();
-    return std::move(R.Tekst);
+}
+
+std::string NapisiIzvjestaj(const TIzvUlaz& U, int Dan, int Mjesec, int Godina)
+{
+    TRtfDokument R;
+    SastaviIzvjestaj(R, U, Dan, Mjesec, Godina);
+    return std::move(R.Tekst());
 }

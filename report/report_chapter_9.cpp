@@ -7,7 +7,7 @@
 
 namespace izvjestaj {
 
-void NosivostArmature(TRtf& R, const TKontekst& K)
+void NosivostArmature(TDokument& R, const TKontekst& K)
 {
     const TNosivost& N = K.U.Nosivost;
     const std::string jN = K.JedinicaSile;
@@ -34,7 +34,11 @@ void NosivostArmature(TRtf& R, const TKontekst& K)
         if (N.ImaEta)
             R.Stavka("Iskori{sh}tenost:", T("η = M_Ed_/M_Rd_^+^(N_Ed_) = ") + Bold(D(Broj2(N.Eta))));
     }
-    R.Slika(DajWmf(SirinaSkice, VisinaSkice, [&](TCrtac& c) { CrtajDijagramMN(c, N, !K.Greda); }), 1650, 700);
+    // The diagram as a metafile for formats that embed one, and as the drawing for the others.
+    const bool ploca = !K.Greda;
+    const auto crtaj = [&N, ploca](TCrtac& c) { CrtajDijagramMN(c, N, ploca); };
+    const std::string wmf = DajWmf(SirinaSkice, VisinaSkice, crtaj);
+    R.Slika(TSlika{wmf, crtaj, 1650, 700});
 
     // The band prints each relation as it holds.
     std::string t;

@@ -12,7 +12,7 @@ double Ekscentricitet(const TRezultat& r) { return r.NEd != 0 ? r.MEd / r.NEd * 
 
 }  // namespace
 
-void Savijanje(TRtf& R, const TKontekst& K)
+void Savijanje(TDokument& R, const TKontekst& K)
 {
     const TRezultat& r = K.U.Rezultat;
     R.Poglavlje("4.", "PRORA{CH}UN NA SAVIJANJE");
@@ -42,7 +42,7 @@ void Savijanje(TRtf& R, const TKontekst& K)
                  sirine, false, false, true);
 }
 
-void PotrebnaArmatura(TRtf& R, const TKontekst& K)
+void PotrebnaArmatura(TDokument& R, const TKontekst& K)
 {
     const TRezultat& r = K.U.Rezultat;
     const std::string& JP = K.JedinicaPovrsine;

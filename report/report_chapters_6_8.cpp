@@ -13,13 +13,13 @@ const char* VRdMaxUsporedba(const TPosmik& p) { return p.VRdMax >= p.VEd ? "  {g
 
 }  // namespace
 
-void OdabranaArmatura(TRtf& R, const TKontekst& K)
+void OdabranaArmatura(TDokument& R, const TKontekst& K)
 {
     const TIzvUlaz& U = K.U;
     const TArmOpcija& O = U.Odabrana;
     const std::vector<int> sirine = {2800, 4038, 2800};
     R.Poglavlje("6.", "ODABRANA ARMATURA");
-    R.RedTablice({T("Armatura"), T("Odabrano"), T("A_s,prov_ (") + D(K.JedinicaPovrsine.substr(1)) + ")"}, sirine,
+    R.RedTablice({T("Armatura"), T("Odabrano"), T("A_s,prov_ (") + D(K.JedinicaPovrsine.substr(1)) + D(")")}, sirine,
                  true, false, false);
     R.RedTablice({T(K.Greda ? "Vla{ch}na (donja), A_s1_" : "Glavna vla{ch}na, A_s1_"),
                   Bold(D(U.ImaOdabranu ? OpisOpcije(O, U.Element) : "-")), D(Broj2(K.As1Prov))},
@@ -40,7 +40,7 @@ void OdabranaArmatura(TRtf& R, const TKontekst& K)
                          sirine, false, false, false);
     }
 
-    const std::string razdjelna = T("Razdjelna (popre{ch}na)");
+    const TTekst razdjelna = T("Razdjelna (popre{ch}na)");
     if (U.Element == VrstaPlocaSipke) {
         if (U.ImaRazdjelnu)
             R.RedTablice({razdjelna, D(OpisOpcije(U.Razdjelna, VrstaPlocaSipke)), D(Broj2(U.Razdjelna.As))}, sirine,
@@ -53,7 +53,7 @@ void OdabranaArmatura(TRtf& R, const TKontekst& K)
         R.RedTablice({razdjelna, D(opis), D(Broj2(O.AsRaz))}, sirine, false, true, false);
     }
 
-    const std::string tlacna = T("Gornja (tla{ch}na), A_s2_");
+    const TTekst tlacna = T("Gornja (tla{ch}na), A_s2_");
     if (U.ImaTlacnu)
         R.RedTablice({tlacna, D(OpisOpcije(U.Tlacna, K.Greda ? VrstaGreda : VrstaPlocaSipke)), D(Broj2(K.As2Prov))},
                      sirine, false, true, false);
@@ -75,14 +75,14 @@ void OdabranaArmatura(TRtf& R, const TKontekst& K)
                       T("iskori{sh}tenost A_s1,req_/A_s1,prov_ = ") + D(P + " %."),
                   20, 1, 0, 20, 60);
     }
-    const std::string kontrola = T("Kontrola:  " + U.KontrolaPovrsine);
+    const TTekst kontrola = T("Kontrola:  " + U.KontrolaPovrsine);
     if (U.SavijanjeOk)
         TrakaOk(R, kontrola);
     else
         TrakaGreska(R, kontrola);
 }
 
-void PoprecnaSila(TRtf& R, const TKontekst& K)
+void PoprecnaSila(TDokument& R, const TKontekst& K)
 {
     const TPosmik& p = K.U.Posmik;
     R.Poglavlje("7.", "POPRE{CH}NA SILA (6.2)");
@@ -139,7 +139,7 @@ void PoprecnaSila(TRtf& R, const TKontekst& K)
         TrakaGreska(R, T("Kontrola:  popre{ch}na sila  {->}  NE ZADOVOLJAVA"));
 }
 
-void Napomene(TRtf& R, const TKontekst& K)
+void Napomene(TDokument& R, const TKontekst& K)
 {
     R.Poglavlje("8.", "NAPOMENE");
     R.Odlomak(K.U.Napomene.empty() ? T("Nema.") : D(K.U.Napomene), 21, 1, 0, 40, 40);

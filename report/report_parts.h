@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "report/bundle.h"
-#include "report/rtf.h"
+#include "report/document.h"
 
 namespace izvjestaj {
 
@@ -24,25 +24,25 @@ struct TKontekst {
 };
 
 // Fixed texts, formulas and labels: the toggles are formatting.
-inline std::string T(std::string_view s) { return URtfTekst(s); }
+inline TTekst T(std::string_view s) { return Oznaceno(s); }
 // Numbers, titles, catalogue names and result texts: the toggles are characters.
-inline std::string D(std::string_view s) { return URtfDoslovno(s); }
-inline std::string Bold(std::string_view s) { return "{\\b " + std::string(s) + "}"; }
+inline TTekst D(std::string_view s) { return Doslovno(s); }
+inline TTekst Bold(TTekst s) { return Podebljano(std::move(s)); }
 
 // Verdict and information bands.
-void TrakaOk(TRtf& R, std::string_view Tekst);
-void TrakaGreska(TRtf& R, std::string_view Tekst);
-void TrakaInfo(TRtf& R, std::string_view Tekst);
+void TrakaOk(TDokument& R, const TTekst& Tekst);
+void TrakaGreska(TDokument& R, const TTekst& Tekst);
+void TrakaInfo(TDokument& R, const TTekst& Tekst);
 
-void NaslovniBlok(TRtf& R, const TKontekst& K);
-void Materijali(TRtf& R, const TKontekst& K);       // 1.
-void Geometrija(TRtf& R, const TKontekst& K);       // 2.
-void Djelovanja(TRtf& R, const TKontekst& K);       // 3.
-void Savijanje(TRtf& R, const TKontekst& K);        // 4.
-void PotrebnaArmatura(TRtf& R, const TKontekst& K); // 5.
-void OdabranaArmatura(TRtf& R, const TKontekst& K); // 6.
-void PoprecnaSila(TRtf& R, const TKontekst& K);     // 7.
-void Napomene(TRtf& R, const TKontekst& K);         // 8.
-void NosivostArmature(TRtf& R, const TKontekst& K); // 9., when asked for
+void NaslovniBlok(TDokument& R, const TKontekst& K);
+void Materijali(TDokument& R, const TKontekst& K);       // 1.
+void Geometrija(TDokument& R, const TKontekst& K);       // 2.
+void Djelovanja(TDokument& R, const TKontekst& K);       // 3.
+void Savijanje(TDokument& R, const TKontekst& K);        // 4.
+void PotrebnaArmatura(TDokument& R, const TKontekst& K); // 5.
+void OdabranaArmatura(TDokument& R, const TKontekst& K); // 6.
+void PoprecnaSila(TDokument& R, const TKontekst& K);     // 7.
+void Napomene(TDokument& R, const TKontekst& K);         // 8.
+void NosivostArmature(TDokument& R, const TKontekst& K); // 9., when asked for
 
 }  // namespace izvjestaj

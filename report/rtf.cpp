@@ -292,10 +292,19 @@ void TRtf::Okvir(std::string_view NaslovPozicije, std::string_view NaslovDokumen
     const std::string pozicija = URtfDoslovno(NaslovPozicije);
     Tekst += "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\r\n";
     Tekst += "{\\fonttbl{\\f0\\fswiss\\fcharset238 Calibri;}{\\f1\\fswiss\\fcharset0 Arial;}}\r\n";
-    Tekst += "{\\colortbl;\\red31\\green42\\blue54;\\red44\\green82\\blue130;\\red107\\green119\\blue133;"
-             "\\red238\\green242\\blue247;\\red247\\green249\\blue251;\\red232\\green240\\blue250;"
-             "\\red234\\green245\\blue234;\\red184\\green194\\blue204;\\red192\\green57\\blue43;"
-             "\\red253\\green236\\blue234;\\red46\\green125\\blue50;}\r\n";
+    // Colour 0 is the automatic colour; the table lists the report's colours 1 on.
+    Tekst += "{\\colortbl;";
+    for (size_t i = 1; i < PaletaIzvjestaja.size(); ++i) {
+        const TBoja b = PaletaIzvjestaja[i];
+        Tekst += "\\red";
+        DodajBroj(Tekst, static_cast<int>(b & 0xFFu));
+        Tekst += "\\green";
+        DodajBroj(Tekst, static_cast<int>((b >> 8) & 0xFFu));
+        Tekst += "\\blue";
+        DodajBroj(Tekst, static_cast<int>((b >> 16) & 0xFFu));
+        Tekst += ';';
+    }
+    Tekst += "}\r\n";
     Tekst += "{\\info{\\title ";
     Tekst += pozicija;
     Tekst += "}{\\author Kvadrelon}}\r\n";

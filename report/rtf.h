@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "design/markup.h"
+#include "report/document.h"
 
 // Markup tokens tried by the RTF conversion, in table order; the first match
 // wins. The same table as the other renderers use.
@@ -33,23 +34,11 @@ void DodajRtfZnak(std::string& out, char32_t cp);
 // Date of the page header: "dd.mm.yyyy.".
 std::string RtfDatum(int Dan, int Mjesec, int Godina);
 
-// Colour indices of the document's colour table.
-namespace RtfBoja {
-constexpr int Tekst = 1;          // body text
-constexpr int Naslov = 2;         // headings, rule of information bands
-constexpr int Sivo = 3;           // header, footer, labels, secondary text
-constexpr int Zaglavlje = 4;      // shading of table header rows
-constexpr int PrviStupac = 5;     // shading of the first cell of a data row
-constexpr int InfoPozadina = 6;   // information band
-constexpr int OkPozadina = 7;     // passed-check band
-constexpr int Obrub = 8;          // cell borders, rule under the header
-constexpr int GreskaRub = 9;      // rule of failed-check bands
-constexpr int GreskaPozadina = 10;
-constexpr int OkRub = 11;
-}  // namespace RtfBoja
+// Colour indices of the document's colour table: the report's colours.
+namespace RtfBoja = BojaIzvjestaja;
 
 // Text width of the A4 page between the margins, twips.
-constexpr int RtfSirinaTeksta = 9638;
+constexpr int RtfSirinaTeksta = SirinaTekstaIzvjestaja;
 
 // The document written so far, with append-only primitives. Text arguments
 // are RTF already unless a comment says markup.

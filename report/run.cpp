@@ -19,10 +19,13 @@ constexpr double NajvecaSila = 1e9;       // kN, kNm
 
 bool DuljinaUPodrucju(double x) { return x >= NajmanjaDuljina && x <= NajvecaDuljina; }
 
+}  // namespace
+
 // The first range an input leaves, or nullptr. The moment and the shear
 // force are taken as magnitudes.
-const char* GreskaPodrucja(const TUlazProracuna& U, double b)
+const char* GreskaPodrucja(const TUlazProracuna& U)
 {
+    const double b = SirinaProracuna(U);
     const double MEd = std::fabs(U.MEd);
     const double VEd = std::fabs(U.VEd);
     if (U.alfaCC < 0.80 || U.alfaCC > 1.00)
@@ -38,6 +41,8 @@ const char* GreskaPodrucja(const TUlazProracuna& U, double b)
         return PorukaIzvanPodrucja;
     return nullptr;
 }
+
+namespace {
 
 // Bending design with its memo lines; a slab's lines start with the strip.
 void Savijanje(TIshodProracuna& I, double b)
@@ -80,21 +85,30 @@ std::string PorukaBezArmature(VrstaElementa Element, double As)
 
 // The recommended layout of the compression reinforcement As2: beam bars for
 // a beam, bars for any slab.
-void TlacnaArmatura(TIshodProracuna& I, double b)
+void TlacnaArmatura(TIshodProracuna& I)
 {
-    const double As2 = I.Rezultat.As2;
-    if (As2 <= 0)
-        return;
-    const VrstaElementa vrsta = I.Ulaz.Element == VrstaGreda ? VrstaGreda : VrstaPlocaSipke;
-    const TArmLista lista = Opcije(vrsta, As2, b, I.Ulaz.d1, I.Ulaz.h);
-    const int j = PreporucenaOpcija(lista, vrsta);
-    if (j >= 0) {
-        I.Tlacna = lista[static_cast<size_t>(j)];
-        I.ImaTlacnu = true;
-    }
+    I.ImaTlacnu = PreporucenaTlacna(I.Ulaz, I.Rezultat.As2, I.Tlacna);
 }
 
 }  // namespace
+
+double SirinaProracuna(const TUlazProracuna& U)
+{
+    return U.Element == VrstaGreda ? U.b : SirinaPojasaPloce;
+}
+
+bool PreporucenaTlacna(const TUlazProracuna& U, double As2, TArmOpcija& Tlacna)
+{
+    if (!(As2 > 0))
+        return false;
+    const VrstaElementa vrsta = U.Element == VrstaGreda ? VrstaGreda : VrstaPlocaSipke;
+    const TArmLista lista = Opcije(vrsta, As2, SirinaProracuna(U), U.d1, U.h);
+    const int j = PreporucenaOpcija(lista, vrsta);
+    if (j < 0)
+        return false;
+    Tlacna = lista[static_cast<size_t>(j)];
+    return true;
+}
 
 std::string JedinicaPovrsine(VrstaElementa Element)
 {
@@ -105,8 +119,8 @@ TIshodProracuna Proracun(const TUlazProracuna& Ulaz)
 {
     TIshodProracuna I;
     I.Ulaz = Ulaz;
-    const double b = Ulaz.Element == VrstaGreda ? Ulaz.b : SirinaPojasaPloce;
-    if (const char* greska = GreskaPodrucja(Ulaz, b)) {
+    const double b = SirinaProracuna(Ulaz);
+    if (const char* greska = GreskaPodrucja(Ulaz)) {
         I.Greska = greska;
         return I;
     }
@@ -118,7 +132,7 @@ TIshodProracuna Proracun(const TUlazProracuna& Ulaz)
         I.PorukaBezArmature = PorukaBezArmature(Ulaz.Element, As1Mer);
     else
         I.Preporucena = std::max(PreporucenaOpcija(I.Opcije, Ulaz.Element), 0);
-    TlacnaArmatura(I, b);
+    TlacnaArmatura(I);
 
     OdaberiArmaturu(I, Ulaz.Izbor == IzborPreporucene ? I.Preporucena : Ulaz.Izbor);
     return I;

@@ -65,6 +65,17 @@ TIshodProracuna Proracun(const TUlazProracuna& Ulaz);
 // the detailing checks, and the memo. I must hold a valid run.
 void OdaberiArmaturu(TIshodProracuna& I, int Indeks);
 
+// The first range an input leaves (one of the messages below), or nullptr.
+const char* GreskaPodrucja(const TUlazProracuna& U);
+
+// The width the section is designed with, cm: b of a beam, the strip of a slab.
+double SirinaProracuna(const TUlazProracuna& U);
+
+// The recommended layout of the compression reinforcement for the area As2
+// (beam bars for a beam, bars for any slab); false when As2 is not positive
+// or no layout provides it.
+bool PreporucenaTlacna(const TUlazProracuna& U, double As2, TArmOpcija& Tlacna);
+
 // Unit of the reinforcement areas: " cm2" for a beam, " cm2/m" for slabs.
 std::string JedinicaPovrsine(VrstaElementa Element);
 

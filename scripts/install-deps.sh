@@ -2,6 +2,9 @@
 # Installs the Debian packages Kvadrelon needs.
 #   scripts/install-deps.sh run    what building and running the program needs
 #   scripts/install-deps.sh test   that, plus what the tests and benchmarks need
+#   scripts/install-deps.sh windows  the cross-build for Windows and its test run
+#                                  under wine (scripts/windows.sh)
+#   scripts/install-deps.sh paket  what scripts/package.sh needs besides the above
 set -euo pipefail
 profil=${1:-run}
 
@@ -14,6 +17,20 @@ if [ "$profil" = test ]; then
            libreoffice-writer-nogui libreoffice-draw-nogui poppler-utils time)
 fi
 
+if [ "$profil" = windows ]; then
+  # mingw-w64's g++ with POSIX threads (std::thread, std::mutex of C++20),
+  # wine64 runs the Windows programs, googletest is the GoogleTest source,
+  # built for the cross-compiler; JSON and CLI11 are header-only; python3
+  # compares the JSON outputs of the two builds number by number.
+  paketi=(cmake make googletest g++-mingw-w64-x86-64-posix wine64
+          nlohmann-json3-dev libcli11-dev python3)
+fi
+if [ "$profil" = paket ]; then
+  # What running the program needs, plus dpkg-shlibdeps (found by cpack for
+  # the Debian package's dependencies) and zip for the Windows zip.
+  paketi+=(dpkg-dev file zip)
+fi
+
 nedostaju=()
 for p in "${paketi[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || nedostaju+=("$p")
@@ -21,7 +38,16 @@ done
 [ ${#nedostaju[@]} -eq 0 ] && exit 0
 
 SUDO=
-[ "$(id -u)" = 0 ] || SUDO=sudo
+if [ "$(id -u)" != 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Nedostaju paketi: ${nedostaju[*]}" >&2
+    echo "sudo nije instaliran; kao root pokrenite:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${nedostaju[*]}" >&2
+    echo "ili: su -c 'bash $(realpath "$0") $profil'" >&2
+    exit 1
+  fi
+  SUDO=sudo
+fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${nedostaju[@]}"

@@ -17,6 +17,7 @@
 #include "app/window.h"
 #include "design/number_format.h"
 #include "fake_toolkit.h"
+#include "support/pomoc.h"
 
 namespace {
 
@@ -26,6 +27,13 @@ std::string Procitaj(const fs::path& put)
 {
     std::ifstream f(put, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// The path's UTF-8 text, on Windows too (where string() is the ANSI code page).
+std::string Utf8(const fs::path& p)
+{
+    const std::u8string u = p.u8string();
+    return {u.begin(), u.end()};
 }
 
 int BrojDatoteka(const fs::path& d)
@@ -38,14 +46,8 @@ int BrojDatoteka(const fs::path& d)
 
 class Spremanje : public testing::Test {
 protected:
-    fs::path d = fs::temp_directory_path() /
-                 ("kvadrelon-spremanje-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override
-    {
-        PostaviDecimalniZnak('.');
-        fs::remove_all(d);
-        fs::create_directories(d);
-    }
+    fs::path d = kvtest::NovaMapa("spremanje");
+    void SetUp() override { PostaviDecimalniZnak('.'); }
     void TearDown() override
     {
         std::error_code ec;
@@ -91,8 +93,8 @@ TEST_F(Spremanje, WriteProtectedReportIsNotReplaced)
 
     // The export then takes the next free name and says where it went.
     TLazniAlati alati;
-    alati.Program = d.string() + "/";
-    alati.Privremena = d.string() + "/";
+    alati.Program = (d / "").string();
+    alati.Privremena = (d / "").string();
     TProzor p(alati);
     p.edNaslov.Tekst = "Greda";
     p.btnIzvjestajClick();
@@ -111,8 +113,8 @@ TEST_F(Spremanje, LongestTitleOfWideCharactersIsSaved)
         naslov += "\xF0\x9F\x98\x80";
     const std::string stem = ImeDatoteke(naslov);
     ASSERT_EQ(stem.size(), 240u);
-    const fs::path put = d / (stem + "_9.rtf");
-    EXPECT_TRUE(SpremiTekst(put.string(), "izvjestaj"));
+    const fs::path put = d / fs::u8path(stem + "_9.rtf");
+    EXPECT_TRUE(SpremiTekst(Utf8(put), "izvjestaj"));
     EXPECT_EQ(Procitaj(put), "izvjestaj");
     EXPECT_EQ(BrojDatoteka(d), 1);
 }
@@ -125,3 +127,62 @@ TEST_F(Spremanje, MissingFolderFailsAndCreatesNothing)
 }
 
 }  // namespace
+
+// Titles that a file name cannot hold as they are, on Windows or anywhere:
+// the stem and the report's whole name must be what is expected and be
+// saved under exactly that name (under wine, by Windows' own rules).
+TEST_F(Spremanje, FileNamesFromTitles)
+{
+    const struct {
+        const char* naslov;
+        const char* stem;
+    } slucajevi[] = {
+        // device names, in any case, also before a dot or blanks
+        {"CON", "CON_"},
+        {"con", "con_"},
+        {"Nul", "Nul_"},
+        {"PRN", "PRN_"},
+        {"aux", "aux_"},
+        {"COM1", "COM1_"},
+        {"com9", "com9_"},
+        {"LPT1", "LPT1_"},
+        {"lpt5", "lpt5_"},
+        {"COM\xC2\xB9", "COM\xC2\xB9_"},
+        {"CONOUT$", "CONOUT$_"},
+        {"CON.txt", "CON_.txt"},
+        {"nul .greda", "nul_ .greda"},
+        {"  AUX  ", "AUX_"},
+        // names that only look like them stay
+        {"CONTROLA", "CONTROLA"},
+        {"COM10", "COM10"},
+        {"LPT", "LPT"},
+        {"Greda CON", "Greda CON"},
+        {"COM1a", "COM1a"},
+        // characters Windows forbids
+        {"G1\\2", "G1_2"},
+        {"G1/2", "G1_2"},
+        {"Os: A", "Os_ A"},
+        {"G*", "G_"},
+        {"G?", "G_"},
+        {"\"G\"", "_G_"},
+        {"<G>", "_G_"},
+        {"G|P", "G_P"},
+        {"a\tb\rc", "a_b_c"},
+        // Croatian letters are kept
+        {"Ploča P1", "Ploča P1"},
+        {"ČĆĐŠŽ čćđšž", "ČĆĐŠŽ čćđšž"},
+        {"Greda 101", "Greda 101"},
+    };
+    for (const auto& s : slucajevi) {
+        const std::string stem = ImeDatoteke(s.naslov);
+        EXPECT_EQ(stem, s.stem) << s.naslov;
+        const fs::path put = d / fs::u8path(stem + ".rtf");
+        ASSERT_TRUE(SpremiTekst(Utf8(put), "izvjestaj")) << s.naslov;
+        // exactly one file, with the expected name
+        ASSERT_EQ(BrojDatoteka(d), 1) << s.naslov;
+        const fs::path napisana = fs::directory_iterator(d)->path().filename();
+        EXPECT_EQ(Utf8(napisana), stem + ".rtf") << s.naslov;
+        EXPECT_EQ(Procitaj(put), "izvjestaj") << s.naslov;
+        fs::remove(put);
+    }
+}

@@ -11,8 +11,9 @@ class TLazniAlati : public TAlati {
 public:
     std::vector<std::string> Poruke;
     std::vector<std::string> Otvoreni;
-    std::string Program = "/tmp/";
-    std::string Privremena = "/tmp/";
+    // No folder by default: a test that saves gives folders of its own.
+    std::string Program = "/nonexistent/kvadrelon-test/";
+    std::string Privremena = "/nonexistent/kvadrelon-test/";
     TDatum Datum{5, 3, 2026};
     int Cekanja = 0;
     int NajviseCekanja = 0;

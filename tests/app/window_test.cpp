@@ -6,13 +6,22 @@
 #include "app/export.h"
 #include "app/window.h"
 #include "design/number_format.h"
-#include "drawing/recording_surface.h"
+#include "support/recording_surface.h"
 #include "drawing/sketch.h"
 #include "fake_toolkit.h"
+#include "support/pomoc.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The path's UTF-8 text, as the window logic keeps it (on Windows string()
+// would be the ANSI code page).
+std::string Utf8(const fs::path& p)
+{
+    const std::u8string u = p.u8string();
+    return {u.begin(), u.end()};
+}
 
 class Prozor : public testing::Test {
 protected:
@@ -232,8 +241,9 @@ TEST_F(Prozor, RangeBounds)
         p.edD1.Tekst = r.d1;
         const bool ok = p.Proracunaj();
         EXPECT_EQ(ok, r.poruka == nullptr) << r.alfaCC << " " << r.alfaS << " " << r.pct << " " << r.d1;
-        if (r.poruka)
+        if (r.poruka) {
             EXPECT_EQ(alati.Poruke, std::vector<std::string>{r.poruka});
+        }
     }
 }
 
@@ -388,13 +398,11 @@ protected:
     void SetUp() override
     {
         Prozor::SetUp();
-        mapa = fs::temp_directory_path() / ("kvadrelon-izvoz-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(mapa);
+        mapa = kvtest::NovaMapa("izvoz");
         fs::create_directories(mapa / "program");
         fs::create_directories(mapa / "tmp");
-        alati.Program = (mapa / "program").string() + "/";
-        alati.Privremena = (mapa / "tmp").string() + "/";
+        alati.Program = Utf8(mapa / "program" / "");
+        alati.Privremena = Utf8(mapa / "tmp" / "");
     }
     void TearDown() override
     {
@@ -446,19 +454,19 @@ TEST_F(Izvoz, ResistanceChapterOnlyWhenAsked)
 TEST_F(Izvoz, FallsBackToNumberedNamesThenTheTemporaryFolder)
 {
     Postavi(p.edNaslov, "  Ploča P1/2  ");
-    fs::create_directory(mapa / "program" / "Ploča P1_2.rtf");
+    fs::create_directory(mapa / "program" / fs::u8path("Ploča P1_2.rtf"));
     p.btnIzvjestajClick();
-    EXPECT_EQ(alati.Otvoreni.back(), (mapa / "program" / "Ploča P1_2_1.rtf").string());
+    EXPECT_EQ(alati.Otvoreni.back(), Utf8(mapa / "program" / fs::u8path("Ploča P1_2_1.rtf")));
 
     for (int i = 1; i <= 9; ++i) {
-        fs::remove(mapa / "program" / ("Ploča P1_2_" + std::to_string(i) + ".rtf"));
-        fs::create_directory(mapa / "program" / ("Ploča P1_2_" + std::to_string(i) + ".rtf"));
+        fs::remove(mapa / "program" / fs::u8path("Ploča P1_2_" + std::to_string(i) + ".rtf"));
+        fs::create_directory(mapa / "program" / fs::u8path("Ploča P1_2_" + std::to_string(i) + ".rtf"));
     }
     p.btnIzvjestajClick();
-    EXPECT_EQ(alati.Otvoreni.back(), (mapa / "tmp" / "Ploča P1_2.rtf").string());
+    EXPECT_EQ(alati.Otvoreni.back(), Utf8(mapa / "tmp" / fs::u8path("Ploča P1_2.rtf")));
 
-    fs::remove(mapa / "tmp" / "Ploča P1_2.rtf");
-    fs::create_directory(mapa / "tmp" / "Ploča P1_2.rtf");
+    fs::remove(mapa / "tmp" / fs::u8path("Ploča P1_2.rtf"));
+    fs::create_directory(mapa / "tmp" / fs::u8path("Ploča P1_2.rtf"));
     alati.Poruke.clear();
     p.btnIzvjestajClick();
     EXPECT_EQ(alati.Poruke, std::vector<std::string>{"Ne mogu spremiti izvještaj."});
@@ -497,14 +505,15 @@ TEST(ImeDatoteke, SafeStems)
 
 TEST(SpremiTekst, ReplacesWholeOrNotAtAll)
 {
-    const fs::path d = fs::temp_directory_path() / "kvadrelon-spremi";
-    fs::remove_all(d);
-    fs::create_directories(d);
+    const kvtest::TPrivremenaMapa mapa("spremi");
+    const fs::path& d = mapa.Put();
     const std::string put = (d / "a.rtf").string();
     EXPECT_TRUE(SpremiTekst(put, "prvi"));
     EXPECT_TRUE(SpremiTekst(put, "drugi"));
-    std::ifstream f(put, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "drugi");
+    {
+        std::ifstream f(put, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "drugi");
+    }  // closed: Windows removes no open file
     EXPECT_TRUE(SpremiTekst((d / "prazan.rtf").string(), ""));
     EXPECT_EQ(fs::file_size(d / "prazan.rtf"), 0u);
     EXPECT_FALSE(SpremiTekst((d / "nema" / "a.rtf").string(), "x"));
@@ -515,7 +524,6 @@ TEST(SpremiTekst, ReplacesWholeOrNotAtAll)
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(d))
         ++n;
     EXPECT_EQ(n, 3);
-    fs::remove_all(d);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "app/fake_toolkit.h"
 #include "app/window.h"
 #include "cli/cli.h"
+#include "cli/sustav.h"
 #include "design/number_format.h"
+#include "support/pomoc.h"
 
 namespace {
 
@@ -37,13 +39,7 @@ std::string Procitaj(const fs::path& p)
 
 class Mapa : public testing::Test {
 protected:
-    fs::path d = fs::temp_directory_path() /
-                 ("kvadrelon-cli-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    void SetUp() override
-    {
-        fs::remove_all(d);
-        fs::create_directories(d);
-    }
+    fs::path d = kvtest::NovaMapa("cli");
     void TearDown() override { fs::remove_all(d); }
 };
 
@@ -267,3 +263,39 @@ TEST_F(Mapa, ResistanceOfTheChosenBars)
 }
 
 }  // namespace
+
+// The Windows streams end each line with CR LF exactly once, however the
+// text arrives: a LF alone, a CR LF already there, a CR LF split between
+// two writes, a lone CR.
+TEST(CrLfBuffer, EachLineEndsWithOneCrLf)
+{
+    const struct {
+        std::vector<std::string> dijelovi;
+        std::string ocekivano;
+    } slucajevi[] = {
+        {{"a\nb\n"}, "a\r\nb\r\n"},
+        {{"a\r\nb\r\n"}, "a\r\nb\r\n"},
+        {{"a\r", "\nb"}, "a\r\nb"},
+        {{"a\r", "b\n"}, "a\rb\r\n"},
+        {{"\n\n"}, "\r\n\r\n"},
+        {{"Poruka: Nema kombinacije.\r\nOdaberite \"Ploča - šipke\".\n"},
+         "Poruka: Nema kombinacije.\r\nOdaberite \"Ploča - šipke\".\r\n"},
+        {{""}, ""},
+    };
+    for (const auto& s : slucajevi) {
+        std::ostringstream cilj;
+        TCrLfBuffer buf(cilj.rdbuf());
+        std::ostream out(&buf);
+        for (const auto& d : s.dijelovi)
+            out << d;
+        out.put('x').flush();
+        EXPECT_EQ(cilj.str(), s.ocekivano + "x");
+    }
+    // one character at a time, as std::endl and put write
+    std::ostringstream cilj;
+    TCrLfBuffer buf(cilj.rdbuf());
+    std::ostream out(&buf);
+    out << 'a' << std::endl;
+    out.put('\r').put('\n').put('\n');
+    EXPECT_EQ(cilj.str(), "a\r\n\r\n\r\n");
+}

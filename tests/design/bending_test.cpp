@@ -225,20 +225,40 @@ TEST(ProracunSavijanja, MemoLinesWithEitherSeparator)
     PostaviDecimalniZnak('.');
 }
 
-TEST(ProracunSavijanja, HostileInputsNeverHang)
+// Whatever the numbers, the design ends (ctest's time limit catches a hang)
+// and a valid result holds only finite areas and strains.
+TEST(ProracunSavijanja, HostileInputsFailOrGiveFiniteResults)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto provjeri = [](const TRezultat& R, const char* slucaj, double v) {
+        if (!R.Ispravno)
+            return;
+        for (double x : {R.As1, R.As2, R.As1Mer, R.As1Min, R.AsMax, R.epsC, R.epsS1, R.x, R.z, R.miEd})
+            EXPECT_TRUE(std::isfinite(x)) << slucaj << " = " << v << " gives a valid result with " << x;
+    };
     for (double v : {nan, inf, -inf, 1e300, -1e300, 1e-300}) {
         TLinije memo;
         TRezultat R;
         ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, v, 0, 1.0);
+        provjeri(R, "MEd", v);
         ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, 150, v, 1.0);
+        provjeri(R, "NEd", v);
         ProracunSavijanja(R, &memo, 500, 30, v, 50, 5, 150, 0, 1.0);
+        provjeri(R, "b", v);
         ProracunSavijanja(R, &memo, 500, 30, 30, v, 5, 150, 0, 1.0);
+        provjeri(R, "h", v);
         ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, 150, 0, v);
+        provjeri(R, "alfa_cc", v);
     }
-    SUCCEED();
+    // No width, no depth or no number for the moment: never a valid design.
+    TRezultat R;
+    ProracunSavijanja(R, nullptr, 500, 30, 0, 50, 5, 150, 0, 1.0);
+    EXPECT_FALSE(R.Ispravno);
+    ProracunSavijanja(R, nullptr, 500, 30, 30, nan, 5, 150, 0, 1.0);
+    EXPECT_FALSE(R.Ispravno);
+    ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, nan, 0, 1.0);
+    EXPECT_FALSE(R.Ispravno);
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ TEST_P(StirrupCases, ChoosesStirrup)
     EXPECT_EQ(P.fiSpone, r.fi);
     EXPECT_EQ(P.sSpone, r.s);
     EXPECT_EQ(P.BrojRezova, 2);
-    if (r.AswSProv > 0)
+    if (r.AswSProv > 0) {
         EXPECT_NEAR(P.AswSProv, r.AswSProv, 0.005);
+    }
     EXPECT_EQ(P.Ispravno, r.ispravno);
     EXPECT_EQ(P.Napomena, r.napomena);
 }
@@ -173,32 +174,49 @@ TEST(ProracunPosmika, StirrupsTooCloseToBuildFail)
     EXPECT_EQ(P.Napomena, NapVRdMax + " " + NapSpone);
 }
 
-TEST(ProracunPosmika, ZeroWidthStopsEarly)
+TEST(ProracunPosmika, ZeroWidthStopsEarlyAndFails)
 {
     TRezultat R = Savijanje(30, 0, 50, 5, 0);
     TPosmik P;
     TLinije memo;
     ProracunPosmika(R, true, P, 100, 8, 90, 100, &memo);
-    EXPECT_TRUE(P.Ispravno);
+    EXPECT_FALSE(P.Ispravno);
     EXPECT_EQ(P.VEd, 100);
     EXPECT_EQ(P.VRdc, 0);
     EXPECT_TRUE(P.Opis.empty());
     EXPECT_TRUE(memo.empty());
 }
 
-TEST(ProracunPosmika, HostileInputsNeverHang)
+// Whatever the numbers, the design ends (ctest's time limit catches a hang)
+// and a passing verdict comes only with finite results.
+TEST(ProracunPosmika, HostileInputsFailOrGiveFiniteResults)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const TRezultat R = Savijanje(30, 30, 50, 5, 0);
+    const auto provjeri = [](const TPosmik& P, const char* slucaj, double v) {
+        if (!P.Ispravno)
+            return;
+        for (double x : {P.VEd, P.k, P.roL, P.sigCp, P.VRdc, P.cotTheta, P.VRdMax, P.AswS, P.AswSMin,
+                         P.AswSPotr, P.sMax, P.sSpone, P.AswSProv})
+            EXPECT_TRUE(std::isfinite(x)) << slucaj << " with " << v << " passes with a result " << x;
+    };
     for (double v : {nan, inf, -inf, 1e300, 0.0}) {
         TPosmik P;
         TLinije memo;
         ProracunPosmika(R, true, P, v, 8, 90, 100, &memo);
+        provjeri(P, "VEd", v);
         ProracunPosmika(R, true, P, 100, v, 90, 100, &memo);
+        provjeri(P, "AsProv", v);
         ProracunPosmika(R, false, P, v, v, v, v, &memo);
+        provjeri(P, "slab, every input", v);
     }
-    SUCCEED();
+    // An infinite shear force never passes.
+    TPosmik P;
+    ProracunPosmika(R, true, P, inf, 8, 90, 100, nullptr);
+    EXPECT_FALSE(P.Ispravno);
+    ProracunPosmika(R, false, P, inf, 8, 90, 100, nullptr);
+    EXPECT_FALSE(P.Ispravno);
 }
 
 }  // namespace

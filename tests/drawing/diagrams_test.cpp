@@ -1,5 +1,5 @@
 #include "design/number_format.h"
-#include "drawing/recording_surface.h"
+#include "support/recording_surface.h"
 #include "drawing/sketch.h"
 #include "sketch_primjeri.h"
 

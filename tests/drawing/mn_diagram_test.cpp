@@ -8,7 +8,7 @@
 #include "design/capacity.h"
 #include "design/number_format.h"
 #include "drawing/mn_diagram.h"
-#include "drawing/recording_surface.h"
+#include "support/recording_surface.h"
 
 namespace {
 

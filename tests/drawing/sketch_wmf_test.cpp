@@ -5,6 +5,7 @@
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
 #include "sketch_primjeri.h"
+#include "support/pomoc.h"
 #include "wmf_citac.h"
 
 #include <gtest/gtest.h>
@@ -122,11 +123,8 @@ TEST(SketchMetafileVariants, EveryKindOfSketchIsWellFormed)
 }
 
 // ------------------------------------------------------------ LibreOffice
-
-bool Postoji(const char* program)
-{
-    return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
+// LibreOffice is driven through a POSIX shell; on Windows these tests are left out.
+#ifndef _WIN32
 
 // A small RTF document with the metafiles as pictures, 165 x 70 mm each.
 std::string RtfSaSlikama(const std::vector<std::string>& slike)
@@ -149,10 +147,8 @@ std::string RtfSaSlikama(const std::vector<std::string>& slike)
 
 TEST(SketchInLibreOffice, ReaderDrawsTheTextsOfTheSketch)
 {
-    if (!Postoji("soffice"))
-        GTEST_SKIP() << "LibreOffice (soffice) is not on PATH";
-    if (!Postoji("pdftotext"))
-        GTEST_SKIP() << "pdftotext is not on PATH";
+    KV_TREBA_PROGRAM("soffice");
+    KV_TREBA_PROGRAM("pdftotext");
     PostaviDecimalniZnak('.');
 
     const fs::path dir = fs::path(KV_TEST_OUT_DIR) / "libreoffice-skica";
@@ -187,5 +183,7 @@ TEST(SketchInLibreOffice, ReaderDrawsTheTextsOfTheSketch)
              "εs1 = 20.00 ‰", "z = 16.3"})
         EXPECT_NE(tekst.find(ocekivan), std::string::npos) << "missing \"" << ocekivan << "\" in " << dir / "skice.txt";
 }
+
+#endif  // _WIN32
 
 }  // namespace

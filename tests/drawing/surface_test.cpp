@@ -1,4 +1,4 @@
-#include "drawing/recording_surface.h"
+#include "support/recording_surface.h"
 #include "drawing/surface.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include <QMessageBox>
 
 #include "design/number_format.h"
-#include "drawing/recording_surface.h"
+#include "support/recording_surface.h"
 #include "drawing/wmf.h"
 #include "gui/canvas_surface.h"
 #include "gui_pomoc.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "design/bending.h"
 #include "design/markup.h"
@@ -22,6 +21,7 @@
 #include "report/report.h"
 #include "report/rtf.h"
 #include "report/run.h"
+#include "support/pomoc.h"
 
 namespace {
 
@@ -659,6 +659,8 @@ TEST_F(Izvjestaj, NosivostSamoNaZahtjev)
 }
 
 // ---------------------------------------------------------------- LibreOffice
+// LibreOffice is driven through a POSIX shell; on Windows these tests are left out.
+#ifndef _WIN32
 
 std::string Pokreni(const std::string& naredba)
 {
@@ -672,8 +674,6 @@ std::string Pokreni(const std::string& naredba)
     }
     return izlaz;
 }
-
-bool ImaNaredbu(const char* ime) { return std::system((std::string("command -v ") + ime + " >/dev/null 2>&1").c_str()) == 0; }
 
 // Blanks collapsed, so that line breaks and tabs of the text dump don't
 // matter; LibreOffice writes runs of blanks with six-per-em spaces (U+2006)
@@ -697,8 +697,7 @@ std::string Sazmi(std::string s)
 
 TEST_F(Izvjestaj, LibreOfficeCitaIzvjestaj)
 {
-    if (!ImaNaredbu("soffice"))
-        GTEST_SKIP() << "soffice is not installed";
+    KV_TREBA_PROGRAM("soffice");
     TUlazProracuna u = Ulazi();
     u.Naslov = "Greda \xc4\x8c\xc4\x86 \xd0\x96";
     u.b = 25;
@@ -716,14 +715,12 @@ TEST_F(Izvjestaj, LibreOfficeCitaIzvjestaj)
     Pisi(mapa / "izvjestaj.rtf", doc);
     // A private LibreOffice profile, so that the test neither uses nor
     // disturbs the user's own and can run beside another office process.
-    const fs::path profilMapa = fs::temp_directory_path() / ("kv-report-lo-" + std::to_string(getpid()));
-    const std::string profil = "file://" + profilMapa.string();
+    const kvtest::TPrivremenaMapa profilMapa("lo-profil");
+    const std::string profil = "file://" + profilMapa.Put().string();
     const std::string naredba = "cd '" + mapa.string() + "' && timeout 180 soffice -env:UserInstallation=" + profil +
                                 " --headless --norestore --convert-to 'txt:Text (encoded):UTF8' --outdir '" +
                                 mapa.string() + "' izvjestaj.rtf";
     const std::string ispis = Pokreni(naredba);
-    std::error_code ec;
-    fs::remove_all(profilMapa, ec);
     const fs::path txt = mapa / "izvjestaj.txt";
     ASSERT_TRUE(fs::exists(txt)) << naredba << "\n" << ispis;
     std::string tekst = Sazmi(Citaj(txt));
@@ -761,8 +758,7 @@ TEST_F(Izvjestaj, LibreOfficeCitaIzvjestaj)
 // Chapter 9 read back by a real word processor, with the diagram's metafile.
 TEST_F(Izvjestaj, LibreOfficeCitaPoglavljeNosivosti)
 {
-    if (!ImaNaredbu("soffice"))
-        GTEST_SKIP() << "soffice is not installed";
+    KV_TREBA_PROGRAM("soffice");
     TUlazProracuna u = Ulazi();
     u.NEd = -300;
     TIzvUlaz U = Izracunaj(u);
@@ -772,13 +768,11 @@ TEST_F(Izvjestaj, LibreOfficeCitaPoglavljeNosivosti)
     fs::remove_all(mapa);
     fs::create_directories(mapa);
     Pisi(mapa / "nosivost.rtf", Dokument(U));
-    const fs::path profilMapa = fs::temp_directory_path() / ("kv-report-lo9-" + std::to_string(getpid()));
+    const kvtest::TPrivremenaMapa profilMapa("lo-profil");
     const std::string naredba = "cd '" + mapa.string() + "' && timeout 180 soffice -env:UserInstallation=file://" +
-                                profilMapa.string() + " --headless --norestore --convert-to 'txt:Text (encoded):UTF8' "
+                                profilMapa.Put().string() + " --headless --norestore --convert-to 'txt:Text (encoded):UTF8' "
                                 "--outdir '" + mapa.string() + "' nosivost.rtf";
     const std::string ispis = Pokreni(naredba);
-    std::error_code ec;
-    fs::remove_all(profilMapa, ec);
     const fs::path txt = mapa / "nosivost.txt";
     ASSERT_TRUE(fs::exists(txt)) << naredba << "\n" << ispis;
     const std::string tekst = Sazmi(Citaj(txt));
@@ -798,5 +792,6 @@ TEST_F(Izvjestaj, LibreOfficeCitaPoglavljeNosivosti)
     if (HasFailure())
         ADD_FAILURE() << "LibreOffice read:\n" << tekst;
 }
+#endif  // _WIN32
 
 }  // namespace

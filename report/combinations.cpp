@@ -1,0 +1,271 @@
+#include "report/combinations.h"
+
+#include <cmath>
+#include <limits>
+
+#include "design/markup.h"
+#include "design/number_format.h"
+#include "report/checks.h"
+
+namespace {
+
+// Which of two moments' signs is which: 0 for a zero moment.
+int Predznak(double MEd) { return MEd > 0 ? 1 : (MEd < 0 ? -1 : 0); }
+
+// The inputs of one combination: the section of Ulaz with its forces.
+TUlazProracuna UlazKombinacije(const TUlazProracuna& Ulaz, const TKombinacija& K)
+{
+    TUlazProracuna u = Ulaz;
+    u.MEd = K.MEd;
+    u.NEd = K.NEd;
+    u.VEd = K.VEd;
+    return u;
+}
+
+// How much a combination asks of the shear design, for choosing the one that
+// governs: a failing check above all, then the stirrup area a beam needs,
+// then VEd over VRd,c.
+struct TZahtjevPosmika {
+    bool Pada = false;
+    double Spone = 0;
+    double Omjer = 0;
+};
+
+TZahtjevPosmika Zahtjev(const TPosmik& P)
+{
+    TZahtjevPosmika z;
+    z.Pada = !P.Ispravno;
+    z.Spone = P.Greda ? P.AswSPotr : 0;
+    if (P.VRdc > 0)
+        z.Omjer = P.VEd / P.VRdc;
+    else
+        z.Omjer = P.VEd > 0 ? std::numeric_limits<double>::infinity() : 0;
+    return z;
+}
+
+// a asks strictly more than b.
+bool Vise(const TZahtjevPosmika& a, const TZahtjevPosmika& b)
+{
+    if (a.Pada != b.Pada)
+        return a.Pada;
+    if (a.Pada)
+        return false;  // the first failing one governs
+    if (a.Spone != b.Spone)
+        return a.Spone > b.Spone;
+    return a.Omjer > b.Omjer;
+}
+
+// One memo line per combination, with the governing ones named.
+void NapisiPregled(const TIshodKombinacija& I, TLinije& Memo)
+{
+    const auto naziv = [&](int i) { return I.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv; };
+    const bool greda = I.Ishod.Ulaz.Element == VrstaGreda;
+    const std::string jed = JedinicaPovrsine(I.Ishod.Ulaz.Element);
+    std::string naslov = "KOMBINACIJE OPTERECENJA (mjerodavna za savijanje " + naziv(I.MjerodavnaSavijanje);
+    if (I.MjerodavnaTlacna >= 0)
+        naslov += ", za As2 " + naziv(I.MjerodavnaTlacna);
+    naslov += ", za poprecnu silu " + naziv(I.MjerodavnaPosmik) + ")";
+    Memo.push_back(naslov);
+    for (const TRezultatKombinacije& k : I.Kombinacije) {
+        const TRezultat& R = k.Rezultat;
+        const TPosmik& P = k.Posmik;
+        std::string t = "  " + k.Kombinacija.Naziv + ":  MEd = " + Broj2(R.MEd) + "  NEd = " + Broj2(R.NEd) +
+                        "  VEd = " + Broj2(P.VEd) + "  |  " + KratkiOpisSlucaja(R) + "  |  As1,req = " +
+                        Broj2(R.As1Mer) + "  As2 = " + Broj2(R.As2) + jed + "  |  ";
+        if (greda)
+            t += "Asw/s = " + Broj2(P.AswSPotr) + " cm2/m";
+        else
+            t += "VRd,c = " + Broj2(P.VRdc) + " kN/m";
+        t += (k.SavijanjeOk && P.Ispravno) ? "  |  zadovoljava" : "  |  NE ZADOVOLJAVA";
+        Memo.push_back(std::move(t));
+    }
+    Memo.push_back("");
+}
+
+}  // namespace
+
+std::string PorukaSuprotnihMomenata(const std::string& Prva, const std::string& Druga)
+{
+    return "Momenti suprotnog predznaka (" + Prva + ", " + Druga +
+           "): proračunajte presjek u polju i nad ležajem kao zasebne pozicije.";
+}
+
+std::string NazivKombinacije(const std::string& Naziv, int Indeks)
+{
+    std::string n = Obrezi(Naziv);
+    if (n.empty())
+        n.append("K").append(std::to_string(Indeks + 1));
+    return n;
+}
+
+std::string KratkiOpisSlucaja(const TRezultat& R)
+{
+    if (R.VlakMaliEks)
+        return "vlak s malim ekscentricitetom";
+    if (!(R.miEd > 0))
+        return "bez momenta";
+    if (R.Dvostruko)
+        return "dvostruko armirani";
+    return R.epsC < R.epsCu2 ? "slom po armaturi" : "slom po betonu";
+}
+
+TIshodKombinacija ProracunKombinacija(const TUlazProracuna& Ulaz, const std::vector<TKombinacija>& Kombinacije)
+{
+    TIshodKombinacija I;
+    const size_t n = Kombinacije.size();
+    if (n == 0) {
+        I.Greska = PorukaBezKombinacija;
+        return I;
+    }
+    if (n > static_cast<size_t>(NajviseKombinacija)) {
+        I.Greska = PorukaPreviseKombinacija;
+        return I;
+    }
+    I.Kombinacije.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        I.Kombinacije[i].Kombinacija = Kombinacije[i];
+        I.Kombinacije[i].Kombinacija.Naziv = NazivKombinacije(Kombinacije[i].Naziv, static_cast<int>(i));
+    }
+
+    // One combination: today's run.
+    if (n == 1) {
+        I.Ishod = Proracun(UlazKombinacije(Ulaz, Kombinacije[0]));
+        if (!I.Ishod.Valjano()) {
+            I.Greska = I.Ishod.Greska;
+            I.Kombinacije.clear();
+            return I;
+        }
+        I.MjerodavnaSavijanje = 0;
+        I.MjerodavnaPosmik = 0;
+        I.MjerodavnaTlacna = I.Ishod.Rezultat.As2 > 0 ? 0 : -1;
+        TRezultatKombinacije& k = I.Kombinacije[0];
+        k.Rezultat = I.Ishod.Rezultat;
+        k.Posmik = I.Ishod.IzvUlaz.Posmik;
+        k.SavijanjeOk = I.Ishod.IzvUlaz.SavijanjeOk;
+        k.KontrolaPovrsine = I.Ishod.IzvUlaz.KontrolaPovrsine;
+        k.Napomene = I.Ishod.IzvUlaz.Napomene;
+        return I;
+    }
+
+    // The ranges of every combination: the section's errors as they are, a
+    // force out of range with the combination's name.
+    for (size_t i = 0; i < n; ++i) {
+        if (const char* greska = GreskaPodrucja(UlazKombinacije(Ulaz, Kombinacije[i]))) {
+            I.Greska = greska == std::string(PorukaIzvanPodrucja)
+                           ? I.Kombinacije[i].Kombinacija.Naziv + ": " + greska
+                           : std::string(greska);
+            I.Kombinacije.clear();
+            return I;
+        }
+    }
+
+    // Both faces in tension is not what one position models.
+    int prvaNenulta = -1;
+    for (size_t i = 0; i < n; ++i) {
+        const int p = Predznak(Kombinacije[i].MEd);
+        if (p == 0)
+            continue;
+        if (prvaNenulta < 0) {
+            prvaNenulta = static_cast<int>(i);
+        } else if (p != Predznak(Kombinacije[static_cast<size_t>(prvaNenulta)].MEd)) {
+            I.Greska = PorukaSuprotnihMomenata(I.Kombinacije[static_cast<size_t>(prvaNenulta)].Kombinacija.Naziv,
+                                               I.Kombinacije[i].Kombinacija.Naziv);
+            I.Kombinacije.clear();
+            return I;
+        }
+    }
+
+    // The bending design of each combination; the governing ones.
+    const double b = SirinaProracuna(Ulaz);
+    double As2Max = 0;
+    for (size_t i = 0; i < n; ++i) {
+        TRezultatKombinacije& k = I.Kombinacije[i];
+        ProracunSavijanja(k.Rezultat, nullptr, Ulaz.fyk, Ulaz.fck, b, Ulaz.h, Ulaz.d1, std::fabs(k.Kombinacija.MEd),
+                          k.Kombinacija.NEd, Ulaz.alfaCC);
+        const int ii = static_cast<int>(i);
+        if (I.MjerodavnaSavijanje < 0 ||
+            k.Rezultat.As1Mer > I.Kombinacije[static_cast<size_t>(I.MjerodavnaSavijanje)].Rezultat.As1Mer)
+            I.MjerodavnaSavijanje = ii;
+        if (k.Rezultat.As2 > As2Max) {
+            As2Max = k.Rezultat.As2;
+            I.MjerodavnaTlacna = ii;
+        }
+    }
+
+    // The run of the governing combination gives the layouts; the compression
+    // layout is the one for the largest As2.
+    const TKombinacija& g = I.Kombinacije[static_cast<size_t>(I.MjerodavnaSavijanje)].Kombinacija;
+    I.Ishod = Proracun(UlazKombinacije(Ulaz, g));
+    I.Ishod.ImaTlacnu = PreporucenaTlacna(I.Ishod.Ulaz, As2Max, I.Ishod.Tlacna);
+    OdaberiArmaturuKombinacija(I, I.Ishod.Odabrana);
+    return I;
+}
+
+void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
+{
+    TIshodProracuna& G = I.Ishod;
+    OdaberiArmaturu(G, Indeks);
+    if (!I.ViseKombinacija()) {
+        TRezultatKombinacije& k = I.Kombinacije[0];
+        k.Posmik = G.IzvUlaz.Posmik;
+        k.SavijanjeOk = G.IzvUlaz.SavijanjeOk;
+        k.KontrolaPovrsine = G.IzvUlaz.KontrolaPovrsine;
+        k.Napomene = G.IzvUlaz.Napomene;
+        return;
+    }
+
+    // Every combination against the chosen layouts: its shear with the
+    // provided As1 (the required one without a layout) and its own NEd, and
+    // the area checks of its own design.
+    const TUlazProracuna& Ul = G.Ulaz;
+    const bool greda = Ul.Element == VrstaGreda;
+    TIzvUlaz& U = G.IzvUlaz;
+    const double AsProv = U.ImaOdabranu ? U.Odabrana.As : G.Rezultat.As1Mer;
+    I.MjerodavnaPosmik = -1;
+    for (size_t i = 0; i < I.Kombinacije.size(); ++i) {
+        TRezultatKombinacije& k = I.Kombinacije[i];
+        ProracunPosmika(k.Rezultat, greda, k.Posmik, std::fabs(k.Kombinacija.VEd), AsProv, Ul.NagibSpona,
+                        Ul.UdioAs1, nullptr);
+        TIzvUlaz t;
+        t.Element = Ul.Element;
+        t.Rezultat = k.Rezultat;
+        t.Posmik = k.Posmik;
+        t.ImaOdabranu = U.ImaOdabranu;
+        t.Odabrana = U.Odabrana;
+        t.ImaTlacnu = U.ImaTlacnu;
+        t.Tlacna = U.Tlacna;
+        KontroleArmature(t);
+        k.SavijanjeOk = t.SavijanjeOk;
+        k.KontrolaPovrsine = std::move(t.KontrolaPovrsine);
+        k.Napomene = std::move(t.Napomene);
+        if (I.MjerodavnaPosmik < 0 ||
+            Vise(Zahtjev(k.Posmik), Zahtjev(I.Kombinacije[static_cast<size_t>(I.MjerodavnaPosmik)].Posmik)))
+            I.MjerodavnaPosmik = static_cast<int>(i);
+    }
+
+    // The bundle: the governing bending combination with the governing shear
+    // combination's stirrups, the checks again, and the position fails when
+    // any combination fails.
+    const TRezultatKombinacije& s = I.Kombinacije[static_cast<size_t>(I.MjerodavnaPosmik)];
+    G.Memo.clear();
+    NapisiPregled(I, G.Memo);
+    G.Memo.push_back("MJERODAVNA KOMBINACIJA ZA SAVIJANJE: " +
+                     I.Kombinacije[static_cast<size_t>(I.MjerodavnaSavijanje)].Kombinacija.Naziv);
+    G.Memo.insert(G.Memo.end(), G.LinijeSavijanja.begin(), G.LinijeSavijanja.end());
+    G.Memo.push_back("MJERODAVNA KOMBINACIJA ZA POPRECNU SILU: " + s.Kombinacija.Naziv);
+    ProracunPosmika(s.Rezultat, greda, U.Posmik, std::fabs(s.Kombinacija.VEd), AsProv, Ul.NagibSpona, Ul.UdioAs1,
+                    &G.Memo);
+    KontroleArmature(U);
+    std::string n;
+    for (size_t i = 0; i < I.Kombinacije.size(); ++i) {
+        const TRezultatKombinacije& k = I.Kombinacije[i];
+        if (k.SavijanjeOk)
+            continue;
+        U.SavijanjeOk = false;
+        if (static_cast<int>(i) != I.MjerodavnaSavijanje)
+            n += " " + k.Kombinacija.Naziv + " ne zadovoljava na savijanje: " +
+                 (k.Napomene.empty() ? k.KontrolaPovrsine : k.Napomene);
+    }
+    if (!n.empty())
+        U.Napomene = Obrezi(U.Napomene + n);
+}

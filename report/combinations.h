@@ -1,0 +1,76 @@
+// Several load combinations of one section (MEd, NEd, VEd each), designed so
+// that every one of them is satisfied: each combination gets its own bending
+// design, the layouts are generated for the combination that needs the most
+// tension reinforcement, the compression reinforcement for the largest As2,
+// and every combination's shear and area checks run against the chosen
+// layouts. With one combination the run is exactly Proracun.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/bending.h"
+#include "design/shear.h"
+#include "report/run.h"
+
+// At most this many combinations for one section.
+constexpr int NajviseKombinacija = 50;
+
+struct TKombinacija {
+    std::string Naziv;  // as typed; trimmed, "K" and its number when empty
+    double MEd = 0;     // kNm (kNm/m); the sign does not matter for one combination
+    double NEd = 0;     // kN (kN/m), + tension, - compression
+    double VEd = 0;     // kN (kN/m); the sign does not matter
+};
+
+inline constexpr const char* PorukaBezKombinacija = "Nije zadana nijedna kombinacija opterećenja.";
+inline constexpr const char* PorukaPreviseKombinacija = "Najviše 50 kombinacija opterećenja za jedan presjek.";
+// Two combinations that would put opposite faces in tension.
+std::string PorukaSuprotnihMomenata(const std::string& Prva, const std::string& Druga);
+
+// The name of combination Indeks (from 0): the trimmed text, else "K1", "K2", ...
+std::string NazivKombinacije(const std::string& Naziv, int Indeks);
+
+// A short Croatian description of the bending case of R (plain text).
+std::string KratkiOpisSlucaja(const TRezultat& R);
+
+// One combination against the chosen layouts.
+struct TRezultatKombinacije {
+    TKombinacija Kombinacija;  // with its name filled in
+    TRezultat Rezultat;        // its own bending design
+    TPosmik Posmik;            // its shear design with the chosen layout's As1 and its own NEd
+    // The area checks of its design against the chosen layouts (As1, As2,
+    // As,max, the centric compression) and its design's own verdict.
+    bool SavijanjeOk = false;
+    std::string KontrolaPovrsine;  // markup, as the bundle's line
+    std::string Napomene;          // markup
+    // The capacity of the chosen layout at this combination's NEd (MRd and
+    // eta) is added here once the capacity check is part of the core.
+};
+
+struct TIshodKombinacija {
+    // Why the run stopped; empty when it ran.
+    std::string Greska;
+    bool Valjano() const { return Greska.empty(); }
+
+    std::vector<TRezultatKombinacije> Kombinacije;
+    int MjerodavnaSavijanje = -1;  // the largest As1Mer, the first on a tie
+    int MjerodavnaTlacna = -1;     // the largest As2 when any needs As2, else -1
+    int MjerodavnaPosmik = -1;     // the first failing one, else the one needing the most stirrups
+
+    // The run of the governing bending combination: its design, the layouts,
+    // the compression layout for the largest As2 and the bundle of the chosen
+    // layout with the governing shear combination; the memo starts with one
+    // line per combination when there are several.
+    TIshodProracuna Ishod;
+
+    bool ViseKombinacija() const { return Kombinacije.size() > 1; }
+};
+
+// The whole run. Ulaz gives the section, the materials and the choices; its
+// MEd, NEd and VEd are ignored. With an error only Greska is set.
+TIshodKombinacija ProracunKombinacija(const TUlazProracuna& Ulaz, const std::vector<TKombinacija>& Kombinacije);
+
+// Chooses layout Indeks of I.Ishod.Opcije and recomputes what depends on it
+// for every combination. I must hold a valid run.
+void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks);

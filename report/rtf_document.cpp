@@ -1,0 +1,51 @@
+#include "report/rtf_document.h"
+
+std::string URtf(const TTekst& T)
+{
+    std::string r;
+    for (const TDioTeksta& d : T.Dijelovi) {
+        switch (d.Vrsta) {
+        case TDioTeksta::TVrsta::Oznake: r += URtfTekst(d.S); break;
+        case TDioTeksta::TVrsta::Doslovno: r += URtfDoslovno(d.S); break;
+        case TDioTeksta::TVrsta::PodebljanoOd: r += "{\\b "; break;
+        case TDioTeksta::TVrsta::PodebljanoDo: r += '}'; break;
+        }
+    }
+    return r;
+}
+
+void TRtfDokument::Okvir(std::string_view NaslovPozicije, std::string_view NaslovDokumenta, int Dan, int Mjesec,
+                         int Godina)
+{
+    rtf.Okvir(NaslovPozicije, NaslovDokumenta, Dan, Mjesec, Godina);
+}
+
+void TRtfDokument::Odlomak(const TTekst& T, int Velicina, int Boja, int Uvlaka, int Prije, int Poslije)
+{
+    rtf.Odlomak(URtf(T), Velicina, Boja, Uvlaka, Prije, Poslije);
+}
+
+void TRtfDokument::Poglavlje(std::string_view Broj, std::string_view Naslov) { rtf.Poglavlje(Broj, Naslov); }
+
+void TRtfDokument::Stavka(std::string_view Oznaka, const TTekst& Vrijednost)
+{
+    rtf.Stavka(Oznaka, URtf(Vrijednost));
+}
+
+void TRtfDokument::RedTablice(const std::vector<TTekst>& Celije, const std::vector<int>& Sirine, bool Zaglavlje,
+                              bool PrviStupac, bool Centrirano)
+{
+    std::vector<std::string> c;
+    c.reserve(Celije.size());
+    for (const TTekst& t : Celije)
+        c.push_back(URtf(t));
+    rtf.RedTablice(c, Sirine, Zaglavlje, PrviStupac, Centrirano);
+}
+
+void TRtfDokument::Traka(const TTekst& T, int Pozadina, int Rub) { rtf.Traka(URtf(T), Pozadina, Rub); }
+
+void TRtfDokument::Razmak(int Poslije) { rtf.Razmak(Poslije); }
+
+void TRtfDokument::Slika(const TSlika& S) { rtf.Slika(S.Wmf, S.Sirina, S.Visina); }
+
+void TRtfDokument::Kraj() { rtf.Kraj(); }

@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# Cross-builds the core library, kvadrelon-cli.exe and the test programs for
+# 64-bit Windows with Debian's mingw-w64, runs the tests under wine and
+# compares what kvadrelon-cli.exe writes for a set of positions with what the
+# Linux build writes: reports and metafiles byte for byte, JSON with numbers
+# equal to 1e-12 relative, line ends of the text output aside.
+#
+#   scripts/windows.sh [--linux-cli PATH] [--bez-testova] [--samo-izgradnja]
+#
+# --linux-cli uses an already built Linux kvadrelon-cli instead of building one
+# in build-windows/linux; --bez-testova skips building and running the test
+# programs; --samo-izgradnja only builds kvadrelon-cli.exe (for
+# scripts/package.sh). Everything goes to build-windows/; wine gets a prefix
+# of its own there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+korijen=$PWD
+linux_cli=
+testovi=1
+samo_izgradnja=0
+while [ $# -gt 0 ]; do
+  case $1 in
+    --linux-cli) linux_cli=$(realpath "$2"); shift 2 ;;
+    --bez-testova) testovi=0; shift ;;
+    --samo-izgradnja) testovi=0; samo_izgradnja=1; shift ;;
+    *) echo "nepoznata opcija: $1" >&2; exit 2 ;;
+  esac
+done
+
+bash scripts/install-deps.sh windows
+jobs=$(nproc)
+b=$korijen/build-windows
+mkdir -p "$b"
+
+# --- what the cross-build finds: GoogleTest built from Debian's source for
+# the cross-compiler, and the CMake files of the header-only libraries, staged
+# so that their include folder is not the host's /usr/include.
+prefix=$b/prefix
+mkdir -p "$prefix/include" "$prefix/share/cmake"
+for h in nlohmann CLI; do
+  ln -sfn "/usr/include/$h" "$prefix/include/$h"
+done
+for c in nlohmann_json CLI11; do
+  rm -rf "$prefix/share/cmake/$c"
+  cp -r "/usr/share/cmake/$c" "$prefix/share/cmake/$c"
+done
+toolchain=$korijen/cmake/mingw-w64.cmake
+if [ "$testovi" = 1 ] && [ ! -f "$prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  cmake -S /usr/src/googletest -B "$b/googletest" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DKV_MINGW_PREFIX="$prefix" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON >/dev/null
+  cmake --build "$b/googletest" -j"$jobs"
+  cmake --install "$b/googletest" >/dev/null
+fi
+
+# --- the Windows build
+kv_testovi=OFF
+[ "$testovi" = 1 ] && kv_testovi=ON
+cmake -S . -B "$b/kvadrelon" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DKV_MINGW_PREFIX="$prefix" -DKV_GUI=OFF -DKV_TESTS=$kv_testovi >/dev/null
+ciljevi=(kvadrelon-cli)
+[ "$testovi" = 1 ] && ciljevi+=(test_design test_reinforcement test_drawing test_report test_app test_cli)
+cmake --build "$b/kvadrelon" -j"$jobs" --target "${ciljevi[@]}"
+exe=$b/kvadrelon/cli/kvadrelon-cli.exe
+
+# The executables must need nothing but Windows' own DLLs.
+for f in "$exe" "$b"/kvadrelon/tests/*.exe "$b"/kvadrelon/tests/*/*.exe; do
+  [ -f "$f" ] || continue
+  strane=$(x86_64-w64-mingw32-objdump -p "$f" | sed -n 's/^\s*DLL Name: //p' |
+    grep -viE '^(kernel32|msvcrt|user32|advapi32|ws2_32|shell32|ole32|bcrypt|api-ms-win-.*)\.dll$' || true)
+  if [ -n "$strane" ]; then
+    echo "$(basename "$f") needs DLLs besides Windows' own: $strane" >&2
+    exit 1
+  fi
+done
+
+[ "$samo_izgradnja" = 1 ] && exit 0
+
+# --- wine, headless, with a prefix of its own in the build folder
+export WINEPREFIX=$b/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+# wine turns arguments and file names into Unix ones with the locale's
+# character set; C would lose every letter beyond ASCII.
+export LC_ALL=C.UTF-8
+unset DISPLAY WAYLAND_DISPLAY
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  "$wine" wineboot --init >/dev/null 2>&1
+fi
+
+neuspjesi=0
+if [ "$testovi" = 1 ]; then
+  (cd "$b/kvadrelon" && ctest --output-on-failure) || neuspjesi=1
+fi
+
+# --- the same positions through the Linux and the Windows program
+if [ -z "$linux_cli" ]; then
+  cmake -S . -B "$b/linux" -DCMAKE_BUILD_TYPE=Release -DKV_GUI=OFF -DKV_TESTS=OFF >/dev/null
+  cmake --build "$b/linux" -j"$jobs" --target kvadrelon-cli
+  linux_cli=$b/linux/cli/kvadrelon-cli
+fi
+usporedba=$b/usporedba
+rm -rf "$usporedba"
+mkdir -p "$usporedba/linux" "$usporedba/windows"
+
+# name | options (one per line after the name, so that titles keep blanks)
+pozicije=(
+  "greda|--naslov|Greda 101|--beton|C30/37|--med|150|--ved|150"
+  "ploca-sipke|--naslov|Ploča P1|--element|1|--h|20|--med|30|--ved|40"
+  "ploca-mreze|--naslov|Ploča P2|--element|Ploča - mreže|--h|20|--med|30|--ved|40"
+  "ploca-mreza-sipke|--naslov|Ploča P3 čćđšž|--element|3|--beton|C25/30|--h|20|--med|30|--ved|40"
+  "greda-dvostruko|--naslov|Greda 102|--med|500|--ved|150"
+  "greda-posmik-ne|--naslov|Greda 103|--med|150|--ved|900"
+  "greda-savijanje-ne|--naslov|Greda 104|--med|2000|--ved|150|--armatura|0"
+  "greda-vlak|--naslov|Greda 105|--b|25|--h|40|--d1|4|--med|250|--ned|-100|--nagib|60"
+  "zarez|--naslov|Greda 106|--decimalni-znak|,|--alfa-cc|0,85|--h|45,5|--med|123,4|--ved|98,7"
+  "odbijeno|--naslov|Greda 107|--h|abc"
+)
+pokreni() {  # system name option...
+  local sustav=$1 ime=$2; shift 2
+  local d=$usporedba/$sustav
+  local prog=("$linux_cli")
+  [ "$sustav" = windows ] && prog=(env LC_ALL="$lokal_windows" "$wine" "$exe")
+  local kod=0
+  (cd "$d" && "${prog[@]}" "$@" --datum 15.12.2026 >"$ime.txt" 2>"$ime.err") || kod=$?
+  echo "$kod" >"$d/$ime.kod"
+  kod=0
+  (cd "$d" && "${prog[@]}" "$@" --datum 15.12.2026 --json --izvjestaj "$ime.rtf" --skica "$ime.wmf" \
+     >"$ime.json" 2>/dev/null) || kod=$?
+  echo "$kod" >>"$d/$ime.kod"
+}
+lokal_windows=C.UTF-8
+for p in "${pozicije[@]}"; do
+  IFS='|' read -r -a dijelovi <<<"$p"
+  ime=${dijelovi[0]}
+  pokreni linux "$ime" "${dijelovi[@]:1}"
+  pokreni windows "$ime" "${dijelovi[@]:1}"
+done
+# The user's decimal separator as Windows reads it (wine takes the user's
+# locale from LC_ALL): a Croatian locale without --decimalni-znak must give
+# what the Linux build gives with --decimalni-znak ,.
+lokal=(--naslov "Greda 108" --h 45,5 --med 123.4 --ved 98,7)
+pokreni linux lokal-hr "${lokal[@]}" --decimalni-znak ,
+lokal_windows=hr_HR.UTF-8
+pokreni windows lokal-hr "${lokal[@]}"
+python3 - "$usporedba" <<'PY' || neuspjesi=1
+import json, math, os, sys
+d = sys.argv[1]
+lin, win = os.path.join(d, "linux"), os.path.join(d, "windows")
+def procitaj(p):
+    with open(p, "rb") as f:
+        return f.read()
+def jednako(a, b, put):
+    if isinstance(a, float) or isinstance(b, float):
+        if isinstance(a, (int, float)) and isinstance(b, (int, float)) and \
+           (a == b or abs(a - b) <= 1e-12 * max(abs(a), abs(b))):
+            return []
+        return [f"{put}: {a!r} / {b!r}"]
+    if isinstance(a, dict) and isinstance(b, dict):
+        if a.keys() != b.keys():
+            return [f"{put}: keys differ"]
+        return [r for k in a for r in jednako(a[k], b[k], f"{put}.{k}")]
+    if isinstance(a, list) and isinstance(b, list):
+        if len(a) != len(b):
+            return [f"{put}: lengths differ"]
+        return [r for i, (x, y) in enumerate(zip(a, b)) for r in jednako(x, y, f"{put}[{i}]")]
+    return [] if a == b else [f"{put}: {a!r} / {b!r}"]
+razlike = []
+imena = sorted(f[:-4] for f in os.listdir(lin) if f.endswith(".kod"))
+for ime in imena:
+    r = []
+    for nastavak in (".kod", ".txt", ".err"):
+        a = procitaj(os.path.join(lin, ime + nastavak)).replace(b"\r\n", b"\n")
+        b = procitaj(os.path.join(win, ime + nastavak)).replace(b"\r\n", b"\n")
+        if a != b:
+            r.append(f"{nastavak} differs")
+    for nastavak in (".rtf", ".wmf"):
+        pa, pb = os.path.join(lin, ime + nastavak), os.path.join(win, ime + nastavak)
+        if os.path.exists(pa) != os.path.exists(pb):
+            r.append(f"{nastavak} written by one only")
+        elif os.path.exists(pa) and procitaj(pa) != procitaj(pb):
+            a, b = procitaj(pa), procitaj(pb)
+            i = next((k for k in range(min(len(a), len(b))) if a[k] != b[k]), min(len(a), len(b)))
+            r.append(f"{nastavak} differs first at byte {i} (sizes {len(a)} / {len(b)})")
+    try:
+        r += jednako(json.loads(procitaj(os.path.join(lin, ime + ".json"))),
+                     json.loads(procitaj(os.path.join(win, ime + ".json"))), "json")
+    except ValueError as e:
+        r.append(f".json unreadable: {e}")
+    print(f"{ime:22} {'equal' if not r else 'DIFFERENT'}")
+    for x in r:
+        print("    " + x)
+    razlike += r
+sys.exit(1 if razlike else 0)
+PY
+
+if [ "$neuspjesi" = 0 ]; then
+  echo "Windows build: tests pass under wine, kvadrelon-cli.exe writes what the Linux build writes."
+else
+  echo "Windows build: FAILED (see above; outputs in $usporedba)" >&2
+fi
+exit "$neuspjesi"

@@ -1,0 +1,163 @@
+// The window's combination table: adding, duplicating, editing and removing
+// rows, reading them with named messages, and the display of several
+// combinations.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/input.h"
+#include "app/window.h"
+#include "design/number_format.h"
+#include "fake_toolkit.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class ProzorKombinacije : public testing::Test {
+protected:
+    void SetUp() override { PostaviDecimalniZnak(','); }
+    void TearDown() override { PostaviDecimalniZnak('.'); }
+
+    TLazniAlati alati;
+    TProzor p{alati};
+
+    void Red(int i, const char* MEd, const char* NEd, const char* VEd)
+    {
+        TRedKombinacije& r = p.tblKombinacije.at(static_cast<size_t>(i));
+        r.MEd = MEd;
+        r.NEd = NEd;
+        r.VEd = VEd;
+        p.KombinacijaPromjena();
+    }
+};
+
+TEST_F(ProzorKombinacije, AddDuplicateEditRemove)
+{
+    EXPECT_EQ(p.BrojKombinacija(), 1);
+    ASSERT_TRUE(p.DodajKombinaciju());
+    ASSERT_EQ(p.tblKombinacije.size(), 1u);
+    EXPECT_EQ(p.tblKombinacije[0].Naziv, "K2");
+    EXPECT_EQ(p.tblKombinacije[0].MEd, "0");
+    EXPECT_EQ(p.tblKombinacijeIndeks, 0);
+    Red(0, "100", "-50,5", "80");
+
+    // A copy of the selected row goes after it with a new name.
+    ASSERT_TRUE(p.DupliciratiKombinaciju());
+    ASSERT_EQ(p.tblKombinacije.size(), 2u);
+    EXPECT_EQ(p.tblKombinacije[1].Naziv, "K3");
+    EXPECT_EQ(p.tblKombinacije[1].NEd, "-50,5");
+    EXPECT_EQ(p.tblKombinacijeIndeks, 1);
+
+    // Without a selection the fields are copied.
+    p.tblKombinacijeIndeks = -1;
+    p.edMEd.Tekst = "120";
+    ASSERT_TRUE(p.DupliciratiKombinaciju());
+    EXPECT_EQ(p.tblKombinacije.back().MEd, "120");
+    EXPECT_EQ(p.tblKombinacije.back().Naziv, "K4");
+
+    // Removing K3 frees its name for the next new row.
+    p.tblKombinacijeIndeks = 1;
+    ASSERT_TRUE(p.UkloniKombinaciju());
+    EXPECT_EQ(p.tblKombinacije.size(), 2u);
+    EXPECT_EQ(p.tblKombinacijeIndeks, 1);
+    ASSERT_TRUE(p.DodajKombinaciju());
+    EXPECT_EQ(p.tblKombinacije.back().Naziv, "K3");
+    p.tblKombinacijeIndeks = -1;
+    EXPECT_FALSE(p.UkloniKombinaciju());
+    EXPECT_TRUE(alati.Poruke.empty());
+}
+
+TEST_F(ProzorKombinacije, AtMostFiftyWithAMessage)
+{
+    while (p.BrojKombinacija() < NajviseKombinacija)
+        ASSERT_TRUE(p.DodajKombinaciju());
+    EXPECT_EQ(p.tblKombinacije.back().Naziv, "K50");
+    EXPECT_FALSE(p.DodajKombinaciju());
+    EXPECT_FALSE(p.DupliciratiKombinaciju());
+    EXPECT_EQ(p.BrojKombinacija(), NajviseKombinacija);
+    ASSERT_EQ(alati.Poruke.size(), 2u);
+    EXPECT_EQ(alati.Poruke[0], PorukaPreviseKombinacija);
+    EXPECT_TRUE(p.Proracunaj());
+}
+
+// Every field is read with today's readers; the message names its combination.
+TEST_F(ProzorKombinacije, BadTextNamesTheCombination)
+{
+    p.DodajKombinaciju();
+    p.DodajKombinaciju();
+    Red(1, "1.000,5", "0", "0");
+    EXPECT_FALSE(p.Proracunaj());
+    ASSERT_EQ(alati.Poruke.size(), 1u);
+    EXPECT_EQ(alati.Poruke[0], "K3: Neispravan unos za moment MEd: \"1.000,5\"");
+    Red(1, "10", "0", "");
+    p.tblKombinacije[1].Naziv = " Lezaj ";
+    EXPECT_FALSE(p.Proracunaj());
+    EXPECT_EQ(alati.Poruke.back(), "Lezaj: Neispravan unos za poprecnu silu VEd: \"\"");
+    // The fields are the first combination.
+    Red(1, "10", "0", "0");
+    p.edNEd.Tekst = "x";
+    EXPECT_FALSE(p.Proracunaj());
+    EXPECT_EQ(alati.Poruke.back(), "K1: Neispravan unos za uzduznu silu NEd: \"x\"");
+    EXPECT_FALSE(p.FValjano);
+    // Opposite signs are refused by the run.
+    p.edNEd.Tekst = "0";
+    Red(0, "-20", "0", "0");
+    EXPECT_FALSE(p.Proracunaj());
+    EXPECT_EQ(alati.Poruke.back(), PorukaSuprotnihMomenata("K1", "K2"));
+}
+
+TEST_F(ProzorKombinacije, SeveralCombinationsAreShownWithTheGoverningOnes)
+{
+    p.edVEd.Tekst = "50";
+    p.DodajKombinaciju();
+    Red(0, "100", "150", "50");
+    ASSERT_TRUE(p.Proracunaj()) << (alati.Poruke.empty() ? "" : alati.Poruke.back());
+    EXPECT_TRUE(p.RezultatAktualan());
+    EXPECT_THAT(p.lblAs1.Tekst, HasSubstr("   (mjerodavna: K1)"));
+    EXPECT_THAT(p.lblPosmik.Tekst, StartsWith("Poprečna sila:  ZADOVOLJAVA   (mjerodavna: K2)"));
+    EXPECT_THAT(p.lblAs2.Tekst, ::testing::Not(HasSubstr("mjerodavna")));
+    ASSERT_GE(p.memRez.size(), 3u);
+    EXPECT_THAT(p.memRez[0], StartsWith("KOMBINACIJE OPTERECENJA"));
+    EXPECT_THAT(p.memRez[1], StartsWith("  K1:  MEd = 150,00"));
+    EXPECT_THAT(p.memRez[2], StartsWith("  K2:  MEd = 100,00  NEd = 150,00"));
+    EXPECT_EQ(p.FIzvUlaz.Posmik.NEd, 150);
+
+    // Editing a row makes the result stale; removing it gives today's run.
+    Red(0, "90", "150", "50");
+    EXPECT_FALSE(p.RezultatAktualan());
+    EXPECT_EQ(p.sbStatus, TProzor::PorukaPromijenjeni);
+    p.tblKombinacijeIndeks = 0;
+    p.UkloniKombinaciju();
+    ASSERT_TRUE(p.Proracunaj());
+    EXPECT_EQ(p.memRez[0], "MATERIJAL");
+    EXPECT_EQ(p.lblPosmik.Tekst, "Poprečna sila:  ZADOVOLJAVA");
+
+    // Another layout reaches every combination.
+    p.DodajKombinaciju();
+    Red(0, "100", "150", "50");
+    ASSERT_TRUE(p.Proracunaj());
+    ASSERT_GE(p.cbArmatura.Stavke.size(), 2u);
+    p.cbArmatura.Indeks = p.cbArmatura.Indeks == 0 ? 1 : 0;
+    p.ArmaturaPromjena();
+    const double As = p.FIshod.Opcije[static_cast<size_t>(p.cbArmatura.Indeks)].As;
+    EXPECT_EQ(p.FIzvUlaz.Odabrana.As, As);
+    for (const TRezultatKombinacije& k : p.FKombinacije.Kombinacije)
+        EXPECT_NEAR(k.Posmik.roL, 0.5 * As / (30 * 45), 1e-12);
+}
+
+TEST(RastaviKombinaciju, NameMayBeLeftOut)
+{
+    TRedKombinacije r;
+    ASSERT_TRUE(RastaviKombinaciju(" Lezaj ;-120,5;30;80", r));
+    EXPECT_EQ(r.Naziv, "Lezaj");
+    EXPECT_EQ(r.MEd, "-120,5");
+    EXPECT_EQ(r.VEd, "80");
+    ASSERT_TRUE(RastaviKombinaciju("150;0;0", r));
+    EXPECT_EQ(r.Naziv, "");
+    EXPECT_EQ(r.MEd, "150");
+    for (const char* los : {"", "150", "150;0", "a;1;2;3;4"})
+        EXPECT_FALSE(RastaviKombinaciju(los, r)) << los;
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "support/pomoc.h"
+
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace kvtest {
+
+fs::path NovaMapa(const std::string& Oznaka)
+{
+    // create_directory reports whether it made the folder: a name taken by
+    // another run is passed over.
+    static std::mt19937_64 slucajni{std::random_device{}()};
+    const char* znakovi = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int pokusaj = 0; pokusaj < 100; ++pokusaj) {
+        std::string ime = "kvadrelon-" + Oznaka + "-";
+        for (int i = 0; i < 10; ++i)
+            ime += znakovi[slucajni() % 36];
+        const fs::path put = fs::temp_directory_path() / ime;
+        std::error_code ec;
+        if (fs::create_directory(put, ec))
+            return put;
+    }
+    throw std::runtime_error("cannot make a temporary folder for " + Oznaka);
+}
+
+TPrivremenaMapa::~TPrivremenaMapa()
+{
+    std::error_code ec;
+    fs::remove_all(put, ec);
+}
+
+bool ImaProgram(const std::string& Ime)
+{
+    return std::system(("command -v '" + Ime + "' >/dev/null 2>&1").c_str()) == 0;
+}
+
+bool UCi()
+{
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
+
+}  // namespace kvtest
