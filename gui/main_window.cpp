@@ -311,7 +311,7 @@ void TForm1::NapraviKontrole()
     pbDijagram->setAttribute(Qt::WA_OpaquePaintEvent);
     for (auto [panel, box] : {std::pair<QFrame*, TSkica*>{pnlSkica, pbSkica}, {pnlDijagram, pbDijagram}}) {
         auto* raspored = new QVBoxLayout(panel);
-        raspored->setContentsMargins(1, 1, 1, 1);
+        raspored->setContentsMargins(0, 0, 0, 0);
         raspored->addWidget(box);
     }
     tabSkica->addTab(pnlSkica, QStringLiteral("Skica"));
