@@ -8,6 +8,7 @@
 #include "design/markup.h"
 #include "design/materials.h"
 #include "design/number_format.h"
+#include "drawing/mn_diagram.h"
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
 #if KV_PDF
@@ -68,12 +69,14 @@ void TProzor::FormCreate()
         edVEd.Tekst = "0";
         edAlfaS.Tekst = "90";
         edPct.Tekst = "50";
-        for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik}) {
+        for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik, &lblMRd, &lblNosivost}) {
             l->Tekst.clear();
             l->Napomena.clear();
         }
         lblKontrola.Boja = BojaZelena;
         lblPosmik.Boja = BojaZelena;
+        lblNosivost.Boja = BojaZelena;
+        chkNosivost = false;
         memRez.clear();
     }
     ElementPromjena();
@@ -156,6 +159,7 @@ void TProzor::UlazPromjena()
         sbStatus = PorukaPromijenjeni;
         lblKontrola.Boja = BojaSiva;
         lblPosmik.Boja = BojaSiva;
+        lblNosivost.Boja = BojaSiva;
     }
     alati.OsvjeziSkicu();
 }
@@ -390,6 +394,13 @@ void TProzor::PrikaziRezultate()
     lblKontrola.Boja = FIzvUlaz.SavijanjeOk ? BojaZelena : BojaCrvena;
     lblPosmik.Tekst = std::string("Poprečna sila:  ") + Ocjena(P.Ispravno);
     lblPosmik.Boja = P.Ispravno ? BojaZelena : BojaCrvena;
+    const TNosivost& Nos = FIzvUlaz.Nosivost;
+    const std::string jM = ploca ? " kNm/m" : " kNm";
+    lblMRd.Tekst = "MRd(NEd) = " + (Nos.ImaMRd ? Broj2(Nos.MRd) + jM : std::string("—"));
+    if (Nos.ImaMRd)
+        lblMRd.Tekst += "   η = " + (Nos.ImaEta ? Broj2(Nos.Eta) : std::string("—"));
+    lblNosivost.Tekst = Nos.Zadovoljava ? "Nosivost: ZADOVOLJAVA" : "Nosivost: NE ZADOVOLJAVA";
+    lblNosivost.Boja = Nos.Zadovoljava ? BojaZelena : BojaCrvena;
 
     // The governing combinations named, when there are several.
     if (FKombinacije.ViseKombinacija()) {
@@ -594,6 +605,16 @@ std::string TProzor::SkicaWmf() const
     return c.DajWmf();
 }
 
+void TProzor::CrtajDijagramNa(TCrtac& Crtac) const
+{
+    if (!RezultatAktualan()) {
+        CrtajTekst(Crtac, SirinaSkice / 2, VisinaSkice / 2, "pokrenite proracun", 28, Paleta::Siva,
+                   PoravnanjeSredina, false);
+        return;
+    }
+    CrtajDijagramMN(Crtac, FIzvUlaz.Nosivost, FElement != VrstaGreda);
+}
+
 std::string TProzor::PripremiIzvjestaj()
 {
     TRtfDokument R;
@@ -606,6 +627,7 @@ void TProzor::PripremiIzvjestaj(TDokument& R)
     PrikaziRezultate();
     FIzvUlaz.Skica = SkicaWmf();
     PodaciSkice(FIzvUlaz.SkicaPodaci);
+    FIzvUlaz.NosivostUIzvjestaju = chkNosivost;
     const TDatum d = alati.Danas();
     SastaviIzvjestaj(R, FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
 }

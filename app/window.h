@@ -60,6 +60,10 @@ public:
     TPadajuci cbElement, cbBeton, cbCelik, cbArmatura;
     TOznaka lblMEdJed, lblNEdJed, lblVEdJed, lblArmatura;
     TOznaka lblAs1, lblAs2, lblSpone, lblKontrola, lblPosmik;
+    // Resistance of the chosen bars: MRd at NEd with the utilisation, and its verdict.
+    TOznaka lblMRd, lblNosivost;
+    // "Provjera nosivosti u izvještaju": the report gets chapter 9.
+    bool chkNosivost = false;
     std::vector<std::string> memRez;
     std::string sbStatus;
     // Load combinations: the fields MEd, NEd and VEd are the first (named
@@ -140,6 +144,9 @@ public:
     void CrtajSkicuNa(TCrtac& Crtac) const;
     // The sketch as metafile bytes in the design space.
     std::string SkicaWmf() const;
+    // The M–N diagram of the current result on any surface (the sketch's
+    // design space); a prompt to run the calculation without one.
+    void CrtajDijagramNa(TCrtac& Crtac) const;
 
     // Steps of the export after the checks: refreshes the display, records the
     // sketch into the bundle and returns the whole report. Needs a current
@@ -171,6 +178,8 @@ public:
     // A build without the PDF writer asked for a PDF report.
     static constexpr const char* PorukaBezPdfa = "PDF izvještaj nije dostupan u ovoj izvedbi programa.";
     static constexpr const char* PorukaPromijenjeni = "Podaci su promijenjeni - pokrenite proračun.";
+    static constexpr const char* TekstProvjeraNosivosti = "Provjera nosivosti u izvještaju";
+    static constexpr const char* TekstDijagramMN = "Dijagram M–N";
 
 private:
     TAlati& alati;

@@ -49,6 +49,7 @@ constexpr TOpcija OstaleOpcije[] = {
     {"izvjestaji", TVrstaOpcije::Vrijednost, "uz --csv: mapa za izvještaje pozicija"},
     {"format", TVrstaOpcije::Vrijednost, "uz --izvjestaji: rtf (zadano) ili pdf"},
     {"prepisi", TVrstaOpcije::Zastavica, "uz --izvjestaji: zamijeni izvještaje koji su već u mapi"},
+    {"nosivost", TVrstaOpcije::Zastavica, "izvještaj s poglavljem o nosivosti odabrane armature"},
     {"help", TVrstaOpcije::Zastavica, "ovaj popis opcija"},
 };
 
@@ -202,6 +203,8 @@ void ProvjeriNacin(const TArgumenti& A)
         throw TPrekid{2, "Format izvještaja mora biti rtf ili pdf (upisano \"" + it->second + "\")."};
     if (ima("prepisi") && !ima("izvjestaji"))
         odbij("prepisi", "vrijedi samo uz --izvjestaji.");
+    if (ima("nosivost") && !ima("izvjestaj") && !ima("pdf") && !ima("izvjestaji"))
+        odbij("nosivost", "vrijedi samo uz --izvjestaj, --pdf ili --izvjestaji.");
     // Two outputs never go to one file.
     const char* izlazi[] = {"izvjestaj", "pdf", "skica"};
     for (size_t i = 0; i < std::size(izlazi); ++i)
@@ -416,7 +419,8 @@ void IspisiTekst(std::ostream& out, const TProzor& P, const std::vector<std::str
         out << (static_cast<int>(i) == P.cbArmatura.Indeks ? "  * " : "    ") << i << ": " << P.cbArmatura.Stavke[i]
             << '\n';
     out << '\n';
-    for (const TOznaka* l : {&P.lblAs1, &P.lblAs2, &P.lblSpone, &P.lblKontrola, &P.lblPosmik})
+    for (const TOznaka* l :
+         {&P.lblAs1, &P.lblAs2, &P.lblSpone, &P.lblKontrola, &P.lblPosmik, &P.lblMRd, &P.lblNosivost})
         if (!l->Tekst.empty())
             out << l->Tekst << '\n';
     out << "Status: " << P.sbStatus << '\n';
@@ -547,6 +551,7 @@ struct TSkupno {
     std::optional<std::string> MapaIzvjestaja;
     bool Prepisi = false;
     bool Pdf = false;
+    bool Nosivost = false;  // chapter 9 in the reports
     TDatum Datum;
 };
 
@@ -647,7 +652,8 @@ int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
     // An optional column names the combination of a row: consecutive rows of
     // one title that name theirs form one position.
     const bool sKombinacijama = std::find(stupci.begin(), stupci.end(), "kombinacija") != stupci.end();
-    out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene" << (sKombinacijama ? ";mjerodavna" : "")
+    out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;MRd;iskoristenost"
+        << (sKombinacijama ? ";mjerodavna" : "")
         << (S.MapaIzvjestaja ? ";izvjestaj" : "") << '\n';
     int losih = 0;
     int kod = 0;
@@ -700,6 +706,7 @@ int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
                 for (const char* sila : {"med", "ned", "ved"})
                     ulaz.erase(sila);
             TProzor P(alati);
+            P.chkNosivost = S.Nosivost;
             for (const auto& u : Izracunaj(P, alati, ulaz, prvi.Armatura, kombinacije))
                 err << "Red " << prvi.Broj << ": " << u << '\n';
             std::string ime;
@@ -718,7 +725,9 @@ int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
             out << prvi.Broj << ';' << CsvPolje(U.Naslov) << ';' << CsvPolje(P.cbElement.Tekst()) << ';'
                 << CsvPolje(Broj2(U.Rezultat.As1Mer) + JedinicaPovrsine(U.Element)) << ';'
                 << CsvPolje(P.cbArmatura.Tekst()) << ';' << TProzor::Ocjena(U.SavijanjeOk) << ';'
-                << TProzor::Ocjena(U.Posmik.Ispravno) << ';' << CsvPolje(napomene);
+                << TProzor::Ocjena(U.Posmik.Ispravno) << ';' << CsvPolje(napomene) << ';'
+                << (U.Nosivost.ImaMRd ? Broj2(U.Nosivost.MRd) : "") << ';'
+                << (U.Nosivost.ImaEta ? Broj2(U.Nosivost.Eta) : "");
             if (sKombinacijama) {
                 const TIshodKombinacija& K = P.FKombinacije;
                 const auto naziv = [&](int i) { return K.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv; };
@@ -888,6 +897,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
             s.Prepisi = vrijednost("prepisi") != nullptr;
             const std::string* format = vrijednost("format");
             s.Pdf = format && *format == "pdf";
+            s.Nosivost = vrijednost("nosivost") != nullptr;
             s.Datum = d;
             return Skupno(s, out, err);
         }
@@ -903,6 +913,7 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
         TCliAlati alati;
         alati.Datum = d;
         TProzor P(alati);
+        P.chkNosivost = vrijednost("nosivost") != nullptr;
         for (const auto& u : Izracunaj(P, alati, ulaz, armatura, RedoviKombinacija(kombinacije, ulaz)))
             err << u << '\n';
         if (const std::string* put = vrijednost("izvjestaj"))

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -21,6 +22,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QSvgGenerator>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -62,7 +64,7 @@ constexpr int VisinaUlaza = 494;
 // The results group at its smallest: the verdicts under the areas, the memo
 // under them.
 constexpr int MinSirinaRezultata = 300;
-constexpr int VrhMemoaUskog = 160;
+constexpr int VrhMemoaUskog = 220;
 constexpr int MinVisinaMemoa = 60;
 const char* const PorukaNeMoguSpremitiSkicu = "Ne mogu spremiti skicu.";
 // Warnings beside the verdicts: dark orange.
@@ -211,7 +213,8 @@ const TVezaOznake VezeOznaka[] = {
     {&TForm1::lblVEdJed, &TProzor::lblVEdJed}, {&TForm1::lblArmatura, &TProzor::lblArmatura},
     {&TForm1::lblAs1, &TProzor::lblAs1},       {&TForm1::lblAs2, &TProzor::lblAs2},
     {&TForm1::lblSpone, &TProzor::lblSpone},   {&TForm1::lblKontrola, &TProzor::lblKontrola},
-    {&TForm1::lblPosmik, &TProzor::lblPosmik},
+    {&TForm1::lblPosmik, &TProzor::lblPosmik}, {&TForm1::lblMRd, &TProzor::lblMRd},
+    {&TForm1::lblNosivost, &TProzor::lblNosivost},
 };
 
 }  // namespace
@@ -251,6 +254,7 @@ TForm1::TForm1(std::unique_ptr<TQtAlati> Alati, QWidget* Roditelj)
     alati->PostaviProzor(this, pbSkica);
     prozor = std::make_unique<TProzor>(*alati);
     pbSkica->Crtaj = [this](TCrtac& c) { CrtajSkicu(c); };
+    pbDijagram->Crtaj = [this](TCrtac& c) { prozor->CrtajDijagramNa(c); };
     pbSkica->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pbSkica, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& Mjesto) { IzbornikSkice()->popup(pbSkica->mapToGlobal(Mjesto)); });
@@ -376,6 +380,26 @@ void TForm1::NapraviKontrole()
     skica->setContentsMargins(0, 0, 0, 0);  // inside the bevel
     skica->addWidget(pbSkica);
 
+    // The sketch area holds two pages: the sketch and the M–N diagram.
+    tabSkica = new QTabWidget(this);
+    tabSkica->setObjectName(QStringLiteral("tabSkica"));
+    tabSkica->setMinimumSize(200, 100);
+    tabSkica->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    pnlDijagram = new QFrame;
+    pnlDijagram->setObjectName(QStringLiteral("pnlDijagram"));
+    pnlDijagram->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlDijagram->setLineWidth(1);
+    pnlDijagram->setPalette(bijela);
+    pnlDijagram->setAutoFillBackground(true);
+    pbDijagram = new TSkica(pnlDijagram);
+    pbDijagram->setObjectName(QStringLiteral("pbDijagram"));
+    pbDijagram->setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* dijagram = new QVBoxLayout(pnlDijagram);
+    dijagram->setContentsMargins(0, 0, 0, 0);
+    dijagram->addWidget(pbDijagram);
+    tabSkica->addTab(pnlSkica, QStringLiteral("Skica"));
+    tabSkica->addTab(pnlDijagram, Q(TProzor::TekstDijagramMN));
+
     // Rezultati: the rows at their design places, the memo taking the rest
     // (RasporediRezultate).
     gbRezultati = new QGroupBox(QStringLiteral("Rezultati"), this);
@@ -391,6 +415,14 @@ void TForm1::NapraviKontrole()
     lblPosmik = Oznaka(gbRezultati, "lblPosmik", 400, 78);
     lblKontrola->setFont(FontProzora(9, true));
     lblPosmik->setFont(FontProzora(9, true));
+    lblNosivost = Oznaka(gbRezultati, "lblNosivost", 400, 98);
+    lblNosivost->setFont(FontProzora(9, true));
+    lblMRd = Oznaka(gbRezultati, "lblMRd", 12, 118);
+    // The report option beside the resistance it adds to the report.
+    chkNosivost = new QCheckBox(Q(TProzor::TekstProvjeraNosivosti), gbRezultati);
+    chkNosivost->setObjectName(QStringLiteral("chkNosivost"));
+    chkNosivost->adjustSize();
+    chkNosivost->move(400, 116);
     // The warnings of each verdict beside it, shortened to the room there is;
     // the whole text in the tooltip.
     lblKontrolaNapomena = Oznaka(gbRezultati, "lblKontrolaNapomena", 0, 0);
@@ -401,7 +433,7 @@ void TForm1::NapraviKontrole()
         l->setPalette(pal);
         l->hide();
     }
-    memRez = Kontrola<QPlainTextEdit>(gbRezultati, "memRez", 12, 120, 630, 142);
+    memRez = Kontrola<QPlainTextEdit>(gbRezultati, "memRez", 12, 138, 630, 124);
     memRez->setReadOnly(true);
     memRez->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memRez->setFocusPolicy(Qt::StrongFocus);
@@ -438,7 +470,7 @@ void TForm1::NapraviKontrole()
     auto* desno = desniStupac = new QVBoxLayout;
     desno->setContentsMargins(0, 6, 0, 6);
     desno->setSpacing(6);
-    desno->addWidget(pnlSkica, 290);
+    desno->addWidget(tabSkica, 290);
     desno->addWidget(gbRezultati, 272);
     auto* tijelo = new QHBoxLayout;
     tijelo->setContentsMargins(0, 0, 8, 0);
@@ -454,7 +486,7 @@ void TForm1::NapraviKontrole()
     // Tab order: the groups from top to bottom, then the buttons, then the
     // results.
     QWidget* redoslijed[] = {edNaslov, cbElement, cbBeton, cbCelik, edAlfaCC, edB, edH, edD1, edMEd,
-                             edNEd, edVEd, edAlfaS, edPct, btnProracun, btnIzvjestaj, btnSpremiKao, cbArmatura, memRez};
+                             edNEd, edVEd, edAlfaS, edPct, btnProracun, btnIzvjestaj, btnSpremiKao, cbArmatura, chkNosivost, memRez};
     for (size_t i = 1; i < std::size(redoslijed); ++i)
         QWidget::setTabOrder(redoslijed[i - 1], redoslijed[i]);
     // The combinations' button after the results; Alt+K reaches it too.
@@ -722,15 +754,17 @@ void TForm1::RasporediRezultate()
         sirinaPresude = std::max(sirinaPresude, l->fontMetrics().horizontalAdvance(
                                                     QStringLiteral("Poprečna sila:  NE ZADOVOLJAVA")));
     const bool usko = w < 400 + sirinaPresude + 12;
-    lblKontrola->move(usko ? QPoint(12, 118) : QPoint(400, 58));
-    lblPosmik->move(usko ? QPoint(12, 138) : QPoint(400, 78));
+    lblKontrola->move(usko ? QPoint(12, 138) : QPoint(400, 58));
+    lblPosmik->move(usko ? QPoint(12, 158) : QPoint(400, 78));
+    lblNosivost->move(usko ? QPoint(12, 178) : QPoint(400, 98));
+    chkNosivost->move(usko ? QPoint(12, 198) : QPoint(400, 116));
     // Narrow, the rows of the results take more height: the memo gets a
     // third of the column's height before the sketch gets more.
     if (desniStupac && desniStupac->stretch(1) != (usko ? 2 : 272)) {
         desniStupac->setStretch(0, usko ? 1 : 290);
         desniStupac->setStretch(1, usko ? 2 : 272);
     }
-    const int vrh = usko ? VrhMemoaUskog : 120;
+    const int vrh = usko ? VrhMemoaUskog : 138;
     memRez->setGeometry(12, vrh, std::max(0, w - 24), std::max(0, h - vrh - 10));
     PostaviNapomene();
 }
@@ -875,6 +909,8 @@ void TForm1::PoveziDogadjaje()
             [this] { Dogadjaj([this] { prozor->DupliciratiKombinaciju(); }); });
     connect(btnUkloniKombinaciju, &QPushButton::clicked, this,
             [this] { Dogadjaj([this] { prozor->UkloniKombinaciju(); }); });
+    connect(chkNosivost, &QCheckBox::toggled, this,
+            [this](bool v) { Dogadjaj([this, v] { prozor->chkNosivost = v; }); });
     connect(btnProracun, &QPushButton::clicked, this, [this] {
         Dogadjaj([this] { prozor->btnProracunClick(); });
         FokusNaGresku();
@@ -972,6 +1008,12 @@ void TForm1::Sinkroniziraj()
     sbStatusTekst->setMinimumWidth(1);
     PostaviNapomene();
     SinkronizirajKombinacije();
+    {
+        const QSignalBlocker b(chkNosivost);
+        chkNosivost->setChecked(p.chkNosivost);
+    }
+    // The diagram follows every change of the result or the layout.
+    pbDijagram->update();
 }
 
 void TForm1::FokusNaGresku()

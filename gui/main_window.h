@@ -16,6 +16,7 @@
 #include "gui/qt_toolkit.h"
 
 class QBoxLayout;
+class QCheckBox;
 class QComboBox;
 class QDialog;
 class QTableWidget;
@@ -27,6 +28,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+class QTabWidget;
 
 // The paint box of the sketch: every paint draws the whole sketch into an
 // image of the box's size, filled white, and copies the image in one piece.
@@ -106,6 +108,12 @@ public:
     QPlainTextEdit* memRez;
     QStatusBar* sbStatus;
     QLabel* sbStatusTekst;  // the status bar's one text field
+    // The sketch area's pages: the sketch and the M–N diagram of the chosen bars.
+    QTabWidget* tabSkica;
+    QFrame* pnlDijagram;
+    TSkica* pbDijagram;
+    QLabel *lblMRd, *lblNosivost;
+    QCheckBox* chkNosivost;  // "Provjera nosivosti u izvještaju"
 
 protected:
     // Enter anywhere in the window presses the default button "Proračun",

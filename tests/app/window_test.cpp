@@ -10,6 +10,7 @@
 #include "app/export.h"
 #include "app/window.h"
 #include "design/number_format.h"
+#include "support/recording_surface.h"
 #include "drawing/sketch.h"
 #include "fake_toolkit.h"
 #include "support/pomoc.h"
@@ -329,6 +330,72 @@ TEST_F(Prozor, PreviewNeedsAValidSection)
     EXPECT_EQ(s.b, 100);
 }
 
+// The resistance of the chosen bars: the results line, its verdict in the
+// colours of the others, the diagram page, and a failing resistance in the
+// status line.
+TEST_F(Prozor, ResistanceLineVerdictAndDiagram)
+{
+    EXPECT_FALSE(p.chkNosivost);
+    EXPECT_EQ(p.lblMRd.Tekst, "");
+    TSnimacCrtac prije;
+    p.CrtajDijagramNa(prije);
+    EXPECT_EQ(prije.Tekstovi(), std::vector<std::string>{"pokrenite proracun"});
+
+    PostaviDecimalniZnak(',');
+    ASSERT_TRUE(p.Proracunaj());
+    const TNosivost& N = p.FIzvUlaz.Nosivost;
+    ASSERT_TRUE(N.Izracunata && N.ImaEta);
+    EXPECT_EQ(p.lblMRd.Tekst, "MRd(NEd) = " + Broj2(N.MRd) + " kNm   η = " + Broj2(N.Eta));
+    EXPECT_EQ(p.lblMRd.Tekst.find('.'), std::string::npos);
+    EXPECT_EQ(p.lblNosivost.Tekst, "Nosivost: ZADOVOLJAVA");
+    EXPECT_EQ(p.lblNosivost.Boja, BojaZelena);
+    TSnimacCrtac d;
+    p.CrtajDijagramNa(d);
+    ASSERT_EQ(d.Samo(TVrstaPoziva::Poligon).size(), 1u);
+    EXPECT_NE(d.NadjiTekst("M [kNm]"), nullptr);
+
+    // Another layout is redrawn with its own resistance; the smallest fails.
+    const double MRd = N.MRd;
+    p.cbArmatura.Indeks = 0;
+    p.ArmaturaPromjena();
+    EXPECT_NE(p.FIzvUlaz.Nosivost.MRd, MRd);
+
+    // Editing greys the verdict.
+    Postavi(p.edMEd, "151");
+    EXPECT_EQ(p.lblNosivost.Boja, BojaSiva);
+
+    // A slab: per metre.
+    Element(1);
+    Postavi(p.edH, "20");
+    Postavi(p.edD1, "3");
+    Postavi(p.edMEd, "40");
+    ASSERT_TRUE(p.Proracunaj());
+    EXPECT_EQ(p.lblMRd.Tekst.rfind("MRd(NEd) = ", 0), 0u);
+    EXPECT_NE(p.lblMRd.Tekst.find(" kNm/m   η = "), std::string::npos) << p.lblMRd.Tekst;
+
+    // Near centric compression with a compression layout much larger than the
+    // tension one: the resistance fails, and the status line says why.
+    Element(0);
+    Postavi(p.edH, "50");
+    Postavi(p.edD1, "5");
+    Postavi(p.edMEd, "0");
+    Postavi(p.edNEd, "-4000");
+    Beton("C30/37");
+    ASSERT_TRUE(p.Proracunaj());
+    EXPECT_EQ(p.lblNosivost.Tekst, "Nosivost: NE ZADOVOLJAVA");
+    EXPECT_EQ(p.lblNosivost.Boja, BojaCrvena);
+    EXPECT_EQ(p.lblKontrola.Tekst, "Savijanje:  NE ZADOVOLJAVA");
+    EXPECT_NE(p.sbStatus.find("Odabrana armatura ne zadovoljava nosivost: MRd-(NEd) = "), std::string::npos)
+        << p.sbStatus;
+
+    // A compression beyond the centric resistance: no MRd at this NEd.
+    Postavi(p.edNEd, "-6000");
+    ASSERT_TRUE(p.Proracunaj());
+    ASSERT_FALSE(p.FIzvUlaz.Nosivost.ImaMRd);
+    EXPECT_EQ(p.lblMRd.Tekst, "MRd(NEd) = —");
+    EXPECT_EQ(p.lblNosivost.Tekst, "Nosivost: NE ZADOVOLJAVA");
+}
+
 class Izvoz : public Prozor {
 protected:
     fs::path mapa;
@@ -373,6 +440,20 @@ TEST_F(Izvoz, RunsTheCalculationFirstAndOpensTheFile)
     EXPECT_EQ(alati.Otvoreni.size(), 2u);
     EXPECT_EQ(alati.Otvoreni[1], cilj.string());
     EXPECT_FALSE(fs::exists(mapa / "program" / "Greda 101 - presjek u polju_1.rtf"));
+}
+
+// Chapter 9 only when the box is ticked; unticked, the report is what it was.
+TEST_F(Izvoz, ResistanceChapterOnlyWhenAsked)
+{
+    ASSERT_TRUE(p.Proracunaj());
+    const std::string bez = p.PripremiIzvjestaj();
+    EXPECT_EQ(bez.find("NOSIVOST ODABRANE ARMATURE"), std::string::npos);
+    p.chkNosivost = true;
+    const std::string sa = p.PripremiIzvjestaj();
+    EXPECT_NE(sa.find("NOSIVOST ODABRANE ARMATURE"), std::string::npos);
+    EXPECT_EQ(sa.rfind(bez.substr(0, bez.size() - 1), 0), 0u);
+    p.chkNosivost = false;
+    EXPECT_EQ(p.PripremiIzvjestaj(), bez);
 }
 
 TEST_F(Izvoz, FallsBackToNumberedNamesThenTheTemporaryFolder)

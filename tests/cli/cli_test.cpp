@@ -203,8 +203,10 @@ TEST_F(Mapa, CsvBatchGoesOnPastABadRow)
     for (std::string l; std::getline(in, l);)
         retci.push_back(l);
     ASSERT_EQ(retci.size(), 4u) << r.izlaz;
-    EXPECT_EQ(retci[0], "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;izvjestaj");
+    EXPECT_EQ(retci[0], "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;MRd;iskoristenost;izvjestaj");
     EXPECT_EQ(retci[1].rfind("2;G1;Greda;8,23 cm2;3 fi20   (9,42 cm2);ZADOVOLJAVA;ZADOVOLJAVA;", 0), 0u) << retci[1];
+    // MRd(NEd) and the utilisation of the chosen bars close the row.
+    EXPECT_NE(retci[1].find(";170,02;0,88"), std::string::npos) << retci[1];
     EXPECT_EQ(retci[2].rfind("3;P1/2;Ploča - šipke;", 0), 0u) << retci[2];
     EXPECT_EQ(retci[3].rfind("6;G1;Greda;", 0), 0u);
     // The last column names the file each position was written to.
@@ -519,6 +521,60 @@ TEST_F(Mapa, LeapDayIsADate)
     const Ishod r = Pokreni({"--datum", "29.02.2028", "--izvjestaj", f.string()});
     EXPECT_EQ(r.kod, 0) << r.greske;
     EXPECT_NE(Procitaj(f).find("29.02.2028"), std::string::npos);
+// The resistance of the chosen bars: the JSON object, the plain line, and
+// chapter 9 of the report with --nosivost.
+TEST_F(Mapa, ResistanceOfTheChosenBars)
+{
+    Ishod r = Pokreni({"--beton", "C30/37", "--med", "150", "--ned", "-100", "--json", "--decimalni-znak", ","});
+    ASSERT_EQ(r.kod, 0) << r.greske;
+    const auto j = nlohmann::json::parse(r.izlaz);
+    const auto& n = j["nosivost"];
+    ASSERT_TRUE(n.is_object());
+    EXPECT_EQ(n.size(), 11u);
+    EXPECT_NEAR(n["As1"].get<double>(), j["opcije"][j["odabrana"].get<int>()]["As"].get<double>(), 0);
+    EXPECT_EQ(n["d"], 45);
+    EXPECT_EQ(n["As2"], 0);
+    EXPECT_EQ(n["d2"], 5);
+    EXPECT_EQ(n["NRdMax"].get<double>(), n["As1"].get<double>() * (500 / 1.15 / 10));
+    EXPECT_LT(n["NRdMin"].get<double>(), -3000);
+    const double MRd = n["MRd"].get<double>();
+    EXPECT_GT(MRd, 150);
+    EXPECT_LT(n["MRdNeg"].get<double>(), 0);
+    EXPECT_NEAR(n["iskoristenost"].get<double>(), 150 / MRd, 1e-12);
+    EXPECT_EQ(n["zadovoljava"], true);
+    ASSERT_GE(n["dijagram"].size(), 100u);
+    EXPECT_EQ(n["dijagram"][0].size(), 2u);
+    EXPECT_EQ(n["dijagram"][0], n["dijagram"].back());
+    EXPECT_EQ(j["prikaz"]["lblNosivost"], "Nosivost: ZADOVOLJAVA");
+
+    // Nothing chosen: null. Beyond the centric resistance: no MRd, no utilisation.
+    r = Pokreni({"--element", "Ploča - mreže", "--h", "60", "--med", "400", "--json"});
+    EXPECT_TRUE(nlohmann::json::parse(r.izlaz)["nosivost"].is_null());
+    r = Pokreni({"--ned", "-6000", "--json"});
+    const auto t = nlohmann::json::parse(r.izlaz)["nosivost"];
+    EXPECT_TRUE(t["MRd"].is_null());
+    EXPECT_TRUE(t["MRdNeg"].is_null());
+    EXPECT_TRUE(t["iskoristenost"].is_null());
+    EXPECT_EQ(t["zadovoljava"], false);
+
+    // Plain output prints the window's line and verdict.
+    r = Pokreni({"--beton", "C30/37", "--med", "150", "--ned", "-100", "--decimalni-znak", ","});
+    EXPECT_NE(r.izlaz.find("\nMRd(NEd) = " + [&] { PostaviDecimalniZnak(','); std::string s = Broj2(MRd); PostaviDecimalniZnak('.'); return s; }() +
+                           " kNm   \xce\xb7 = "),
+              std::string::npos)
+        << r.izlaz;
+    EXPECT_NE(r.izlaz.find("\nNosivost: ZADOVOLJAVA\n"), std::string::npos);
+
+    // The report has chapter 9 only with --nosivost, in a batch as well.
+    const fs::path a = d / "a.rtf", b = d / "b.rtf";
+    ASSERT_EQ(Pokreni({"--izvjestaj", a.string(), "--datum", "05.03.2026"}).kod, 0);
+    ASSERT_EQ(Pokreni({"--izvjestaj", b.string(), "--datum", "05.03.2026", "--nosivost"}).kod, 0);
+    EXPECT_EQ(Procitaj(a).find("NOSIVOST ODABRANE ARMATURE"), std::string::npos);
+    EXPECT_NE(Procitaj(b).find("NOSIVOST ODABRANE ARMATURE"), std::string::npos);
+    const fs::path csv = d / "p.csv";
+    std::ofstream(csv) << "naslov;med\nX;100\n";
+    ASSERT_EQ(Pokreni({"--csv", csv.string(), "--izvjestaji", d.string(), "--nosivost"}).kod, 0);
+    EXPECT_NE(Procitaj(d / "X.rtf").find("NOSIVOST ODABRANE ARMATURE"), std::string::npos);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST(CliKombinacije, CsvRowsOfOneTitleAreOnePosition)
     for (std::string l; std::getline(in, l);)
         retci.push_back(l);
     ASSERT_EQ(retci.size(), 4u) << r.izlaz;
-    EXPECT_EQ(retci[0], "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;mjerodavna;izvjestaj");
+    EXPECT_EQ(retci[0], "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;MRd;iskoristenost;mjerodavna;izvjestaj");
     EXPECT_EQ(retci[1].rfind("2;G1;Greda;8,36 cm2;", 0), 0u) << retci[1];
     EXPECT_NE(retci[1].find(";savijanje K1, posmik Vlak"), std::string::npos) << retci[1];
     EXPECT_EQ(retci[2].rfind("4;G2;", 0), 0u) << retci[2];
