@@ -48,7 +48,7 @@ std::string ImeDatoteke(const std::string& Naslov)
          osnova.substr(3) == "\xC2\xB9" || osnova.substr(3) == "\xC2\xB2" || osnova.substr(3) == "\xC2\xB3"))
         rezervirano = true;
     if (rezervirano)
-        s.insert(kraj, "_");
+        s.insert(kraj, 1, '_');  // the char form: g++ 12 warns falsely (-Wrestrict) for a literal here
     return s;
 }
 
