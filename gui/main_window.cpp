@@ -64,8 +64,8 @@ constexpr int VisinaUlaza = 494;
 // The results group at its smallest: the verdicts under the areas, the memo
 // under them.
 constexpr int MinSirinaRezultata = 300;
-constexpr int VrhMemoaUskog = 220;
-constexpr int MinVisinaMemoa = 60;
+constexpr int VrhMemoaUskog = 200;
+constexpr int MinVisinaMemoa = 50;
 const char* const PorukaNeMoguSpremitiSkicu = "Ne mogu spremiti skicu.";
 // Warnings beside the verdicts: dark orange.
 const QColor BojaNapomene(176, 88, 0);
@@ -341,9 +341,9 @@ void TForm1::NapraviKontrole()
     pnlGumbi = new QWidget(this);
     pnlGumbi->setObjectName(QStringLiteral("pnlGumbi"));
     auto* gumbi = new QGridLayout(pnlGumbi);
-    gumbi->setContentsMargins(8, 10, 0, 6);
+    gumbi->setContentsMargins(8, 10, 0, 0);
     gumbi->setHorizontalSpacing(10);
-    gumbi->setVerticalSpacing(6);
+    gumbi->setVerticalSpacing(2);
     btnProracun = new QPushButton(QStringLiteral("Proračun"), pnlGumbi);
     btnProracun->setObjectName(QStringLiteral("btnProracun"));
     btnProracun->setDefault(true);
@@ -371,7 +371,7 @@ void TForm1::NapraviKontrole()
     bijela.setColor(QPalette::Window, Qt::white);
     pnlSkica->setPalette(bijela);
     pnlSkica->setAutoFillBackground(true);
-    pnlSkica->setMinimumSize(200, 100);
+    pnlSkica->setMinimumSize(200, 50);  // the tab row above it makes up the rest
     pnlSkica->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     pbSkica = new TSkica(pnlSkica);
     pbSkica->setObjectName(QStringLiteral("pbSkica"));
@@ -383,7 +383,7 @@ void TForm1::NapraviKontrole()
     // The sketch area holds two pages: the sketch and the M–N diagram.
     tabSkica = new QTabWidget(this);
     tabSkica->setObjectName(QStringLiteral("tabSkica"));
-    tabSkica->setMinimumSize(200, 100);
+    tabSkica->setMinimumSize(200, 80);
     tabSkica->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     pnlDijagram = new QFrame;
     pnlDijagram->setObjectName(QStringLiteral("pnlDijagram"));
@@ -399,6 +399,10 @@ void TForm1::NapraviKontrole()
     dijagram->addWidget(pbDijagram);
     tabSkica->addTab(pnlSkica, QStringLiteral("Skica"));
     tabSkica->addTab(pnlDijagram, Q(TProzor::TekstDijagramMN));
+    // The report option of the resistance, in the tab row beside the diagram.
+    chkNosivost = new QCheckBox(Q(TProzor::TekstProvjeraNosivosti), tabSkica);
+    chkNosivost->setObjectName(QStringLiteral("chkNosivost"));
+    tabSkica->setCornerWidget(chkNosivost, Qt::TopRightCorner);
 
     // Rezultati: the rows at their design places, the memo taking the rest
     // (RasporediRezultate).
@@ -418,11 +422,6 @@ void TForm1::NapraviKontrole()
     lblNosivost = Oznaka(gbRezultati, "lblNosivost", 400, 98);
     lblNosivost->setFont(FontProzora(9, true));
     lblMRd = Oznaka(gbRezultati, "lblMRd", 12, 118);
-    // The report option beside the resistance it adds to the report.
-    chkNosivost = new QCheckBox(Q(TProzor::TekstProvjeraNosivosti), gbRezultati);
-    chkNosivost->setObjectName(QStringLiteral("chkNosivost"));
-    chkNosivost->adjustSize();
-    chkNosivost->move(400, 116);
     // The warnings of each verdict beside it, shortened to the room there is;
     // the whole text in the tooltip.
     lblKontrolaNapomena = Oznaka(gbRezultati, "lblKontrolaNapomena", 0, 0);
@@ -757,7 +756,7 @@ void TForm1::RasporediRezultate()
     lblKontrola->move(usko ? QPoint(12, 138) : QPoint(400, 58));
     lblPosmik->move(usko ? QPoint(12, 158) : QPoint(400, 78));
     lblNosivost->move(usko ? QPoint(12, 178) : QPoint(400, 98));
-    chkNosivost->move(usko ? QPoint(12, 198) : QPoint(400, 116));
+
     // Narrow, the rows of the results take more height: the memo gets a
     // third of the column's height before the sketch gets more.
     if (desniStupac && desniStupac->stretch(1) != (usko ? 2 : 272)) {

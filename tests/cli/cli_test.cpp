@@ -365,7 +365,9 @@ TEST_F(Mapa, BatchReportsKeepExistingFiles)
     EXPECT_EQ(r.greske, "Red 2: Ne mogu zapisati datoteku \"" + (d / "nema" / "G1.rtf").string() +
                             "\": mapa ne postoji.\nRed 3: Ne mogu zapisati datoteku \"" +
                             (d / "nema" / "G1.rtf").string() + "\": mapa ne postoji.\n");
-    EXPECT_NE(r.izlaz.find("ZADOVOLJAVA;;\n3;"), std::string::npos) << "the summary claims a report: " << r.izlaz;
+    // The last column (the report written) stays empty in both rows.
+    EXPECT_NE(r.izlaz.find(";\n3;"), std::string::npos) << "the summary claims a report: " << r.izlaz;
+    EXPECT_TRUE(r.izlaz.ends_with(";\n")) << "the summary claims a report: " << r.izlaz;
     EXPECT_FALSE(fs::exists(d / "nema"));
 }
 
@@ -521,6 +523,8 @@ TEST_F(Mapa, LeapDayIsADate)
     const Ishod r = Pokreni({"--datum", "29.02.2028", "--izvjestaj", f.string()});
     EXPECT_EQ(r.kod, 0) << r.greske;
     EXPECT_NE(Procitaj(f).find("29.02.2028"), std::string::npos);
+}
+
 // The resistance of the chosen bars: the JSON object, the plain line, and
 // chapter 9 of the report with --nosivost.
 TEST_F(Mapa, ResistanceOfTheChosenBars)

@@ -339,18 +339,6 @@ TEST(Nosivost, UtilisationAndNoLayout)
     EXPECT_FALSE(Provjera(losa, 10, 0, 0, 90).Izracunata);
 }
 
-// Winding number of a closed polygon around (N, M) in scaled coordinates.
-bool UnutarPoligona(const std::vector<TTockaMN>& D, double N, double M)
-{
-    bool unutra = false;
-    for (size_t i = 0, j = D.size() - 1; i < D.size(); j = i++) {
-        if ((D[i].M > M) != (D[j].M > M) &&
-            N < (D[j].N - D[i].N) * (M - D[i].M) / (D[j].M - D[i].M) + D[i].N)
-            unutra = !unutra;
-    }
-    return unutra;
-}
-
 // What is drawn is what is checked: the closed curve of the first stretches,
 // at least 100 points in order, every point on the boundary the verdict uses
 // (a hair inside passes, a hair outside fails). Between the points the chords

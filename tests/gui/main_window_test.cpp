@@ -146,7 +146,7 @@ TEST_F(Prozor, ControlsSitWhereTheDesignPutsThem)
         {"edAlfaS", "gbPoprecna", {150, 21, 56, 22}},   {"edPct", "gbPoprecna", {150, 51, 56, 22}},
         {"btnProracun", "Form1", {8, 504, 160, 50}},    {"btnIzvjestaj", "Form1", {178, 504, 160, 50}},
         {"btnSpremiKao", "Form1", {178, 556, 160, 22}},
-        {"tabSkica", "Form1", {348, 6, 654, 290}},      {"chkNosivost", "gbRezultati", {400, 116, 0, 0}},
+        {"tabSkica", "Form1", {348, 6, 654, 290}},
         {"gbRezultati", "Form1", {348, 302, 654, 272}}, {"cbArmatura", "gbRezultati", {130, 23, 340, 22}},
         {"memRez", "gbRezultati", {12, 138, 630, 124}}, {"sbStatus", "Form1", {0, 580, 1010, 20}},
     };
@@ -166,10 +166,13 @@ TEST_F(Prozor, ControlsSitWhereTheDesignPutsThem)
     EXPECT_EQ(tab->tabText(1), QString::fromUtf8("Dijagram M\u2013N"));
     for (auto [panel, box] : {std::pair{"pnlSkica", "pbSkica"}, std::pair{"pnlDijagram", "pbDijagram"}}) {
         auto* p = Nadji<QWidget>(*form, panel);
+        tab->setCurrentWidget(p);
+        QApplication::processEvents();
         auto* b = Nadji<QWidget>(*form, box);
         EXPECT_EQ(b->parentWidget(), p) << box;
         EXPECT_EQ(b->geometry(), p->rect().adjusted(1, 1, -1, -1)) << box;
     }
+    tab->setCurrentIndex(0);
     // Labels start where the design puts them and are as large as their text.
     struct {
         const char* Ime;
@@ -319,7 +322,7 @@ TEST_F(Prozor, TabWalksThroughTheGroupsThenButtonsThenResults)
     auto* naslov = Nadji<QLineEdit>(*form, "edNaslov");
     naslov->setFocus(Qt::OtherFocusReason);
     QStringList redoslijed{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 17; ++i) {
+    for (int i = 0; i < 18; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         redoslijed.append(QApplication::focusWidget()->objectName());
     }
