@@ -1,13 +1,10 @@
 #include "app/export.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string_view>
 
+#include "app/toolkit.h"
 #include "design/markup.h"
 
 std::string ImeDatoteke(const std::string& Naslov)
@@ -54,43 +51,49 @@ std::string ImeDatoteke(const std::string& Naslov)
 
 bool SpremiTekst(const std::string& Putanja, const std::string& Tekst)
 {
-    namespace fs = std::filesystem;
-    const fs::path cilj = fs::u8path(Putanja);
-    std::error_code ec;
-    const fs::file_status stanje = fs::status(cilj, ec);
-    if (fs::is_directory(stanje))
-        return false;
-    // A file that exists but cannot be written (write-protected, or held by
-    // another program) is left alone: the caller tries another name.
-    if (fs::exists(stanje)) {
-        constexpr auto pisanje = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-        if ((stanje.permissions() & pisanje) == fs::perms::none)
-            return false;
-        std::ofstream proba(cilj, std::ios::binary | std::ios::app);
-        if (!proba)
-            return false;
-    }
+    return static_cast<bool>(ZapisiDatoteku(Putanja, Tekst));
+}
 
-    // The temporary file has a short name of its own, so that it fits
-    // wherever the target's name fits.
-    static std::mt19937_64 slucajni{std::random_device{}()};
-    const fs::path privremena =
-        cilj.parent_path() / (".kvadrelon~" + std::to_string(slucajni() % 1000000000ULL) + ".tmp");
-    {
-        std::ofstream f(privremena, std::ios::binary | std::ios::trunc);
-        if (!f)
-            return false;
-        f.write(Tekst.data(), static_cast<std::streamsize>(Tekst.size()));
-        f.close();
-        if (!f) {
-            fs::remove(privremena, ec);
-            return false;
+namespace {
+
+// Ten names in one folder: stem.rtf, then stem_1.rtf to stem_9.rtf.
+std::string SpremiUMapu(const std::string& Mapa, const std::string& Stem, const std::string& Rtf,
+                        const TNacinPisanja& Nacin)
+{
+    for (int pokusaj = 0; pokusaj <= 9; ++pokusaj) {
+        const std::string put =
+            Mapa + Stem + (pokusaj == 0 ? std::string() : "_" + std::to_string(pokusaj)) + ".rtf";
+        if (ZapisiDatoteku(put, Rtf, Nacin))
+            return put;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string SpremiIzvjestaj(TAlati& Alati, const std::string& Stem, const std::string& Rtf)
+{
+    std::string put = SpremiUMapu(Alati.MapaPrograma(), Stem, Rtf, {});
+    if (!put.empty())
+        return put;
+    // An installed program's folder is not the user's to write: the
+    // documents come next, and the shared temporary folder only privately.
+    const std::string dokumenti = Alati.MapaDokumenata();
+    if (!dokumenti.empty()) {
+        const std::string mapa = dokumenti + MapaKvadrelon;
+        if (OsigurajMapu(mapa)) {
+            put = SpremiUMapu(mapa + "/", Stem, Rtf, {});
+            if (!put.empty())
+                return put;
         }
     }
-    fs::rename(privremena, cilj, ec);
-    if (ec) {
-        fs::remove(privremena, ec);
-        return false;
-    }
-    return true;
+    TNacinPisanja privatno;
+    privatno.Privatno = true;
+    return SpremiUMapu(Alati.PrivremenaMapa(), Stem, Rtf, privatno);
+}
+
+std::string MapaDatoteke(const std::string& Putanja)
+{
+    const size_t k = Putanja.find_last_of('/');
+    return k == std::string::npos ? std::string() : Putanja.substr(0, k + 1);
 }

@@ -137,6 +137,16 @@ void TProzor::UlazPromjena()
     alati.OsvjeziSkicu();
 }
 
+std::string TProzor::JedinicaPovrsine(VrstaElementa Element)
+{
+    return Element == VrstaGreda ? " cm2" : " cm2/m";
+}
+
+std::string TProzor::JedinicaPovrsine() const
+{
+    return JedinicaPovrsine(FElement);
+}
+
 void TProzor::btnProracunClick()
 {
     TCekanje c(alati);
@@ -253,11 +263,11 @@ void TProzor::PrikaziRezultate()
         else
             lblSpone.Tekst.clear();
         if (FIzvUlaz.ImaOdabranu && !FIzvUlaz.RazdjelnaOk)
-            lblSpone.Tekst += "  - NE ZADOVOLJAVA";
+            lblSpone.Tekst += std::string("  - ") + Ocjena(false);
     }
-    lblKontrola.Tekst = FIzvUlaz.SavijanjeOk ? "Savijanje:  ZADOVOLJAVA" : "Savijanje:  NE ZADOVOLJAVA";
+    lblKontrola.Tekst = std::string("Savijanje:  ") + Ocjena(FIzvUlaz.SavijanjeOk);
     lblKontrola.Boja = FIzvUlaz.SavijanjeOk ? BojaZelena : BojaCrvena;
-    lblPosmik.Tekst = P.Ispravno ? "Poprečna sila:  ZADOVOLJAVA" : "Poprečna sila:  NE ZADOVOLJAVA";
+    lblPosmik.Tekst = std::string("Poprečna sila:  ") + Ocjena(P.Ispravno);
     lblPosmik.Boja = P.Ispravno ? BojaZelena : BojaCrvena;
 
     // Status line and sketch.
@@ -379,24 +389,44 @@ void TProzor::btnIzvjestajClick()
     {
         TCekanje c(alati);
         const std::string rtf = PripremiIzvjestaj();
-        const std::string stem = ImeDatoteke(FIzvUlaz.Naslov);
-        const std::string mapa = alati.MapaPrograma();
-        for (int pokusaj = 0; pokusaj <= 9 && spremljeno.empty(); ++pokusaj) {
-            const std::string put =
-                mapa + stem + (pokusaj == 0 ? std::string() : "_" + std::to_string(pokusaj)) + ".rtf";
-            if (SpremiTekst(put, rtf))
-                spremljeno = put;
-        }
-        if (spremljeno.empty()) {
-            const std::string put = alati.PrivremenaMapa() + stem + ".rtf";
-            if (SpremiTekst(put, rtf))
-                spremljeno = put;
-        }
+        spremljeno = SpremiIzvjestaj(alati, ImeDatoteke(FIzvUlaz.Naslov), rtf);
     }
     if (spremljeno.empty()) {
         alati.Poruka(PorukaNeMoguSpremiti);
         return;
     }
+    FZadnjaMapa = MapaDatoteke(spremljeno);
     sbStatus = "Izvještaj: " + spremljeno;
     alati.OtvoriDokument(spremljeno);
+}
+
+void TProzor::btnSpremiKaoClick()
+{
+    if (!RezultatAktualan() && !Proracunaj())
+        return;
+    if (!FIzvUlaz.ImaOdabranu) {
+        alati.Poruka(PorukaNijeOdabrana);
+        return;
+    }
+    PrikaziRezultate();
+    std::string mapa = FZadnjaMapa;
+    if (mapa.empty() && !alati.MapaDokumenata().empty()) {
+        mapa = alati.MapaDokumenata() + MapaKvadrelon;
+        mapa = OsigurajMapu(mapa) ? mapa + "/" : alati.MapaDokumenata();
+    }
+    const std::string put = alati.SpremiKao(mapa, ImeDatoteke(FIzvUlaz.Naslov) + ".rtf");
+    if (put.empty())
+        return;
+    TRezultatPisanja r;
+    {
+        TCekanje c(alati);
+        r = ZapisiDatoteku(put, PripremiIzvjestaj());
+    }
+    if (!r) {
+        alati.Poruka(std::string(PorukaNeMoguSpremiti) + "\r\n" + put + ": " + RazlogNeuspjeha(r) + ".");
+        return;
+    }
+    FZadnjaMapa = MapaDatoteke(put);
+    sbStatus = "Izvještaj: " + put;
+    alati.OtvoriDokument(put);
 }

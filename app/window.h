@@ -66,6 +66,8 @@ public:
     std::string FPotpis;
     std::string FSirinaGrede;
     bool FAzuriranje = false;
+    // The folder of the last saved report, where the save dialog starts.
+    std::string FZadnjaMapa;
 
     // Start-up values; called by the constructor.
     void FormCreate();
@@ -75,6 +77,8 @@ public:
     void ArmaturaPromjena();
     void btnProracunClick();
     void btnIzvjestajClick();
+    // "Spremi izvještaj kao…": the same report through a save dialog.
+    void btnSpremiKaoClick();
 
     VrstaElementa OdabranaVrsta() const;
     std::string PotpisUlaza() const;
@@ -99,6 +103,11 @@ public:
     // result with a chosen layout.
     std::string PripremiIzvjestaj();
 
+    // Units of the area texts: " cm2" for the beam, " cm2/m" for slabs.
+    static std::string JedinicaPovrsine(VrstaElementa Element);
+    // The verdict word of a check.
+    static constexpr const char* Ocjena(bool Zadovoljava) { return Zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA"; }
+
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
@@ -108,4 +117,5 @@ private:
     TAlati& alati;
     // Fills the layout list from the run, the recommended item selected.
     void PopuniArmature();
+    std::string JedinicaPovrsine() const;
 };

@@ -1,5 +1,7 @@
 #include "json_output.h"
 
+#include "input_fields.h"
+
 using nlohmann::json;
 
 #define KV_POLJE(j, r, ime) j[#ime] = r.ime
@@ -49,13 +51,9 @@ json JsonOpcija(const TArmOpcija& O)
 json JsonPozicija(const TProzor& P, const std::vector<std::string>& Poruke)
 {
     json j = json::object();
-    j["ulaz"] = {
-        {"naslov", P.edNaslov.Tekst}, {"element", P.cbElement.Tekst()}, {"beton", P.cbBeton.Tekst()},
-        {"celik", P.cbCelik.Tekst()}, {"alfa-cc", P.edAlfaCC.Tekst},     {"b", P.edB.Tekst},
-        {"h", P.edH.Tekst},           {"d1", P.edD1.Tekst},             {"med", P.edMEd.Tekst},
-        {"ned", P.edNEd.Tekst},       {"ved", P.edVEd.Tekst},           {"nagib", P.edAlfaS.Tekst},
-        {"udio", P.edPct.Tekst},
-    };
+    j["ulaz"] = json::object();
+    for (const TPoljeUlaza& F : PoljaUlaza)
+        j["ulaz"][F.Ime] = TekstPolja(P, F);
     const TIzvUlaz& U = P.FIzvUlaz;
     j["rezultat"] = JsonRezultat(P.FIshod.Rezultat);
     j["posmik"] = JsonPosmik(U.Posmik);

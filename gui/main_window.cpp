@@ -282,6 +282,10 @@ void TForm1::NapraviKontrole()
     btnIzvjestaj = Kontrola<QPushButton>(this, "btnIzvjestaj", 178, 504, 160, 50);
     btnIzvjestaj->setText(QStringLiteral("Izvještaj (Word)"));
     btnIzvjestaj->setFont(FontProzora(16, true));
+    // The same report through a save dialog, in the strip under the button.
+    btnSpremiKao = Kontrola<QPushButton>(this, "btnSpremiKao", 178, 556, 160, 22);
+    btnSpremiKao->setText(QStringLiteral("Spremi izvještaj kao…"));
+    btnSpremiKao->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
     // Sketch: a lowered white panel with the paint box inside its bevel.
     pnlSkica = Kontrola<QFrame>(this, "pnlSkica", 348, 6, 654, 290);
@@ -332,7 +336,7 @@ void TForm1::NapraviKontrole()
     // Tab order: the groups from top to bottom, then the buttons, then the
     // results.
     QWidget* redoslijed[] = {edNaslov, cbElement, cbBeton, cbCelik, edAlfaCC, edB, edH, edD1, edMEd,
-                             edNEd, edVEd, edAlfaS, edPct, btnProracun, btnIzvjestaj, cbArmatura, memRez};
+                             edNEd, edVEd, edAlfaS, edPct, btnProracun, btnIzvjestaj, btnSpremiKao, cbArmatura, memRez};
     for (size_t i = 1; i < std::size(redoslijed); ++i)
         QWidget::setTabOrder(redoslijed[i - 1], redoslijed[i]);
 }
@@ -359,6 +363,8 @@ void TForm1::PoveziDogadjaje()
     connect(btnProracun, &QPushButton::clicked, this, [this] { Dogadjaj([this] { prozor->btnProracunClick(); }); });
     connect(btnIzvjestaj, &QPushButton::clicked, this,
             [this] { Dogadjaj([this] { prozor->btnIzvjestajClick(); }); });
+    connect(btnSpremiKao, &QPushButton::clicked, this,
+            [this] { Dogadjaj([this] { prozor->btnSpremiKaoClick(); }); });
 }
 
 template <class F>

@@ -56,7 +56,7 @@ public:
     QLabel *lblArmatura, *lblAs1, *lblAs2, *lblSpone, *lblKontrola, *lblPosmik;
     QLineEdit *edNaslov, *edAlfaCC, *edB, *edH, *edD1, *edMEd, *edNEd, *edVEd, *edAlfaS, *edPct;
     QComboBox *cbElement, *cbBeton, *cbCelik, *cbArmatura;
-    QPushButton *btnProracun, *btnIzvjestaj;
+    QPushButton *btnProracun, *btnIzvjestaj, *btnSpremiKao;
     QFrame* pnlSkica;
     TSkica* pbSkica;
     QPlainTextEdit* memRez;

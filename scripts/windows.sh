@@ -37,10 +37,10 @@ mkdir -p "$b"
 # so that their include folder is not the host's /usr/include.
 prefix=$b/prefix
 mkdir -p "$prefix/include" "$prefix/share/cmake"
-for h in nlohmann CLI; do
+for h in nlohmann; do
   ln -sfn "/usr/include/$h" "$prefix/include/$h"
 done
-for c in nlohmann_json CLI11; do
+for c in nlohmann_json; do
   rm -rf "$prefix/share/cmake/$c"
   cp -r "/usr/share/cmake/$c" "$prefix/share/cmake/$c"
 done
@@ -59,7 +59,7 @@ kv_testovi=OFF
 cmake -S . -B "$b/kvadrelon" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DKV_MINGW_PREFIX="$prefix" -DKV_GUI=OFF -DKV_TESTS=$kv_testovi >/dev/null
 ciljevi=(kvadrelon-cli)
-[ "$testovi" = 1 ] && ciljevi+=(test_design test_reinforcement test_drawing test_report test_app test_cli)
+[ "$testovi" = 1 ] && ciljevi+=(test_design test_reinforcement test_drawing test_report test_app test_cli_sustav)
 cmake --build "$b/kvadrelon" -j"$jobs" --target "${ciljevi[@]}"
 exe=$b/kvadrelon/cli/kvadrelon-cli.exe
 

@@ -342,6 +342,7 @@ protected:
         fs::remove_all(mapa);
         Prozor::TearDown();
     }
+    static void Napisi(const fs::path& put, const std::string& t) { std::ofstream(put, std::ios::binary) << t; }
     static std::string Procitaj(const fs::path& put)
     {
         std::ifstream f(put, std::ios::binary);
@@ -384,12 +385,75 @@ TEST_F(Izvoz, FallsBackToNumberedNamesThenTheTemporaryFolder)
     p.btnIzvjestajClick();
     EXPECT_EQ(alati.Otvoreni.back(), Utf8(mapa / "tmp" / fs::u8path("Ploča P1_2.rtf")));
 
+    // In the temporary folder the ten names are tried as well.
     fs::remove(mapa / "tmp" / fs::u8path("Ploča P1_2.rtf"));
     fs::create_directory(mapa / "tmp" / fs::u8path("Ploča P1_2.rtf"));
+    p.btnIzvjestajClick();
+    EXPECT_EQ(alati.Otvoreni.back(), Utf8(mapa / "tmp" / fs::u8path("Ploča P1_2_1.rtf")));
+    for (int i = 1; i <= 9; ++i) {
+        fs::remove(mapa / "tmp" / fs::u8path("Ploča P1_2_" + std::to_string(i) + ".rtf"));
+        fs::create_directory(mapa / "tmp" / fs::u8path("Ploča P1_2_" + std::to_string(i) + ".rtf"));
+    }
     alati.Poruke.clear();
     p.btnIzvjestajClick();
     EXPECT_EQ(alati.Poruke, std::vector<std::string>{"Ne mogu spremiti izvještaj."});
-    EXPECT_EQ(alati.Otvoreni.size(), 2u);
+    EXPECT_EQ(alati.Otvoreni.size(), 3u);
+    EXPECT_EQ(alati.Cekanja, 0);
+}
+
+// An installed program's folder is not writable: the report goes to a
+// "Kvadrelon" folder in the documents (made when missing), and only when
+// that fails to the temporary folder, privately and never over a link.
+TEST_F(Izvoz, DocumentsFolderBeforeThePrivateTemporaryFolder)
+{
+    alati.Program = (mapa / "nema" / "").string();
+    alati.Dokumenti = (mapa / "dokumenti" / "").string();
+    fs::create_directory(mapa / "dokumenti");
+    p.btnIzvjestajClick();
+    const fs::path u_dokumentima = mapa / "dokumenti" / "Kvadrelon" / "Greda 101 - presjek u polju.rtf";
+    ASSERT_EQ(alati.Otvoreni, std::vector<std::string>{u_dokumentima.string()});
+    EXPECT_EQ(p.sbStatus, "Izvještaj: " + u_dokumentima.string());
+    EXPECT_TRUE(fs::is_regular_file(u_dokumentima));
+
+    alati.Dokumenti = (mapa / "nema-dokumenata" / "").string();
+    Napisi(mapa / "tajna.txt", "tuđe");
+    fs::create_symlink(mapa / "tajna.txt", mapa / "tmp" / "Greda 101 - presjek u polju.rtf");
+    p.btnIzvjestajClick();
+    const fs::path privremeni = mapa / "tmp" / "Greda 101 - presjek u polju_1.rtf";
+    EXPECT_EQ(alati.Otvoreni.back(), privremeni.string());
+    EXPECT_EQ(fs::status(privremeni).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Procitaj(mapa / "tajna.txt"), "tuđe");
+    EXPECT_FALSE(fs::exists(mapa / "nema-dokumenata"));
+}
+
+// "Spremi izvještaj kao…": the dialog starts in the documents' Kvadrelon
+// folder, then in the folder last used, and proposes the report's name.
+TEST_F(Izvoz, SaveAsWritesWhereTheDialogSays)
+{
+    alati.Dokumenti = (mapa / "dokumenti" / "").string();
+    fs::create_directory(mapa / "dokumenti");
+    Postavi(p.edNaslov, "Ploča P1/2");
+    p.btnSpremiKaoClick();  // cancelled
+    ASSERT_EQ(alati.Dijalozi.size(), 1u);
+    EXPECT_EQ(alati.Dijalozi[0].first, (mapa / "dokumenti" / "Kvadrelon" / "").string());
+    EXPECT_EQ(alati.Dijalozi[0].second, "Ploča P1_2.rtf");
+    EXPECT_TRUE(alati.Otvoreni.empty());
+    EXPECT_TRUE(alati.Poruke.empty());
+
+    fs::create_directory(mapa / "izbor");
+    const fs::path cilj = mapa / "izbor" / "moj.rtf";
+    alati.OdgovorDijaloga = cilj.string();
+    p.btnSpremiKaoClick();
+    EXPECT_EQ(alati.Otvoreni, std::vector<std::string>{cilj.string()});
+    EXPECT_EQ(p.sbStatus, "Izvještaj: " + cilj.string());
+    EXPECT_EQ(Procitaj(cilj), p.PripremiIzvjestaj());
+
+    alati.OdgovorDijaloga = (mapa / "izbor").string();  // a folder: refused with the reason
+    p.btnSpremiKaoClick();
+    EXPECT_EQ(alati.Dijalozi.back().first, (mapa / "izbor" / "").string());
+    EXPECT_EQ(alati.Poruke, std::vector<std::string>{"Ne mogu spremiti izvještaj.\r\n" + (mapa / "izbor").string() +
+                                                     ": to nije obična datoteka, nego mapa."});
+    EXPECT_EQ(alati.Otvoreni.size(), 1u);
     EXPECT_EQ(alati.Cekanja, 0);
 }
 

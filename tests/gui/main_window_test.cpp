@@ -131,6 +131,7 @@ TEST_F(Prozor, ControlsSitWhereTheDesignPutsThem)
         {"edVEd", "gbDjelovanja", {60, 81, 70, 22}},    {"gbPoprecna", "Form1", {8, 410, 330, 84}},
         {"edAlfaS", "gbPoprecna", {150, 21, 56, 22}},   {"edPct", "gbPoprecna", {150, 51, 56, 22}},
         {"btnProracun", "Form1", {8, 504, 160, 50}},    {"btnIzvjestaj", "Form1", {178, 504, 160, 50}},
+        {"btnSpremiKao", "Form1", {178, 556, 160, 22}},
         {"pnlSkica", "Form1", {348, 6, 654, 290}},      {"pbSkica", "pnlSkica", {1, 1, 652, 288}},
         {"gbRezultati", "Form1", {348, 302, 654, 272}}, {"cbArmatura", "gbRezultati", {130, 23, 340, 22}},
         {"memRez", "gbRezultati", {12, 120, 630, 142}}, {"sbStatus", "Form1", {0, 580, 1010, 20}},
@@ -258,13 +259,13 @@ TEST_F(Prozor, TabWalksThroughTheGroupsThenButtonsThenResults)
     auto* naslov = Nadji<QLineEdit>(*form, "edNaslov");
     naslov->setFocus(Qt::OtherFocusReason);
     QStringList redoslijed{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 17; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         redoslijed.append(QApplication::focusWidget()->objectName());
     }
     EXPECT_EQ(redoslijed.join(QLatin1Char(' ')).toStdString(),
               "edNaslov cbElement cbBeton cbCelik edAlfaCC edB edH edD1 edMEd edNEd edVEd edAlfaS edPct "
-              "btnProracun btnIzvjestaj cbArmatura memRez");
+              "btnProracun btnIzvjestaj btnSpremiKao cbArmatura memRez");
 }
 
 TEST_F(Prozor, EnterInAFieldCalculatesTheBeam)
@@ -484,6 +485,25 @@ TEST_F(Prozor, ReportButtonCalculatesWritesAndOpensTheReport)
     Klikni(*form, "btnIzvjestaj");
     ASSERT_EQ(alati->Otvoreni.size(), 2u);
     EXPECT_TRUE(QFile::exists(mapa.filePath(QStringLiteral("Ploča P1_2.rtf"))));
+}
+
+// "Spremi izvještaj kao…" under the report button: the dialog proposes the
+// report's name and the report goes where the user chose.
+TEST_F(Prozor, SaveAsButtonWritesWhereTheDialogSays)
+{
+    EXPECT_EQ(Nadji<QPushButton>(*form, "btnSpremiKao")->text(), QStringLiteral("Spremi izvještaj kao…"));
+    const QString put = mapa.filePath(QStringLiteral("odabrano.rtf"));
+    alati->OdgovorDijaloga = QDir::toNativeSeparators(put).toStdString();
+    Klikni(*form, "btnSpremiKao");
+    ASSERT_TRUE(alati->Poruke.empty()) << alati->Poruke[0];
+    ASSERT_EQ(alati->Dijalozi.size(), 1u);
+    EXPECT_EQ(alati->Dijalozi[0], "Greda 101 - presjek u polju.rtf");
+    ASSERT_EQ(alati->Otvoreni.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(alati->Otvoreni[0]), QDir::toNativeSeparators(put));
+    EXPECT_EQ(Status(*form), QStringLiteral("Izvještaj: ") + QDir::toNativeSeparators(put));
+    QFile f(put);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("{\\rtf1"));
 }
 
 TEST_F(Prozor, ReportButtonWithBadInputWritesNothing)
