@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <algorithm>
+#include <iterator>
 #include <random>
 
 #if defined(_WIN32)
@@ -156,6 +157,12 @@ TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& B
         r.Ishod = TIshodPisanja::Greska;
         return r;
     }
+    // A device name opens a device (the console, a port), not a file.
+    if (UredjajUImenu(PutUtf8(fs::path(ime).filename()))) {
+        r.Ishod = TIshodPisanja::NijeDatoteka;
+        r.Vrsta = "uređaj";
+        return r;
+    }
     TStanjeImena s = Pogledaj(ime);
     if (s.Greska && !Nema(s.Greska)) {
         r.Ishod = IzGreske(s.Greska);
@@ -267,6 +274,8 @@ TVrstaPuta VrstaPuta(const std::string& Putanja)
     const std::wstring ime = Utf16(Putanja);
     if (ime.empty())
         return Putanja.empty() ? TVrstaPuta::Nema : TVrstaPuta::Greska;
+    if (UredjajUImenu(PutUtf8(fs::path(ime).filename())))
+        return TVrstaPuta::Posebna;
     const TStanjeImena s = Pogledaj(ime);
     if (s.Greska)
         return Nema(s.Greska) || s.Greska == ERROR_PATH_NOT_FOUND ? TVrstaPuta::Nema : TVrstaPuta::Greska;
@@ -588,16 +597,46 @@ void Zatvori(TUlaznaDatoteka& D)
 
 #endif
 
-std::filesystem::path PutIzUtf8(const std::string& Putanja)
+size_t UredjajUImenu(std::string_view Ime)
 {
-    return std::filesystem::path(std::u8string(Putanja.begin(), Putanja.end()));
+    const size_t tocka = Ime.find('.');
+    size_t kraj = tocka == std::string_view::npos ? Ime.size() : tocka;
+    while (kraj > 0 && Ime[kraj - 1] == ' ')
+        --kraj;
+    std::string osnova(Ime.substr(0, kraj));
+    for (char& c : osnova)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    static constexpr std::string_view rezervirana[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    bool da = std::find(std::begin(rezervirana), std::end(rezervirana), osnova) != std::end(rezervirana);
+    if ((osnova.starts_with("COM") || osnova.starts_with("LPT")) &&
+        ((osnova.size() == 4 && osnova[3] >= '0' && osnova[3] <= '9') || osnova.substr(3) == "\xC2\xB9" ||
+         osnova.substr(3) == "\xC2\xB2" || osnova.substr(3) == "\xC2\xB3"))
+        da = true;
+    return da ? kraj : 0;
 }
 
-std::string PutUtf8(const std::filesystem::path& Put)
+#if defined(_WIN32)
+// Bytes that are not UTF-8 (a title from a CSV in another code page) become
+// U+FFFD instead of an exception: the name is still written.
+std::filesystem::path PutIzUtf8(const std::string& Putanja)
 {
-    const std::u8string u = Put.u8string();
-    return {u.begin(), u.end()};
+    if (Putanja.empty())
+        return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, Putanja.data(), static_cast<int>(Putanja.size()), nullptr, 0);
+    std::wstring w(static_cast<size_t>(n > 0 ? n : 0), L'\0');
+    if (n > 0)
+        MultiByteToWideChar(CP_UTF8, 0, Putanja.data(), static_cast<int>(Putanja.size()), w.data(), n);
+    return std::filesystem::path(w);
 }
+
+std::string PutUtf8(const std::filesystem::path& Put) { return Utf8(Put.native()); }
+#else
+// On POSIX systems a name is bytes: they pass as they are.
+std::filesystem::path PutIzUtf8(const std::string& Putanja) { return std::filesystem::path(Putanja); }
+
+std::string PutUtf8(const std::filesystem::path& Put) { return Put.native(); }
+#endif
 
 std::string RazlogNeuspjeha(const TRezultatPisanja& R)
 {

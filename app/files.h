@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 // How a file is written.
 struct TNacinPisanja {
@@ -74,6 +75,13 @@ TUlaznaDatoteka OtvoriZaCitanje(const std::string& Putanja);
 // Reads up to Najvise bytes; 0 at the end, -1 on an error.
 long CitajDio(TUlaznaDatoteka& D, char* Spremnik, long Najvise);
 void Zatvori(TUlaznaDatoteka& D);
+
+// When the file name Ime (no folder) is a Windows device name - CON, PRN,
+// AUX, NUL, CONIN$, CONOUT$, COM0-COM9, LPT0-LPT9, also with a superscript
+// 1, 2 or 3, in any case - also before a dot or blanks ("con .rtf" is CON),
+// the length of the device name in it; otherwise 0. Windows opens the device
+// for such a name in any folder.
+size_t UredjajUImenu(std::string_view Ime);
 
 // Names are UTF-8 inside the program. A std::filesystem::path made from or
 // turned into a std::string uses the ANSI code page on Windows, which has no

@@ -50,6 +50,9 @@ TEST(PutUtf8, RoundTripOfCroatianLetters)
 {
     for (const std::string s : {"Ploča P1.rtf", "ČĆĐŠŽ čćđšž", "mapa/Greda ž.wmf", "\xF0\x9F\x98\x80.rtf", ""})
         EXPECT_EQ(PutUtf8(PutIzUtf8(s)), s);
+    // bytes that are not UTF-8 (a CSV in Windows-1250) still make a name
+    EXPECT_NO_THROW(PutUtf8(PutIzUtf8("Plo\xE8" "a")));
+    EXPECT_FALSE(PutUtf8(PutIzUtf8("Plo\xE8" "a")).empty());
     // the path holds the letters, not their bytes one by one
     EXPECT_EQ(PutIzUtf8("č").native().size(), sizeof(fs::path::value_type) == 1 ? 2u : 1u);
 }
