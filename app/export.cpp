@@ -77,6 +77,11 @@ std::string SpremiIzvjestaj(TAlati& Alati, const std::string& Stem, const std::s
 
 std::string MapaDatoteke(const std::string& Putanja)
 {
+#ifdef _WIN32
+    // Windows paths come with either separator (Qt's dialogs give "\\").
+    const size_t k = Putanja.find_last_of("/\\");
+#else
     const size_t k = Putanja.find_last_of('/');
+#endif
     return k == std::string::npos ? std::string() : Putanja.substr(0, k + 1);
 }

@@ -414,7 +414,9 @@ TEST_F(Izvoz, DocumentsFolderBeforeThePrivateTemporaryFolder)
     ASSERT_EQ(alati.Otvoreni, std::vector<std::string>{u_dokumentima.string()});
     EXPECT_EQ(p.sbStatus, "Izvještaj: " + u_dokumentima.string());
     EXPECT_TRUE(fs::is_regular_file(u_dokumentima));
-
+#ifndef _WIN32
+    // (Links and POSIX modes: the temporary folder of a Windows user is the
+    // user's own.)
     alati.Dokumenti = (mapa / "nema-dokumenata" / "").string();
     Napisi(mapa / "tajna.txt", "tuđe");
     fs::create_symlink(mapa / "tajna.txt", mapa / "tmp" / "Greda 101 - presjek u polju.rtf");
@@ -424,6 +426,7 @@ TEST_F(Izvoz, DocumentsFolderBeforeThePrivateTemporaryFolder)
     EXPECT_EQ(fs::status(privremeni).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Procitaj(mapa / "tajna.txt"), "tuđe");
     EXPECT_FALSE(fs::exists(mapa / "nema-dokumenata"));
+#endif
 }
 
 // "Spremi izvještaj kao…": the dialog starts in the documents' Kvadrelon
