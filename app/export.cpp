@@ -1,9 +1,8 @@
 #include "app/export.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string_view>
 
+#include "app/files.h"
 #include "app/toolkit.h"
 #include "design/markup.h"
 
@@ -25,27 +24,11 @@ std::string ImeDatoteke(const std::string& Naslov)
     if (s.empty())
         return "izvjestaj";
 
-    // Windows reserves device names whatever follows them after a dot, in
-    // any case, with blanks before the dot ignored ("con .rtf" is CON).
-    // Reports travel between systems, so the rule holds everywhere: "_"
-    // after the name makes it an ordinary file.
-    const size_t tocka = s.find('.');
-    size_t kraj = tocka == std::string::npos ? s.size() : tocka;
-    while (kraj > 0 && s[kraj - 1] == ' ')
-        --kraj;
-    std::string osnova = s.substr(0, kraj);
-    for (char& c : osnova)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    static constexpr std::string_view rezervirana[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
-    bool rezervirano = std::find(std::begin(rezervirana), std::end(rezervirana), osnova) != std::end(rezervirana);
-    // COM0 to COM9 and LPT0 to LPT9, also with a superscript 1, 2 or 3.
-    if ((osnova.starts_with("COM") || osnova.starts_with("LPT")) &&
-        ((osnova.size() == 4 && osnova[3] >= '0' && osnova[3] <= '9') ||
-         osnova.substr(3) == "¹" || osnova.substr(3) == "²" || osnova.substr(3) == "³"))
-        rezervirano = true;
-    if (rezervirano)
-        s.insert(s.begin() + static_cast<std::ptrdiff_t>(kraj), '_');
+    // A device name stays a device on Windows whatever follows it; reports
+    // travel between systems, so a "_" after it makes an ordinary file on
+    // every system.
+    if (const size_t n = UredjajUImenu(s))
+        s.insert(n, "_");
     return s;
 }
 
@@ -86,7 +69,7 @@ std::string SpremiIzvjestaj(TAlati& Alati, const std::string& Stem, const std::s
     if (!dokumenti.empty()) {
         const std::string mapa = dokumenti + MapaKvadrelon;
         if (OsigurajMapu(mapa)) {
-            put = SpremiUMapu(mapa + "/", Stem, Rtf, {});
+            put = SpremiUMapu(PutUtf8(PutIzUtf8(mapa) / ""), Stem, Rtf, {});
             if (!put.empty())
                 return put;
         }
@@ -98,7 +81,8 @@ std::string SpremiIzvjestaj(TAlati& Alati, const std::string& Stem, const std::s
 
 std::string MapaDatoteke(const std::string& Putanja)
 {
-#if defined(_WIN32)
+#ifdef _WIN32
+    // Windows paths come with either separator (Qt's dialogs give "\\").
     const size_t k = Putanja.find_last_of("/\\");
 #else
     const size_t k = Putanja.find_last_of('/');

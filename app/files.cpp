@@ -1,15 +1,19 @@
 #include "app/files.h"
 
-#include <algorithm>
 #include <filesystem>
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 #if defined(_WIN32)
-// Windows: names cross as UTF-16 through std::filesystem. The file is
-// written beside the target and renamed over it; links, modes and owners
-// are left to the system.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #include <fcntl.h>
-#include <fstream>
 #include <io.h>
 #include <sys/stat.h>
 #else
@@ -20,34 +24,301 @@
 #include <unistd.h>
 #endif
 
-std::string RazlogNeuspjeha(const TRezultatPisanja& R)
+#if defined(_WIN32)
+// Windows: names cross the system boundary in UTF-16.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What stands at a name, without following a final link.
+struct TStanjeImena {
+    DWORD Greska = 0;  // 0 when found
+    bool Disk = false;  // a file or folder on a disk (not a device, pipe or console)
+    BY_HANDLE_FILE_INFORMATION Info{};
+};
+
+TStanjeImena Pogledaj(const std::wstring& Ime)
 {
-    switch (R.Ishod) {
-    case TIshodPisanja::Zapisano:
-        return {};
-    case TIshodPisanja::Postoji:
-        return "datoteka već postoji";
-    case TIshodPisanja::NijeDatoteka:
-        return "to nije obična datoteka, nego " + (R.Vrsta.empty() ? std::string("mapa") : R.Vrsta);
-    case TIshodPisanja::ZasticenaDatoteka:
-        return "datoteka je zaštićena od pisanja";
-    case TIshodPisanja::TudjaDatoteka:
-        return "datoteka je veza ili pripada drugom korisniku";
-    case TIshodPisanja::NemaMape:
-        return "mapa ne postoji";
-    case TIshodPisanja::NemaDozvole:
-        return "nema dozvole za pisanje";
-    case TIshodPisanja::NemaProstora:
-        return "nema mjesta na disku";
-    case TIshodPisanja::PrazanNaziv:
-        return "naziv datoteke je prazan";
-    case TIshodPisanja::Greska:
-        break;
+    TStanjeImena r;
+    const HANDLE h = CreateFileW(Ime.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        r.Greska = GetLastError();
+        return r;
     }
-    return "greška pri pisanju";
+    r.Disk = GetFileType(h) == FILE_TYPE_DISK && GetFileInformationByHandle(h, &r.Info);
+    CloseHandle(h);
+    return r;
 }
 
-#if !defined(_WIN32)
+bool Nema(DWORD e) { return e == ERROR_FILE_NOT_FOUND; }
+
+TIshodPisanja IzGreske(DWORD e)
+{
+    switch (e) {
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_DIRECTORY:
+        return TIshodPisanja::NemaMape;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return TIshodPisanja::NemaDozvole;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return TIshodPisanja::NemaProstora;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return TIshodPisanja::Postoji;
+    default:
+        return TIshodPisanja::Greska;
+    }
+}
+
+bool PisiSve(HANDLE h, const std::string& b)
+{
+    size_t n = 0;
+    while (n < b.size()) {
+        const DWORD dio = static_cast<DWORD>(std::min<size_t>(b.size() - n, 1u << 30));
+        DWORD w = 0;
+        if (!WriteFile(h, b.data() + n, dio, &w, nullptr) || w == 0)
+            return false;
+        n += w;
+    }
+    return true;
+}
+
+// A file with more than one name keeps all of them: it is written in place.
+TRezultatPisanja PisiNaMjestu(const std::string& Put, const std::wstring& Ime, const std::string& Bajtovi,
+                              bool Trajno)
+{
+    TRezultatPisanja r;
+    r.Putanja = Put;
+    const HANDLE h = CreateFileW(Ime.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        r.Ishod = IzGreske(GetLastError());
+        return r;
+    }
+    LARGE_INTEGER velicina;
+    velicina.QuadPart = static_cast<LONGLONG>(Bajtovi.size());
+    // The space is reserved first, so that a full disk stops the write
+    // before the first byte changes.
+    if (!SetFilePointerEx(h, velicina, nullptr, FILE_BEGIN) || !SetEndOfFile(h) ||
+        !SetFilePointerEx(h, LARGE_INTEGER{}, nullptr, FILE_BEGIN) || !PisiSve(h, Bajtovi) ||
+        (Trajno && !FlushFileBuffers(h)))
+        r.Ishod = IzGreske(GetLastError());
+    else
+        r.Ishod = TIshodPisanja::Zapisano;
+    CloseHandle(h);
+    return r;
+}
+
+}  // namespace
+
+std::wstring Utf16(const std::string& Tekst)
+{
+    if (Tekst.empty())
+        return {};
+    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Tekst.data(), static_cast<int>(Tekst.size()),
+                                      nullptr, 0);
+    if (n <= 0)
+        return {};
+    std::wstring r(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Tekst.data(), static_cast<int>(Tekst.size()), r.data(), n);
+    return r;
+}
+
+std::string Utf8(const std::wstring& Tekst)
+{
+    if (Tekst.empty())
+        return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, Tekst.data(), static_cast<int>(Tekst.size()), nullptr, 0, nullptr,
+                                      nullptr);
+    if (n <= 0)
+        return {};
+    std::string r(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, Tekst.data(), static_cast<int>(Tekst.size()), r.data(), n, nullptr, nullptr);
+    return r;
+}
+
+TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& Bajtovi, const TNacinPisanja& Nacin)
+{
+    TRezultatPisanja r;
+    r.Putanja = Putanja;
+    if (Putanja.empty()) {
+        r.Ishod = TIshodPisanja::PrazanNaziv;
+        return r;
+    }
+    std::string cilj = Putanja;
+    std::wstring ime = Utf16(cilj);
+    if (ime.empty()) {  // not UTF-8
+        r.Ishod = TIshodPisanja::Greska;
+        return r;
+    }
+    // A device name opens a device (the console, a port), not a file.
+    if (UredjajUImenu(PutUtf8(fs::path(ime).filename()))) {
+        r.Ishod = TIshodPisanja::NijeDatoteka;
+        r.Vrsta = "uređaj";
+        return r;
+    }
+    TStanjeImena s = Pogledaj(ime);
+    if (s.Greska && !Nema(s.Greska)) {
+        r.Ishod = IzGreske(s.Greska);
+        return r;
+    }
+    bool postoji = s.Greska == 0;
+    if (postoji && s.Disk && (s.Info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        if (Nacin.Privatno) {
+            r.Ishod = TIshodPisanja::TudjaDatoteka;
+            return r;
+        }
+        // Written through: the link stays and the file it leads to gets the
+        // bytes. A link that leads nowhere is refused.
+        std::error_code ec;
+        const fs::path kamo = fs::canonical(fs::path(ime), ec);
+        if (ec) {
+            r.Ishod = TIshodPisanja::NijeDatoteka;
+            r.Vrsta = "veza koja ne vodi do datoteke";
+            return r;
+        }
+        ime = kamo.native();
+        cilj = Utf8(ime);
+        r.Putanja = cilj;
+        s = Pogledaj(ime);
+        if (s.Greska) {
+            r.Ishod = IzGreske(s.Greska);
+            return r;
+        }
+    }
+    if (postoji) {
+        // A device name (NUL, CON, COM1, ...) opens a device, not a file.
+        if (!s.Disk) {
+            r.Ishod = TIshodPisanja::NijeDatoteka;
+            r.Vrsta = "uređaj";
+            return r;
+        }
+        if (s.Info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            r.Ishod = TIshodPisanja::NijeDatoteka;
+            r.Vrsta = "mapa";
+            return r;
+        }
+        if (!Nacin.Prepisi) {
+            r.Ishod = TIshodPisanja::Postoji;
+            return r;
+        }
+        if (s.Info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) {
+            r.Ishod = TIshodPisanja::ZasticenaDatoteka;
+            return r;
+        }
+        if (s.Info.nNumberOfLinks > 1 && !Nacin.Privatno)
+            return PisiNaMjestu(cilj, ime, Bajtovi, Nacin.Trajno);
+    }
+
+    // The temporary file has a short name of its own, so that it fits
+    // wherever the target's name fits. (Private mode needs nothing more
+    // here: a Windows user's temporary folder is that user's own.)
+    static std::mt19937_64 slucajni{std::random_device{}()};
+    fs::path mapa = fs::path(ime).parent_path();
+    if (mapa.empty())
+        mapa = L".";
+    std::wstring privremena;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    DWORD greska = 0;
+    for (int pokusaj = 0; pokusaj < 20 && h == INVALID_HANDLE_VALUE; ++pokusaj) {
+        privremena = (mapa / (L".kvadrelon~" + std::to_wstring(slucajni() % 1000000000ULL) + L".tmp")).native();
+        h = CreateFileW(privremena.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        greska = h == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+        if (h == INVALID_HANDLE_VALUE && greska != ERROR_FILE_EXISTS)
+            break;
+    }
+    if (h == INVALID_HANDLE_VALUE) {
+        r.Ishod = IzGreske(greska);
+        return r;
+    }
+    bool ok = PisiSve(h, Bajtovi) && (!Nacin.Trajno || FlushFileBuffers(h));
+    greska = ok ? 0 : GetLastError();
+    if (!CloseHandle(h) && ok) {
+        ok = false;
+        greska = GetLastError();
+    }
+    // Without Prepisi the move itself refuses a name taken meanwhile.
+    if (ok && !MoveFileExW(privremena.c_str(), ime.c_str(),
+                           (Nacin.Trajno ? MOVEFILE_WRITE_THROUGH : 0) | (Nacin.Prepisi ? MOVEFILE_REPLACE_EXISTING : 0))) {
+        ok = false;
+        greska = GetLastError();
+    }
+    if (!ok) {
+        DeleteFileW(privremena.c_str());
+        r.Ishod = IzGreske(greska);
+        return r;
+    }
+    r.Ishod = TIshodPisanja::Zapisano;
+    return r;
+}
+
+bool OsigurajMapu(const std::string& Mapa)
+{
+    const std::wstring ime = Utf16(Mapa);
+    if (ime.empty())
+        return false;
+    if (!CreateDirectoryW(ime.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        return false;
+    const DWORD a = GetFileAttributesW(ime.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+TVrstaPuta VrstaPuta(const std::string& Putanja)
+{
+    const std::wstring ime = Utf16(Putanja);
+    if (ime.empty())
+        return Putanja.empty() ? TVrstaPuta::Nema : TVrstaPuta::Greska;
+    if (UredjajUImenu(PutUtf8(fs::path(ime).filename())))
+        return TVrstaPuta::Posebna;
+    const TStanjeImena s = Pogledaj(ime);
+    if (s.Greska)
+        return Nema(s.Greska) || s.Greska == ERROR_PATH_NOT_FOUND ? TVrstaPuta::Nema : TVrstaPuta::Greska;
+    if (!s.Disk || (s.Info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return TVrstaPuta::Posebna;
+    return (s.Info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? TVrstaPuta::Mapa : TVrstaPuta::Datoteka;
+}
+
+TUlaznaDatoteka OtvoriZaCitanje(const std::string& Putanja)
+{
+    TUlaznaDatoteka d;
+    const std::wstring ime = Utf16(Putanja);
+    if (ime.empty())
+        return d;
+    const DWORD a = GetFileAttributesW(ime.c_str());
+    if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY)) {
+        d.JeMapa = true;
+        return d;
+    }
+    d.Opisnik = _wopen(ime.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (d.Opisnik < 0)
+        return d;
+    struct _stat64 s {};
+    if (_fstat64(d.Opisnik, &s) == 0 && (s.st_mode & _S_IFMT) == _S_IFREG)
+        d.Velicina = s.st_size;
+    return d;
+}
+
+long CitajDio(TUlaznaDatoteka& D, char* Spremnik, long Najvise)
+{
+    return _read(D.Opisnik, Spremnik, static_cast<unsigned>(Najvise));
+}
+
+void Zatvori(TUlaznaDatoteka& D)
+{
+    if (D.Opisnik >= 0)
+        _close(D.Opisnik);
+    D.Opisnik = -1;
+}
+
+#else
 
 namespace {
 
@@ -333,122 +604,72 @@ void Zatvori(TUlaznaDatoteka& D)
     D.Opisnik = -1;
 }
 
-#else  // _WIN32
+#endif
 
-namespace fs = std::filesystem;
-
-TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& Bajtovi, const TNacinPisanja& Nacin)
+size_t UredjajUImenu(std::string_view Ime)
 {
-    TRezultatPisanja r;
-    r.Putanja = Putanja;
-    if (Putanja.empty()) {
-        r.Ishod = TIshodPisanja::PrazanNaziv;
-        return r;
-    }
-    const fs::path cilj = fs::u8path(Putanja);
-    std::error_code ec;
-    const fs::file_status stanje = fs::symlink_status(cilj, ec);
-    if (!fs::exists(cilj.parent_path().empty() ? fs::path(".") : cilj.parent_path(), ec)) {
-        r.Ishod = TIshodPisanja::NemaMape;
-        return r;
-    }
-    if (fs::exists(stanje)) {
-        if (!fs::is_regular_file(stanje)) {
-            r.Ishod = TIshodPisanja::NijeDatoteka;
-            r.Vrsta = fs::is_directory(stanje) ? "mapa" : "posebna datoteka";
-            return r;
-        }
-        if (!Nacin.Prepisi) {
-            r.Ishod = TIshodPisanja::Postoji;
-            return r;
-        }
-        if ((stanje.permissions() & fs::perms::owner_write) == fs::perms::none) {
-            r.Ishod = TIshodPisanja::ZasticenaDatoteka;
-            return r;
-        }
-    }
-    static std::mt19937_64 slucajni{std::random_device{}()};
-    fs::path privremena;
-    int fd = -1;
-    for (int pokusaj = 0; pokusaj < 20 && fd < 0; ++pokusaj) {
-        privremena = cilj.parent_path() / (".kvadrelon~" + std::to_string(slucajni() % 1000000000ULL) + ".tmp");
-        fd = ::_wopen(privremena.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-    }
-    if (fd < 0) {
-        r.Ishod = TIshodPisanja::NemaDozvole;
-        return r;
-    }
-    bool ok = true;
-    for (size_t n = 0; ok && n < Bajtovi.size();) {
-        const int w = ::_write(fd, Bajtovi.data() + n, static_cast<unsigned>(std::min<size_t>(Bajtovi.size() - n, 1 << 20)));
-        ok = w > 0;
-        n += ok ? static_cast<size_t>(w) : 0;
-    }
-    if (::_close(fd) != 0)
-        ok = false;
-    if (ok) {
-        if (!Nacin.Prepisi && fs::exists(cilj, ec)) {
-            fs::remove(privremena, ec);
-            r.Ishod = TIshodPisanja::Postoji;
-            return r;
-        }
-        fs::rename(privremena, cilj, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(privremena, ec);
-        r.Ishod = TIshodPisanja::NemaProstora;
-        return r;
-    }
-    r.Ishod = TIshodPisanja::Zapisano;
-    return r;
+    const size_t tocka = Ime.find('.');
+    size_t kraj = tocka == std::string_view::npos ? Ime.size() : tocka;
+    while (kraj > 0 && Ime[kraj - 1] == ' ')
+        --kraj;
+    std::string osnova(Ime.substr(0, kraj));
+    for (char& c : osnova)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    static constexpr std::string_view rezervirana[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    bool da = std::find(std::begin(rezervirana), std::end(rezervirana), osnova) != std::end(rezervirana);
+    if ((osnova.starts_with("COM") || osnova.starts_with("LPT")) &&
+        ((osnova.size() == 4 && osnova[3] >= '0' && osnova[3] <= '9') || osnova.substr(3) == "\xC2\xB9" ||
+         osnova.substr(3) == "\xC2\xB2" || osnova.substr(3) == "\xC2\xB3"))
+        da = true;
+    return da ? kraj : 0;
 }
 
-bool OsigurajMapu(const std::string& Mapa)
+#if defined(_WIN32)
+// Bytes that are not UTF-8 (a title from a CSV in another code page) become
+// U+FFFD instead of an exception: the name is still written.
+std::filesystem::path PutIzUtf8(const std::string& Putanja)
 {
-    std::error_code ec;
-    fs::create_directory(fs::u8path(Mapa), ec);
-    return fs::is_directory(fs::u8path(Mapa), ec);
+    if (Putanja.empty())
+        return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, Putanja.data(), static_cast<int>(Putanja.size()), nullptr, 0);
+    std::wstring w(static_cast<size_t>(n > 0 ? n : 0), L'\0');
+    if (n > 0)
+        MultiByteToWideChar(CP_UTF8, 0, Putanja.data(), static_cast<int>(Putanja.size()), w.data(), n);
+    return std::filesystem::path(w);
 }
 
-TVrstaPuta VrstaPuta(const std::string& Putanja)
-{
-    std::error_code ec;
-    const fs::file_status s = fs::symlink_status(fs::u8path(Putanja), ec);
-    if (!fs::exists(s))
-        return TVrstaPuta::Nema;
-    if (fs::is_regular_file(s))
-        return TVrstaPuta::Datoteka;
-    return fs::is_directory(s) ? TVrstaPuta::Mapa : TVrstaPuta::Posebna;
-}
+std::string PutUtf8(const std::filesystem::path& Put) { return Utf8(Put.native()); }
+#else
+// On POSIX systems a name is bytes: they pass as they are.
+std::filesystem::path PutIzUtf8(const std::string& Putanja) { return std::filesystem::path(Putanja); }
 
-TUlaznaDatoteka OtvoriZaCitanje(const std::string& Putanja)
+std::string PutUtf8(const std::filesystem::path& Put) { return Put.native(); }
+#endif
+
+std::string RazlogNeuspjeha(const TRezultatPisanja& R)
 {
-    TUlaznaDatoteka d;
-    std::error_code ec;
-    const fs::path put = fs::u8path(Putanja);
-    if (fs::is_directory(put, ec)) {
-        d.JeMapa = true;
-        return d;
+    switch (R.Ishod) {
+    case TIshodPisanja::Zapisano:
+        return {};
+    case TIshodPisanja::Postoji:
+        return "datoteka već postoji";
+    case TIshodPisanja::NijeDatoteka:
+        return "to nije obična datoteka, nego " + (R.Vrsta.empty() ? std::string("mapa") : R.Vrsta);
+    case TIshodPisanja::ZasticenaDatoteka:
+        return "datoteka je zaštićena od pisanja";
+    case TIshodPisanja::TudjaDatoteka:
+        return "datoteka je veza ili pripada drugom korisniku";
+    case TIshodPisanja::NemaMape:
+        return "mapa ne postoji";
+    case TIshodPisanja::NemaDozvole:
+        return "nema dozvole za pisanje";
+    case TIshodPisanja::NemaProstora:
+        return "nema mjesta na disku";
+    case TIshodPisanja::PrazanNaziv:
+        return "naziv datoteke je prazan";
+    case TIshodPisanja::Greska:
+        break;
     }
-    d.Opisnik = ::_wopen(put.c_str(), _O_RDONLY | _O_BINARY);
-    if (d.Opisnik >= 0 && fs::is_regular_file(put, ec)) {
-        const auto v = fs::file_size(put, ec);
-        d.Velicina = ec ? -1 : static_cast<std::int64_t>(v);
-    }
-    return d;
+    return "greška pri pisanju";
 }
-
-long CitajDio(TUlaznaDatoteka& D, char* Spremnik, long Najvise)
-{
-    return ::_read(D.Opisnik, Spremnik, static_cast<unsigned>(Najvise));
-}
-
-void Zatvori(TUlaznaDatoteka& D)
-{
-    if (D.Opisnik >= 0)
-        ::_close(D.Opisnik);
-    D.Opisnik = -1;
-}
-
-#endif  // _WIN32

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 // How a file is written.
 struct TNacinPisanja {
@@ -77,3 +79,23 @@ TUlaznaDatoteka OtvoriZaCitanje(const std::string& Putanja);
 // Reads up to Najvise bytes; 0 at the end, -1 on an error.
 long CitajDio(TUlaznaDatoteka& D, char* Spremnik, long Najvise);
 void Zatvori(TUlaznaDatoteka& D);
+
+// When the file name Ime (no folder) is a Windows device name - CON, PRN,
+// AUX, NUL, CONIN$, CONOUT$, COM0-COM9, LPT0-LPT9, also with a superscript
+// 1, 2 or 3, in any case - also before a dot or blanks ("con .rtf" is CON),
+// the length of the device name in it; otherwise 0. Windows opens the device
+// for such a name in any folder.
+size_t UredjajUImenu(std::string_view Ime);
+
+// Names are UTF-8 inside the program. A std::filesystem::path made from or
+// turned into a std::string uses the ANSI code page on Windows, which has no
+// room for most of "čćđšž": these two go through UTF-8 on every system.
+std::filesystem::path PutIzUtf8(const std::string& Putanja);
+std::string PutUtf8(const std::filesystem::path& Put);
+
+#ifdef _WIN32
+// UTF-8 to UTF-16 and back, for the calls of the Windows API. Text that is
+// not UTF-8 gives an empty result.
+std::wstring Utf16(const std::string& Tekst);
+std::string Utf8(const std::wstring& Tekst);
+#endif

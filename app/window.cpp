@@ -693,7 +693,7 @@ void TProzor::btnSpremiKaoClick()
     std::string mapa = FZadnjaMapa;
     if (mapa.empty() && !alati.MapaDokumenata().empty()) {
         mapa = alati.MapaDokumenata() + MapaKvadrelon;
-        mapa = OsigurajMapu(mapa) ? mapa + "/" : alati.MapaDokumenata();
+        mapa = OsigurajMapu(mapa) ? PutUtf8(PutIzUtf8(mapa) / "") : alati.MapaDokumenata();
     }
     const std::string put = alati.SpremiKao(mapa, ImeDatoteke(FIzvUlaz.Naslov) + ".rtf");
     if (put.empty())

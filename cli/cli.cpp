@@ -71,8 +71,8 @@ public:
     bool Pitanje(const std::string&) override { return false; }
     void Cekanje(bool) override {}
     void OtvoriDokument(const std::string&) override {}
-    std::string MapaPrograma() override { return (std::filesystem::current_path() / "").string(); }
-    std::string PrivremenaMapa() override { return (std::filesystem::temp_directory_path() / "").string(); }
+    std::string MapaPrograma() override { return PutUtf8(std::filesystem::current_path() / ""); }
+    std::string PrivremenaMapa() override { return PutUtf8(std::filesystem::temp_directory_path() / ""); }
     TDatum Danas() override { return Datum; }
 };
 
@@ -576,7 +576,7 @@ public:
             const std::string ime = (n == 0 ? stem : stem + "_" + std::to_string(n)) + (s.Pdf ? ".pdf" : ".rtf");
             if (!napisani.insert(ime).second)
                 continue;
-            const std::string put = (fs::u8path(*s.MapaIzvjestaja) / fs::u8path(ime)).string();
+            const std::string put = PutUtf8(PutIzUtf8(*s.MapaIzvjestaja) / PutIzUtf8(ime));
             const TRezultatPisanja r = ZapisiDatoteku(put, Rtf, nacin);
             if (r) {
                 ++n;

@@ -30,9 +30,9 @@ if [ "$profil" = windows ]; then
           nlohmann-json3-dev python3)
 fi
 if [ "$profil" = paket ]; then
-  # What running the program needs, plus dpkg-shlibdeps (found by cpack for
-  # the Debian package's dependencies) and zip for the Windows zip.
-  paketi+=(dpkg-dev file zip)
+  # What running the program needs, plus dpkg-shlibdeps and file, with which
+  # cpack finds the Debian package's dependencies (cpack zips by itself).
+  paketi+=(dpkg-dev file)
 fi
 
 nedostaju=()

@@ -3,6 +3,10 @@
 // and a symbolic link to it) or fails with its reason and changes nothing.
 #include <gtest/gtest.h>
 
+// The kinds of files of a POSIX system; names on Windows are tested in
+// files_names_test.cpp.
+#ifndef _WIN32
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -209,3 +213,5 @@ TEST_F(Pisanje, FolderWithoutPermission)
 
 }  // namespace
 #endif
+
+#endif  // _WIN32

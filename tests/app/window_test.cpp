@@ -474,7 +474,7 @@ TEST_F(Izvoz, FallsBackToNumberedNamesThenTheTemporaryFolder)
     fs::remove(mapa / "tmp" / fs::u8path("Ploča P1_2.rtf"));
     fs::create_directory(mapa / "tmp" / fs::u8path("Ploča P1_2.rtf"));
     p.btnIzvjestajClick();
-    EXPECT_EQ(alati.Otvoreni.back(), (mapa / "tmp" / fs::u8path("Ploča P1_2_1.rtf")).string());
+    EXPECT_EQ(alati.Otvoreni.back(), Utf8(mapa / "tmp" / fs::u8path("Ploča P1_2_1.rtf")));
     for (int i = 1; i <= 9; ++i) {
         fs::remove(mapa / "tmp" / fs::u8path("Ploča P1_2_" + std::to_string(i) + ".rtf"));
         fs::create_directory(mapa / "tmp" / fs::u8path("Ploča P1_2_" + std::to_string(i) + ".rtf"));
@@ -500,7 +500,6 @@ TEST_F(Izvoz, DocumentsFolderBeforeThePrivateTemporaryFolder)
     ASSERT_EQ(alati.Otvoreni, std::vector<std::string>{u_dokumentima.string()});
     EXPECT_EQ(p.sbStatus, "Izvještaj: " + u_dokumentima.string());
     EXPECT_TRUE(fs::is_regular_file(u_dokumentima));
-
     alati.Dokumenti = (mapa / "nema-dokumenata" / "").string();
     Napisi(mapa / "tajna.txt", "tuđe");
     fs::create_symlink(mapa / "tajna.txt", mapa / "tmp" / "Greda 101 - presjek u polju.rtf");

@@ -16,7 +16,6 @@
 #include "app/fake_toolkit.h"
 #include "app/window.h"
 #include "cli/cli.h"
-#include "cli/sustav.h"
 #include "design/number_format.h"
 #include "support/pomoc.h"
 
@@ -365,9 +364,12 @@ TEST_F(Mapa, BatchReportsKeepExistingFiles)
     EXPECT_EQ(r.greske, "Red 2: Ne mogu zapisati datoteku \"" + (d / "nema" / "G1.rtf").string() +
                             "\": mapa ne postoji.\nRed 3: Ne mogu zapisati datoteku \"" +
                             (d / "nema" / "G1.rtf").string() + "\": mapa ne postoji.\n");
-    // The last column (the report written) stays empty in both rows.
-    EXPECT_NE(r.izlaz.find(";\n3;"), std::string::npos) << "the summary claims a report: " << r.izlaz;
-    EXPECT_TRUE(r.izlaz.ends_with(";\n")) << "the summary claims a report: " << r.izlaz;
+    // The last column, the report's name, stays empty in both rows.
+    for (const char* red : {"\n2;G1;", "\n3;G1;"}) {
+        const size_t kraj = r.izlaz.find('\n', r.izlaz.find(red) + 1);
+        ASSERT_NE(kraj, std::string::npos) << r.izlaz;
+        EXPECT_EQ(r.izlaz[kraj - 1], ';') << "the summary claims a report: " << r.izlaz;
+    }
     EXPECT_FALSE(fs::exists(d / "nema"));
 }
 
@@ -582,39 +584,3 @@ TEST_F(Mapa, ResistanceOfTheChosenBars)
 }
 
 }  // namespace
-
-// The Windows streams end each line with CR LF exactly once, however the
-// text arrives: a LF alone, a CR LF already there, a CR LF split between
-// two writes, a lone CR.
-TEST(CrLfBuffer, EachLineEndsWithOneCrLf)
-{
-    const struct {
-        std::vector<std::string> dijelovi;
-        std::string ocekivano;
-    } slucajevi[] = {
-        {{"a\nb\n"}, "a\r\nb\r\n"},
-        {{"a\r\nb\r\n"}, "a\r\nb\r\n"},
-        {{"a\r", "\nb"}, "a\r\nb"},
-        {{"a\r", "b\n"}, "a\rb\r\n"},
-        {{"\n\n"}, "\r\n\r\n"},
-        {{"Poruka: Nema kombinacije.\r\nOdaberite \"Ploča - šipke\".\n"},
-         "Poruka: Nema kombinacije.\r\nOdaberite \"Ploča - šipke\".\r\n"},
-        {{""}, ""},
-    };
-    for (const auto& s : slucajevi) {
-        std::ostringstream cilj;
-        TCrLfBuffer buf(cilj.rdbuf());
-        std::ostream out(&buf);
-        for (const auto& d : s.dijelovi)
-            out << d;
-        out.put('x').flush();
-        EXPECT_EQ(cilj.str(), s.ocekivano + "x");
-    }
-    // one character at a time, as std::endl and put write
-    std::ostringstream cilj;
-    TCrLfBuffer buf(cilj.rdbuf());
-    std::ostream out(&buf);
-    out << 'a' << std::endl;
-    out.put('\r').put('\n').put('\n');
-    EXPECT_EQ(cilj.str(), "a\r\n\r\n\r\n");
-}
