@@ -96,11 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         const auto& z = zapisi[i];
         if (i == 0) {
             fuzz::Provjeri(z == std::vector<std::string>{"red", "naslov", "element", "As1,req", "armatura", "savijanje",
-                                                         "posmik", "napomene", "izvjestaj"},
+                                                         "posmik", "napomene", "MRd", "iskoristenost", "izvjestaj"},
                            "summary header", out.str());
             continue;
         }
-        fuzz::Provjeri(z.size() == 9 && !z[0].empty() && z[0].find_first_not_of("0123456789") == std::string::npos,
+        fuzz::Provjeri(z.size() == 11 && !z[0].empty() && z[0].find_first_not_of("0123456789") == std::string::npos,
                        "summary row without its row number and fields", z[0]);
         for (const auto& polje : z)
             fuzz::Provjeri(!fuzz::ImaNebroj(polje), "summary with a number that is not finite", polje);
