@@ -23,9 +23,11 @@ inline std::string Ispis(std::string_view R)
     std::string izlaz, tekst, stil;
     bool stilOtvoren = false;  // collecting the control words after \pard
     int preskociZnakova = 0;   // the substitute of \uN?
+    bool ponavlja = false;     // a header row repeated on each page (\trhdr)
     auto zavrsi = [&](const char* kraj) {
-        izlaz += "[" + stil + "] " + tekst + kraj + "\n";
+        izlaz += "[" + stil + "] " + (ponavlja ? "[ponavlja se] " : "") + tekst + kraj + "\n";
         tekst.clear();
+        ponavlja = false;
     };
     auto znak = [&](char32_t z) {
         if (grupe.back().preskoci)
@@ -110,6 +112,8 @@ inline std::string Ispis(std::string_view R)
         } else if (rijec == "cell") {
             tekst += " | ";
             stilOtvoren = false;
+        } else if (rijec == "trhdr") {
+            ponavlja = true;
         } else if (rijec == "tab") {
             znak(U'\t');
         } else if (rijec == "u") {
