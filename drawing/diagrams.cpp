@@ -37,6 +37,8 @@ void Dijagrami(TCrtac& Crtac, const TCrtezPodaci& P, int xDef, int xNap, int yVr
         CrtajTekst(Crtac, xm, ym, "pokrenite proracun", 28, Paleta::Siva, PoravnanjeSredina, false);
         return;
     }
+    if (!P.Kombinacija.empty())
+        CrtajTekst(Crtac, xm, VisinaSkice - 30, P.Kombinacija, 24, Paleta::Siva, PoravnanjeSredina, true);
     if (P.VlakMaliEks) {
         CrtajTekst(Crtac, xm, ym - 16, "vlak s malim ekscentricitetom", 26, Paleta::Glavna,
                    PoravnanjeSredina, false);

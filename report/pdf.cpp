@@ -493,9 +493,10 @@ void TPdfDokument::Tablica(const TTablica& T)
     double ukupno = 0;
     for (const TBlok& b : redovi)
         ukupno += b.Visina;
-    // A table that fits on one page stays together; a taller one keeps its
-    // header row with the first data row and breaks between the others.
-    const bool cijela = ukupno <= DnoTeksta - MarginaGore;
+    // A short table stays together; a longer one keeps its header row with
+    // the first data row and breaks between the others, so that it neither
+    // leaves most of a page empty nor starts a page without its header.
+    const bool cijela = ukupno <= (DnoTeksta - MarginaGore) / 4;
     for (size_t i = 0; i < redovi.size(); ++i) {
         TBlok& b = redovi[i];
         if (i > 0) {

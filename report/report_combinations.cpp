@@ -65,7 +65,7 @@ void SavijanjeKombinacija(TDokument& R, const TKontekst& K)
     const TIzvUlaz& U = K.U;
     R.Odlomak(Bold(T("Sve kombinacije")), 21, 1, 0, 120, 20);
     TTablica t;
-    t.Sirine = {1400, 1150, 1838, 1500, 1150, 1150, 1450};
+    t.Sirine = {1500, 1150, 1738, 1450, 1150, 1100, 1550};
     t.Zaglavlje = {T("Kombinacija"),
                    T("M_Eds_") + Jedinica(K.JedinicaMomenta),
                    T("Slu{ch}aj"),
