@@ -162,6 +162,8 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
     U = TUlazProracuna{};
     U.Element = OdabranaVrsta();
     try {
+        if (cbElement.Tekst().empty())
+            throw TGreskaUnosa(PorukaBezElementa);
         U.fyk = CitajKlasu(cbCelik.Tekst(), "klasu celika");
         U.fck = CitajKlasu(cbBeton.Tekst(), "klasu betona");
         if (U.Element != VrstaGreda)
@@ -224,6 +226,12 @@ bool TProzor::Proracunaj()
     FIshod = std::move(ishod.Ishod);
     FKombinacije = std::move(ishod);
     PopuniArmature();
+    // The layout picked in a position just shown, while the list has it.
+    if (FOdabirPozicije) {
+        if (*FOdabirPozicije < static_cast<int>(cbArmatura.Stavke.size()))
+            cbArmatura.Indeks = *FOdabirPozicije;
+        FOdabirPozicije.reset();
+    }
     if (!FIshod.PorukaBezArmature.empty())
         alati.Poruka(FIshod.PorukaBezArmature);
 
@@ -231,6 +239,89 @@ bool TProzor::Proracunaj()
     FValjano = true;
     PrikaziRezultate();
     return true;
+}
+
+namespace {
+
+int IndeksStavke(const TPadajuci& Lista, const std::string& Tekst)
+{
+    for (size_t i = 0; i < Lista.Stavke.size(); ++i)
+        if (Lista.Stavke[i] == Tekst)
+            return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+TPozicija TProzor::Pozicija() const
+{
+    TPozicija P;
+    P.Naslov = edNaslov.Tekst;
+    P.Element = cbElement.Tekst();
+    P.Beton = cbBeton.Tekst();
+    P.Celik = cbCelik.Tekst();
+    P.AlfaCC = edAlfaCC.Tekst;
+    P.B = edB.Tekst;
+    P.H = edH.Tekst;
+    P.D1 = edD1.Tekst;
+    P.NagibSpona = edAlfaS.Tekst;
+    P.UdioAs1 = edPct.Tekst;
+    P.Kombinacije.push_back({NazivPrve, edMEd.Tekst, edNEd.Tekst, edVEd.Tekst});
+    P.Kombinacije.insert(P.Kombinacije.end(), tblKombinacije.begin(), tblKombinacije.end());
+    if (FOdabirPozicije)
+        P.Armatura = FOdabirPozicije;
+    else if (!cbArmatura.Stavke.empty() && cbArmatura.Indeks >= 0 && cbArmatura.Indeks != FIshod.Preporucena)
+        P.Armatura = cbArmatura.Indeks;
+    P.Izvjestaj = FOpcijeIzvjestaja;
+    return P;
+}
+
+void TProzor::PostaviPoziciju(const TPozicija& P)
+{
+    {
+        TZastavica z(FAzuriranje);
+        FValjano = false;
+        FPotpis.clear();
+        FIshod = TIshodProracuna{};
+        FKombinacije = TIshodKombinacija{};
+        FIzvUlaz = TIzvUlaz{};
+        // The width is set as typed once the fields are a beam's again.
+        cbElement.Indeks = 0;
+    }
+    ElementPromjena();
+    {
+        TZastavica z(FAzuriranje);
+        FSirinaGrede.clear();
+        edNaslov.Tekst = P.Naslov;
+        cbElement.Indeks = IndeksStavke(cbElement, P.Element);
+        cbBeton.Indeks = IndeksStavke(cbBeton, P.Beton);
+        cbCelik.Indeks = IndeksStavke(cbCelik, P.Celik);
+        edAlfaCC.Tekst = P.AlfaCC;
+        edB.Tekst = P.B;
+        edH.Tekst = P.H;
+        edD1.Tekst = P.D1;
+        edAlfaS.Tekst = P.NagibSpona;
+        edPct.Tekst = P.UdioAs1;
+        const TRedKombinacije prva = P.Kombinacije.empty() ? TRedKombinacije{"", "", "", ""} : P.Kombinacije.front();
+        NazivPrve = prva.Naziv;
+        edMEd.Tekst = prva.MEd;
+        edNEd.Tekst = prva.NEd;
+        edVEd.Tekst = prva.VEd;
+        tblKombinacije.assign(P.Kombinacije.size() > 1 ? P.Kombinacije.begin() + 1 : P.Kombinacije.end(),
+                              P.Kombinacije.end());
+        tblKombinacijeIndeks = -1;
+        cbArmatura.Stavke.clear();
+        cbArmatura.Indeks = -1;
+        FOdabirPozicije = P.Armatura;
+        FOpcijeIzvjestaja = P.Izvjestaj;
+        for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik})
+            l->Tekst.clear();
+        lblKontrola.Boja = BojaZelena;
+        lblPosmik.Boja = BojaZelena;
+        memRez.clear();
+        sbStatus.clear();
+    }
+    ElementPromjena();
 }
 
 void TProzor::PopuniArmature()

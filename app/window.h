@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "app/input.h"
+#include "app/project.h"
 #include "app/toolkit.h"
 #include "design/bending.h"
 #include "drawing/surface.h"
@@ -76,6 +79,9 @@ public:
     std::string FPotpis;
     std::string FSirinaGrede;
     bool FAzuriranje = false;
+    // The layout picked in a position just shown, until its calculation.
+    std::optional<int> FOdabirPozicije;
+    TOpcijeIzvjestaja FOpcijeIzvjestaja;
 
     // Start-up values; called by the constructor.
     void FormCreate();
@@ -95,6 +101,16 @@ public:
     void KombinacijaPromjena();
     // The number of combinations: the fields and the table's rows.
     int BrojKombinacija() const { return 1 + static_cast<int>(tblKombinacije.size()); }
+
+    // The inputs as a position of a project: every text, every combination
+    // row, the picked layout (none while the recommended one is chosen) and
+    // the report options.
+    TPozicija Pozicija() const;
+    // Shows a position: its texts in the inputs (a list item that is not in
+    // the list leaves the list without a selection), the combinations in the
+    // fields and the table, the result cleared. Its picked layout is chosen by
+    // the next calculation.
+    void PostaviPoziciju(const TPozicija& P);
 
     VrstaElementa OdabranaVrsta() const;
     std::string PotpisUlaza() const;
@@ -136,6 +152,7 @@ public:
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
+    static constexpr const char* PorukaBezElementa = "Nije odabrana vrsta elementa.";
     static constexpr const char* PorukaPromijenjeni = "Podaci su promijenjeni - pokrenite proračun.";
 
 private:

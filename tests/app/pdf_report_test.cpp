@@ -7,7 +7,7 @@
 
 #include "app/window.h"
 #include "design/number_format.h"
-#include "drawing/recording_surface.h"
+#include "support/recording_surface.h"
 #include "fake_toolkit.h"
 #include "report/pdf_alati.h"
 
