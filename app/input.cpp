@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/markup.h"
+#include "design/number_format.h"
 
 TGreskaUnosa TGreskaUnosa::NeispravanBroj(const std::string& Opis, const std::string& Tekst)
 {
@@ -15,6 +16,13 @@ TGreskaUnosa TGreskaUnosa::NeispravanBroj(const std::string& Opis, const std::st
 TGreskaUnosa TGreskaUnosa::NeispravnaKlasa(const std::string& Opis, const std::string& Tekst)
 {
     return TGreskaUnosa("Ne mogu procitati " + Opis + " iz \"" + Tekst + "\"");
+}
+
+TGreskaUnosa TGreskaUnosa::NejasanBroj(const std::string& Opis, const std::string& Tekst, const std::string& Tisuce,
+                                      const std::string& Decimale)
+{
+    return TGreskaUnosa("Nejasan unos za " + Opis + ". " + Tekst + ": upišite " + Tisuce +
+                        (Decimale.empty() ? std::string() : " ili " + Decimale));
 }
 
 namespace {
@@ -70,20 +78,62 @@ bool Pretvori(std::string s, double& v)
     return true;
 }
 
+// [+-]? digits (M ddd)+ with M the mark that is not the user's decimal
+// separator: the thousands reading drops the marks; the decimal reading, which
+// exists only for one mark, writes it with the user's separator.
+bool Nejasan(const std::string& s, std::string& Tisuce, std::string& Decimale)
+{
+    const char separator = DecimalniZnak();
+    const char drugi = separator == ',' ? '.' : ',';
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    const size_t pocetak = i;
+    while (i < s.size() && JeZnamenka(s[i]))
+        ++i;
+    if (i == pocetak)
+        return false;
+    int skupine = 0;
+    while (i < s.size()) {
+        if (s[i] != drugi || i + 3 >= s.size() || !JeZnamenka(s[i + 1]) || !JeZnamenka(s[i + 2]) ||
+            !JeZnamenka(s[i + 3]))
+            return false;
+        i += 4;
+        ++skupine;
+    }
+    if (skupine == 0)
+        return false;
+    Tisuce.clear();
+    for (char c : s)
+        if (c != drugi)
+            Tisuce += c;
+    Decimale.clear();
+    if (skupine == 1)
+        for (char c : s)
+            Decimale += c == drugi ? separator : c;
+    return true;
+}
+
 }  // namespace
 
 double CitajBroj(const std::string& Tekst, const std::string& Opis)
 {
+    const std::string s = Obrezi(Tekst);
+    std::string tisuce, decimale;
+    if (Nejasan(s, tisuce, decimale))
+        throw TGreskaUnosa::NejasanBroj(Opis, s, tisuce, decimale);
     double v = 0;
-    if (!Pretvori(Obrezi(Tekst), v))
+    if (!Pretvori(s, v))
         throw TGreskaUnosa::NeispravanBroj(Opis, Tekst);
     return v;
 }
 
 bool PokusajBroj(const std::string& Tekst, double& Vrijednost)
 {
+    const std::string s = Obrezi(Tekst);
+    std::string tisuce, decimale;
     double v = 0;
-    if (!Pretvori(Obrezi(Tekst), v))
+    if (Nejasan(s, tisuce, decimale) || !Pretvori(s, v))
         return false;
     Vrijednost = v;
     return true;

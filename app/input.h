@@ -13,10 +13,18 @@ public:
 
     static TGreskaUnosa NeispravanBroj(const std::string& Opis, const std::string& Tekst);
     static TGreskaUnosa NeispravnaKlasa(const std::string& Opis, const std::string& Tekst);
+    // Tekst reads as thousands and as decimals; the message shows both
+    // readings (Decimale empty when only the thousands make a number).
+    static TGreskaUnosa NejasanBroj(const std::string& Opis, const std::string& Tekst, const std::string& Tisuce,
+                                    const std::string& Decimale);
 };
 
 // A number with either "," or "." as the decimal mark: optional sign, digits
 // with at most one mark, optional exponent. Anything else is an error.
+// The mark that is not the user's decimal separator, when it is followed by
+// exactly three digits after a digit ("2.000", "12.500", "1.000.000" under a
+// comma), may be a thousands separator: such a text is refused with both
+// readings in place of being read as a decimal.
 double CitajBroj(const std::string& Tekst, const std::string& Opis);
 bool PokusajBroj(const std::string& Tekst, double& Vrijednost);
 

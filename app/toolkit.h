@@ -1,4 +1,5 @@
-// What the window logic needs from a toolkit: message boxes, the wait cursor,
+// What the window logic needs from a toolkit: message boxes, yes/no questions,
+// the wait cursor,
 // opening a document, the program's and the temporary folder, today's date
 // and a repaint of the sketch.
 #pragma once
@@ -15,6 +16,8 @@ class TAlati {
 public:
     virtual ~TAlati() = default;
     virtual void Poruka(const std::string& Tekst) = 0;
+    // A question with the answers yes and no; true for yes.
+    virtual bool Pitanje(const std::string& Tekst) = 0;
     virtual void Cekanje(bool Ukljuceno) = 0;
     // Opens the document with the desktop's associated program. The path is
     // handed over as a path, never through a command line.

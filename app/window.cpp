@@ -10,7 +10,9 @@
 #include "design/number_format.h"
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
+#if KV_PDF
 #include "report/pdf.h"
+#endif
 #include "report/report.h"
 #include "report/rtf_document.h"
 #include "report/run.h"
@@ -66,8 +68,10 @@ void TProzor::FormCreate()
         edVEd.Tekst = "0";
         edAlfaS.Tekst = "90";
         edPct.Tekst = "50";
-        for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik})
+        for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik}) {
             l->Tekst.clear();
+            l->Napomena.clear();
+        }
         lblKontrola.Boja = BojaZelena;
         lblPosmik.Boja = BojaZelena;
         memRez.clear();
@@ -118,6 +122,12 @@ void TProzor::ElementPromjena()
     UlazPromjena();
 }
 
+std::string TProzor::NaslovProzora() const
+{
+    const std::string naslov = Obrezi(edNaslov.Tekst);
+    return naslov.empty() ? NaslovPrograma : naslov + " - " + NaslovPrograma;
+}
+
 std::string TProzor::PotpisUlaza() const
 {
     std::string p = cbBeton.Tekst() + "|" + cbCelik.Tekst() + "|" + edAlfaCC.Tekst + "|" + edB.Tekst + "|" +
@@ -161,6 +171,13 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
     // In the window's order; the first bad input stops the reading.
     U = TUlazProracuna{};
     U.Element = OdabranaVrsta();
+    TUnos* polje = nullptr;
+    auto citaj = [&polje](TUnos& u, const char* opis) {
+        polje = &u;
+        const double v = CitajBroj(u.Tekst, opis);
+        u.Neispravan = false;
+        return v;
+    };
     try {
         if (cbElement.Tekst().empty())
             throw TGreskaUnosa(PorukaBezElementa);
@@ -168,23 +185,38 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
         U.fck = CitajKlasu(cbBeton.Tekst(), "klasu betona");
         if (U.Element != VrstaGreda)
             edB.Tekst = FormatBroj(0, SirinaPojasaPloce);
-        U.b = CitajBroj(edB.Tekst, "sirinu b");
-        U.h = CitajBroj(edH.Tekst, "visinu h");
-        U.d1 = CitajBroj(edD1.Tekst, "d1");
+        U.b = citaj(edB, "sirinu b");
+        U.h = citaj(edH, "visinu h");
+        U.d1 = citaj(edD1, "d1");
         if (BrojKombinacija() == 1) {
-            U.MEd = CitajBroj(edMEd.Tekst, "moment MEd");
-            U.NEd = CitajBroj(edNEd.Tekst, "uzduznu silu NEd");
-            U.VEd = CitajBroj(edVEd.Tekst, "poprecnu silu VEd");
+            U.MEd = citaj(edMEd, "moment MEd");
+            U.NEd = citaj(edNEd, "uzduznu silu NEd");
+            U.VEd = citaj(edVEd, "poprecnu silu VEd");
         } else {
+            // The first combination stands in the fields: the first of
+            // them that is no number is the faulty one.
+            polje = nullptr;
+            for (TUnos* u : {&edMEd, &edNEd, &edVEd}) {
+                double v = 0;
+                if (!polje && !PokusajBroj(u->Tekst, v))
+                    polje = u;
+            }
             const TKombinacija k = CitajKombinaciju({NazivPrve, edMEd.Tekst, edNEd.Tekst, edVEd.Tekst}, 0);
+            for (TUnos* u : {&edMEd, &edNEd, &edVEd})
+                u->Neispravan = false;
             U.MEd = k.MEd;
             U.NEd = k.NEd;
             U.VEd = k.VEd;
         }
-        U.alfaCC = CitajBroj(edAlfaCC.Tekst, "alfa_cc");
-        U.NagibSpona = CitajBroj(edAlfaS.Tekst, "nagib spona");
-        U.UdioAs1 = CitajBroj(edPct.Tekst, "udio uzduzne armature za ro_l");
+        U.alfaCC = citaj(edAlfaCC, "alfa_cc");
+        U.NagibSpona = citaj(edAlfaS, "nagib spona");
+        U.UdioAs1 = citaj(edPct, "udio uzduzne armature za ro_l");
     } catch (const TGreskaUnosa& e) {
+        // The field that could not be read is marked.
+        if (polje) {
+            polje->Neispravan = true;
+            FNeispravno = polje;
+        }
         alati.Poruka(e.what());
         return false;
     }
@@ -212,6 +244,7 @@ bool TProzor::Proracunaj()
     FValjano = false;
     FElement = OdabranaVrsta();
 
+    FNeispravno = nullptr;
     TUlazProracuna ulaz;
     if (!CitajUlaz(ulaz))
         return false;
@@ -220,6 +253,9 @@ bool TProzor::Proracunaj()
         return false;
     TIshodKombinacija ishod = ProracunKombinacija(ulaz, kombinacije);
     if (!ishod.Valjano()) {
+        FNeispravno = PoljeIzvanPodrucja(ulaz);
+        if (FNeispravno)
+            FNeispravno->Neispravan = true;
         alati.Poruka(ishod.Greska);
         return false;
     }
@@ -228,8 +264,13 @@ bool TProzor::Proracunaj()
     PopuniArmature();
     // The layout picked in a position just shown, while the list has it.
     if (FOdabirPozicije) {
-        if (*FOdabirPozicije < static_cast<int>(cbArmatura.Stavke.size()))
-            cbArmatura.Indeks = *FOdabirPozicije;
+        const int i = *FOdabirPozicije;
+        if (i < static_cast<int>(FIshod.Opcije.size())) {
+            cbArmatura.Indeks = i;
+            FIzbor = FIshod.Opcije[static_cast<size_t>(i)];
+            FIzborVrsta = FElement;
+            FImaIzbor = true;
+        }
         FOdabirPozicije.reset();
     }
     if (!FIshod.PorukaBezArmature.empty())
@@ -238,10 +279,40 @@ bool TProzor::Proracunaj()
     FPotpis = PotpisUlaza();
     FValjano = true;
     PrikaziRezultate();
+    if (!ZamjenaIzbora.empty())
+        sbStatus = ZamjenaIzbora + (sbStatus.empty() ? "" : "  " + sbStatus);
     return true;
 }
 
+TUnos* TProzor::PoljeIzvanPodrucja(const TUlazProracuna& Ulaz)
+{
+    // The first field, in the window's reading order, whose value alone
+    // (the others at their start-up values) the run refuses.
+    const TUlazProracuna pocetni;
+    const std::pair<TUnos*, double TUlazProracuna::*> polja[] = {
+        {&edB, &TUlazProracuna::b},         {&edH, &TUlazProracuna::h},
+        {&edD1, &TUlazProracuna::d1},       {&edMEd, &TUlazProracuna::MEd},
+        {&edNEd, &TUlazProracuna::NEd},     {&edVEd, &TUlazProracuna::VEd},
+        {&edAlfaCC, &TUlazProracuna::alfaCC}, {&edAlfaS, &TUlazProracuna::NagibSpona},
+        {&edPct, &TUlazProracuna::UdioAs1}};
+    for (const auto& [unos, vrijednost] : polja) {
+        TUlazProracuna samo = pocetni;
+        samo.Element = Ulaz.Element;
+        samo.*vrijednost = Ulaz.*vrijednost;
+        if (!Proracun(samo).Valjano())
+            return unos;
+    }
+    return nullptr;
+}
+
 namespace {
+
+// The same item of the bar and mesh catalogues.
+bool IstaOpcija(const TArmOpcija& a, const TArmOpcija& b)
+{
+    return a.n == b.n && a.fi == b.fi && a.s == b.s && a.Naziv == b.Naziv && a.ImaDodatak == b.ImaDodatak &&
+           a.DodatakMreza == b.DodatakMreza && a.fiDod == b.fiDod && a.sDod == b.sDod && a.NazivDod == b.NazivDod;
+}
 
 int IndeksStavke(const TPadajuci& Lista, const std::string& Tekst)
 {
@@ -285,6 +356,12 @@ void TProzor::PostaviPoziciju(const TPozicija& P)
         FIshod = TIshodProracuna{};
         FKombinacije = TIshodKombinacija{};
         FIzvUlaz = TIzvUlaz{};
+        FImaIzbor = false;
+        FPitanjeZamjene.clear();
+        ZamjenaIzbora.clear();
+        FNeispravno = nullptr;
+        for (TUnos* u : {&edNaslov, &edAlfaCC, &edB, &edH, &edD1, &edMEd, &edNEd, &edVEd, &edAlfaS, &edPct})
+            u->Neispravan = false;
         // The width is set as typed once the fields are a beam's again.
         cbElement.Indeks = 0;
     }
@@ -338,6 +415,26 @@ void TProzor::PopuniArmature()
         cbArmatura.Stavke.push_back(std::move(t));
     }
     cbArmatura.Indeks = FIshod.Preporucena;
+
+    // The user's layout stays while the new list holds it and it is
+    // acceptable; otherwise the recommendation takes over, and the status
+    // line and the report say so.
+    ZamjenaIzbora.clear();
+    if (!FImaIzbor || FIshod.Opcije.empty() || FIshod.Preporucena < 0)
+        return;
+    if (FIzborVrsta == FElement)
+        for (size_t k = 0; k < FIshod.Opcije.size(); ++k)
+            if (FIshod.Opcije[k].Zadovoljava && IstaOpcija(FIshod.Opcije[k], FIzbor)) {
+                cbArmatura.Indeks = static_cast<int>(k);
+                return;
+            }
+    const std::string bila = UObicanTekst(OpisOpcije(FIzbor, FIzborVrsta));
+    const std::string nova =
+        UObicanTekst(OpisOpcije(FIshod.Opcije[static_cast<size_t>(FIshod.Preporucena)], FElement));
+    ZamjenaIzbora = "Odabrana armatura " + bila + " više ne zadovoljava - odabrana je preporučena " + nova + ".";
+    FPitanjeZamjene =
+        "Odabrana armatura " + bila + " više ne zadovoljava - izvještaj s preporučenom " + nova + "?";
+    FImaIzbor = false;
 }
 
 void TProzor::PrikaziRezultate()
@@ -353,7 +450,10 @@ void TProzor::PrikaziRezultate()
         OdaberiArmaturuSvima(cbArmatura.Indeks);
     }
     FIzvUlaz = FIshod.IzvUlaz;
+    // The memo, closed by the notes of the checks.
     memRez = FIshod.Memo;
+    if (!FIzvUlaz.Napomene.empty())
+        memRez.push_back("NAPOMENE: " + UObicanTekst(FIzvUlaz.Napomene));
 
     // Labels.
     const TRezultat& R = FIzvUlaz.Rezultat;
@@ -400,8 +500,23 @@ void TProzor::PrikaziRezultate()
         lblPosmik.Tekst += mjerodavna(FKombinacije.MjerodavnaPosmik);
     }
 
-    // Status line and sketch.
+    // Status line; each verdict shows the warnings that concern it: the
+    // shear design's for the shear, all others for the bending.
     sbStatus = UObicanTekst(FIzvUlaz.Napomene.empty() ? R.Opis : FIzvUlaz.Napomene);
+    std::string savijanje = FIzvUlaz.Napomene;
+    if (!P.Napomena.empty()) {
+        const size_t i = savijanje.find(P.Napomena);
+        if (i != std::string::npos)
+            savijanje.erase(i, P.Napomena.size());
+    }
+    std::string sazeto;
+    for (char c : Obrezi(savijanje))
+        if (!(c == ' ' && !sazeto.empty() && sazeto.back() == ' '))
+            sazeto += c;
+    lblKontrola.Napomena = UObicanTekst(sazeto);
+    lblPosmik.Napomena = UObicanTekst(P.Napomena);
+
+    // Sketch.
 
     alati.OsvjeziSkicu();
 }
@@ -466,6 +581,11 @@ bool TProzor::UkloniKombinaciju()
     return true;
 }
 
+std::string TProzor::NatpisKombinacija() const
+{
+    return std::string("Kombinacije (").append(std::to_string(BrojKombinacija())).append(")...");
+}
+
 void TProzor::KombinacijaPromjena()
 {
     UlazPromjena();
@@ -475,6 +595,14 @@ void TProzor::ArmaturaPromjena()
 {
     if (FAzuriranje)
         return;
+    // The user's choice, remembered for the next run.
+    const int i = cbArmatura.Indeks;
+    FImaIzbor = i >= 0 && i < static_cast<int>(FIshod.Opcije.size());
+    if (FImaIzbor) {
+        FIzbor = FIshod.Opcije[static_cast<size_t>(i)];
+        FIzborVrsta = FIshod.Ulaz.Element;
+    }
+    FPitanjeZamjene.clear();
     if (RezultatAktualan())
         PrikaziRezultate();
 }
@@ -582,9 +710,13 @@ void TProzor::PripremiIzvjestaj(TDokument& R)
 
 std::string TProzor::PripremiIzvjestajPdf()
 {
+#if KV_PDF
     TPdfDokument R;
     PripremiIzvjestaj(R);
     return R.Pdf();
+#else
+    throw std::runtime_error(PorukaBezPdfa);
+#endif
 }
 
 bool TProzor::IzvjestajSpreman()
@@ -594,6 +726,13 @@ bool TProzor::IzvjestajSpreman()
     if (!FIzvUlaz.ImaOdabranu) {
         alati.Poruka(PorukaNijeOdabrana);
         return false;
+    }
+    // A re-run replaced the user's layout: the report with the recommended
+    // one only when the user agrees.
+    if (!FPitanjeZamjene.empty()) {
+        if (!alati.Pitanje(FPitanjeZamjene))
+            return false;
+        FPitanjeZamjene.clear();
     }
     return true;
 }

@@ -30,6 +30,9 @@ struct TUnos {
     bool SamoCitanje = false;
     bool Omoguceno = true;
     TPozadina Pozadina = TPozadina::Prozor;
+    // The last run could not read or accept this field; marked until a run
+    // reads it successfully.
+    bool Neispravan = false;
 };
 
 struct TPadajuci {
@@ -47,6 +50,8 @@ constexpr TBoja BojaSiva = BojaRgb(0x808080);
 struct TOznaka {
     std::string Tekst;
     TBoja Boja = BojaCrna;
+    // A warning of the run that concerns this verdict, shown beside it.
+    std::string Napomena;
 };
 
 class TProzor {
@@ -82,6 +87,17 @@ public:
     // The layout picked in a position just shown, until its calculation.
     std::optional<int> FOdabirPozicije;
     TOpcijeIzvjestaja FOpcijeIzvjestaja;
+    // The layout the user chose in cbArmatura, kept over a re-run while the
+    // new list holds it and it is acceptable.
+    TArmOpcija FIzbor;
+    VrstaElementa FIzborVrsta = VrstaGreda;
+    bool FImaIzbor = false;
+    // The question the report asks when a re-run replaced the user's layout
+    // by the recommended one; empty when there is nothing to ask.
+    std::string FPitanjeZamjene;
+    // The field whose error stopped the last run (nullptr when none): the
+    // window puts the cursor there.
+    TUnos* FNeispravno = nullptr;
 
     // Start-up values; called by the constructor.
     void FormCreate();
@@ -101,6 +117,8 @@ public:
     void KombinacijaPromjena();
     // The number of combinations: the fields and the table's rows.
     int BrojKombinacija() const { return 1 + static_cast<int>(tblKombinacije.size()); }
+    // Caption of the button that opens the combination table.
+    std::string NatpisKombinacija() const;
 
     // The inputs as a position of a project: every text, every combination
     // row, the picked layout (none while the recommended one is chosen) and
@@ -113,6 +131,8 @@ public:
     void PostaviPoziciju(const TPozicija& P);
 
     VrstaElementa OdabranaVrsta() const;
+    // The window's caption: the position's title, then the program's.
+    std::string NaslovProzora() const;
     std::string PotpisUlaza() const;
     bool RezultatAktualan() const;
 
@@ -139,7 +159,8 @@ public:
     std::string PripremiIzvjestaj();
     // The same steps, the report written into any report document.
     void PripremiIzvjestaj(TDokument& R);
-    // The same steps, the report as PDF bytes.
+    // The same steps, the report as PDF bytes. Throws std::runtime_error
+    // (PorukaBezPdfa) in a build without the PDF writer.
     std::string PripremiIzvjestajPdf();
     // The report for a file: PDF when the path ends in ".pdf" (any case),
     // else RTF. The same steps as above.
@@ -149,16 +170,23 @@ public:
     // shows the message and says no.
     bool IzvjestajSpreman();
 
+    static constexpr const char* NaslovPrograma = "Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)";
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
     static constexpr const char* PorukaBezElementa = "Nije odabrana vrsta elementa.";
+    // A build without the PDF writer asked for a PDF report.
+    static constexpr const char* PorukaBezPdfa = "PDF izvještaj nije dostupan u ovoj izvedbi programa.";
     static constexpr const char* PorukaPromijenjeni = "Podaci su promijenjeni - pokrenite proračun.";
 
 private:
     TAlati& alati;
-    // Fills the layout list from the run, the recommended item selected.
+    // Fills the layout list from the run: the user's layout selected while
+    // the list holds it and it is acceptable, else the recommended one.
     void PopuniArmature();
+    std::string ZamjenaIzbora;  // status text of a replacement in this run
+    // The field whose value alone breaks a range of the run (Ulaz as read).
+    TUnos* PoljeIzvanPodrucja(const TUlazProracuna& Ulaz);
     // Chooses layout Indeks for every combination.
     void OdaberiArmaturuSvima(int Indeks);
     // A name "Kn" no combination has yet.

@@ -4,11 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "app/toolkit.h"
 #include "app/window.h"
 #include "design/bending.h"
 #include "design/number_format.h"
+#include "report/combinations.h"
+#include "report/pdf.h"
 #include "report/report.h"
 #include "report/run.h"
 
@@ -17,6 +20,7 @@ namespace {
 class TTihiAlati : public TAlati {
 public:
     void Poruka(const std::string&) override {}
+    bool Pitanje(const std::string&) override { return true; }
     void Cekanje(bool) override {}
     void OtvoriDokument(const std::string&) override {}
     std::string MapaPrograma() override { return "./"; }
@@ -172,5 +176,94 @@ void BM_PozicijaDoIzvjestaja(benchmark::State& s)
     }
 }
 BENCHMARK(BM_PozicijaDoIzvjestaja)->Arg(0)->Arg(1);
+
+// N load combinations of the beam: moments from 50 to 300 kNm with axial
+// forces from tension to compression and shear forces from 20 to 220 kN, so
+// that the governing ones differ and some need compression reinforcement.
+std::vector<TKombinacija> Kombinacije(int n)
+{
+    std::vector<TKombinacija> k;
+    for (int i = 0; i < n; ++i) {
+        const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0.5;
+        k.push_back({"", 50 + 250 * t, 200 - 600 * t, 20 + 200 * (1 - t)});
+    }
+    return k;
+}
+
+// The core's run over N combinations: the bending design of each, the
+// layouts of the governing one, every combination's shear and checks.
+void BM_ProracunKombinacija(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    TUlazProracuna u;
+    u.fck = 30;
+    const std::vector<TKombinacija> k = Kombinacije(static_cast<int>(s.range(0)));
+    for (auto _ : s) {
+        TIshodKombinacija I = ProracunKombinacija(u, k);
+        benchmark::DoNotOptimize(I.Ishod.IzvUlaz.SavijanjeOk);
+    }
+}
+BENCHMARK(BM_ProracunKombinacija)->Arg(1)->Arg(2)->Arg(10)->Arg(50);
+
+// The window with N combinations from "Proračun" to the report with its
+// sketch.
+void BM_KombinacijeDoIzvjestaja(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    TTihiAlati alati;
+    TProzor p(alati);
+    Unesi(p, false);
+    const std::vector<TKombinacija> k = Kombinacije(static_cast<int>(s.range(0)));
+    p.edMEd.Tekst = FormatBroj(2, k[0].MEd);
+    p.edNEd.Tekst = FormatBroj(2, k[0].NEd);
+    p.edVEd.Tekst = FormatBroj(2, k[0].VEd);
+    for (size_t i = 1; i < k.size(); ++i)
+        p.tblKombinacije.push_back({"", FormatBroj(2, k[i].MEd), FormatBroj(2, k[i].NEd), FormatBroj(2, k[i].VEd)});
+    p.KombinacijaPromjena();
+    for (auto _ : s) {
+        p.btnProracunClick();
+        std::string rtf = p.PripremiIzvjestaj();
+        benchmark::DoNotOptimize(rtf.data());
+    }
+}
+BENCHMARK(BM_KombinacijeDoIzvjestaja)->Arg(1)->Arg(50);
+
+// The PDF report of one position from its result bundle: layout, pages, the
+// sketch as vector graphics, embedded font subsets.
+void BM_IzvjestajPdf(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    TTihiAlati alati;
+    TProzor p(alati);
+    Unesi(p, s.range(0) == 1);
+    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
+    p.btnProracunClick();
+    p.PodaciSkice(p.FIzvUlaz.SkicaPodaci);
+    for (auto _ : s) {
+        std::string pdf = NapisiIzvjestajPdf(p.FIzvUlaz, 15, 12, 2026);
+        benchmark::DoNotOptimize(pdf.data());
+    }
+}
+BENCHMARK(BM_IzvjestajPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A batch of 100 positions from their typed inputs to their PDF reports
+// (moments 100 to 199 kNm, beams and slabs in turn).
+void BM_SkupnoPdf100(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    for (auto _ : s) {
+        for (int i = 0; i < 100; ++i) {
+            TTihiAlati alati;
+            TProzor p(alati);
+            Unesi(p, i % 2 == 1);
+            p.edMEd.Tekst = std::to_string(100 + i);
+            p.UlazPromjena();
+            p.btnProracunClick();
+            std::string pdf = p.PripremiIzvjestajPdf();
+            benchmark::DoNotOptimize(pdf.data());
+        }
+    }
+}
+BENCHMARK(BM_SkupnoPdf100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -36,6 +36,8 @@ public:
     TDatum Datum;
 
     void Poruka(const std::string& Tekst) override { Poruke.push_back(Tekst); }
+    // Nobody to ask: a question is never answered yes.
+    bool Pitanje(const std::string&) override { return false; }
     void Cekanje(bool) override {}
     void OtvoriDokument(const std::string&) override {}
     std::string MapaPrograma() override { return (std::filesystem::current_path() / "").string(); }

@@ -24,8 +24,9 @@ else()
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # Not found from the programs' libraries: the fonts of the window and the
-  # sketch, the folder of the icon, and Qt's plugin that draws the SVG icon.
+  # sketch, the folder of the icon, Qt's plugin that draws the SVG icon, and
+  # Qt's Croatian translations of its own texts.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, hicolor-icon-theme")
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, qt6-translations-l10n")
 endif()
 include(CPack)

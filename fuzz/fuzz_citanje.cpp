@@ -1,7 +1,9 @@
 // The readers of the input fields: CitajBroj, PokusajBroj and CitajKlasu on
 // arbitrary texts. Whatever they accept must be what a plain C reading of
 // the same grammar gives; whatever they reject must carry the message that
-// names the field and quotes its text.
+// names the field and quotes its text, or, for a text that may be written
+// with a thousands separator ("2,000" with the point as separator), the
+// message that shows both readings.
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +19,26 @@ namespace {
 std::string DoNule(const std::string& s) { return s.substr(0, s.find('\0')); }
 
 bool Znamenka(char c) { return c >= '0' && c <= '9'; }
+
+// [+-]? digits (, ddd)+ : the comma may group thousands, the point being the
+// separator (the fuzz target never sets another).
+bool TisuceSaZarezom(const std::string& s)
+{
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    const size_t p = i;
+    while (i < s.size() && Znamenka(s[i]))
+        ++i;
+    if (i == p || i == s.size())
+        return false;
+    while (i < s.size()) {
+        if (s[i] != ',' || i + 3 >= s.size() || !Znamenka(s[i + 1]) || !Znamenka(s[i + 2]) || !Znamenka(s[i + 3]))
+            return false;
+        i += 4;
+    }
+    return true;
+}
 
 // [+-]? (digits [.] digits? | . digits) ([eE] [+-]? digits)?, with "," read as ".".
 bool Gramatika(const std::string& s)
@@ -54,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const std::string tekst(reinterpret_cast<const char*>(data), size);
 
     // Numbers.
+    const bool nejasan = TisuceSaZarezom(Obrezi(tekst));
     double v = 12345;
     const bool pokusaj = PokusajBroj(tekst, v);
     double c = 0;
@@ -62,8 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         c = CitajBroj(tekst, "opis");
     } catch (const TGreskaUnosa& e) {
         procitan = false;
-        fuzz::Provjeri(e.what() == DoNule("Neispravan unos za opis: \"" + tekst + "\""), "number message", e.what());
+        if (nejasan)
+            fuzz::Provjeri(std::string(e.what()).rfind("Nejasan unos za opis. " + Obrezi(tekst) + ": ", 0) == 0,
+                           "thousands message", e.what());
+        else
+            fuzz::Provjeri(e.what() == DoNule("Neispravan unos za opis: \"" + tekst + "\""), "number message",
+                           e.what());
     }
+    fuzz::Provjeri(!(nejasan && procitan), "a text with a thousands comma was read", tekst);
     fuzz::Provjeri(pokusaj == procitan, "PokusajBroj and CitajBroj disagree", tekst);
     if (!pokusaj)
         fuzz::Provjeri(v == 12345, "PokusajBroj changed the value of a failed reading", tekst);
@@ -81,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         char* kraj = nullptr;
         const double ref = std::strtod(cisto.c_str(), &kraj);
         fuzz::Provjeri(ref == c && kraj == cisto.c_str() + cisto.size(), "value differs from strtod", tekst);
-    } else if (gramatika) {
+    } else if (gramatika && !nejasan) {
         // Rejected although it is a number: only when it lies beyond the
         // range of a double (strtod reports ERANGE).
         errno = 0;

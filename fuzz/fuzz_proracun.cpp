@@ -26,6 +26,7 @@ public:
     int Cekanja = 0;
     std::vector<std::string> Poruke;
     void Poruka(const std::string& Tekst) override { Poruke.push_back(Tekst); }
+    bool Pitanje(const std::string&) override { return true; }
     void Cekanje(bool Ukljuceno) override { Cekanja += Ukljuceno ? 1 : -1; }
     void OtvoriDokument(const std::string&) override {}
     std::string MapaPrograma() override { return "/nonexistent/"; }

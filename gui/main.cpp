@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kvadrelon"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kvadrelon"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kvadrelon")));
+    UcitajPrijevodeQt();
 
     // Numbers are written with the user's decimal separator.
     const QString znak = QLocale().decimalPoint();

@@ -1,7 +1,24 @@
 #include "gui/main_window.h"
+#include "gui/print.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QShortcut>
+#include <QSvgGenerator>
+#include <QTextBrowser>
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QScrollBar>
+#include <QStyle>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -16,36 +33,54 @@
 #include <QStatusBar>
 #include <QStringList>
 
+#include <algorithm>
 #include <exception>
 #include <iterator>
 #include <utility>
 
+#include "app/export.h"
+#include "design/markup.h"
 #include "gui/canvas_surface.h"
+#include "gui/help.h"
 
 namespace {
 
-// Client area of the window, in pixels at 96 dpi.
+// Client area of the window at start-up when the screen has room, in pixels
+// at 96 dpi.
 constexpr int SirinaProzora = 1010;
 constexpr int VisinaProzora = 600;
 constexpr int VisinaStatusa = 20;
+// The panel of the five input groups.
+constexpr int SirinaUlaza = 338;
+constexpr int VisinaUlaza = 494;
+// The results group at its smallest: the verdicts under the areas, the memo
+// under them.
+constexpr int MinSirinaRezultata = 300;
+constexpr int VrhMemoaUskog = 160;
+constexpr int MinVisinaMemoa = 60;
+const char* const PorukaNeMoguSpremitiSkicu = "Ne mogu spremiti skicu.";
+// Warnings beside the verdicts: dark orange.
+const QColor BojaNapomene(176, 88, 0);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QFont Font(const QStringList& Obitelji, QFont::StyleHint Vrsta, int Piksela, bool Podebljano)
+// Sizes in points, so that the desktop's font scaling applies; at 96 dpi a
+// point is 4/3 of a pixel (9 points are the design's 12 pixels).
+QFont Font(const QStringList& Obitelji, QFont::StyleHint Vrsta, qreal Tocaka, bool Podebljano)
 {
     QFont f;
     f.setFamilies(Obitelji);
     f.setStyleHint(Vrsta);
-    f.setPixelSize(Piksela);
+    f.setPointSizeF(Tocaka);
     f.setBold(Podebljano);
     return f;
 }
 
 // Tahoma where the system has it; a face of similar width elsewhere.
-QFont FontProzora(int Piksela, bool Podebljano = false)
+QFont FontProzora(qreal Tocaka, bool Podebljano = false)
 {
     return Font({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")},
-                QFont::SansSerif, Piksela, Podebljano);
+                QFont::SansSerif, Tocaka, Podebljano);
 }
 
 template <class W>
@@ -199,25 +234,27 @@ TForm1::TForm1(std::unique_ptr<TQtAlati> Alati, QWidget* Roditelj)
     : QWidget(Roditelj), alati(Alati ? std::move(Alati) : std::make_unique<TQtAlati>())
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(SirinaProzora, VisinaProzora);
-    setFont(FontProzora(12));
+    setFont(FontProzora(9));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Button));
     setPalette(pal);
     setAutoFillBackground(true);
 
     NapraviKontrole();
+    OpisiKontrole();
     alati->PostaviProzor(this, pbSkica);
     prozor = std::make_unique<TProzor>(*alati);
     pbSkica->Crtaj = [this](TCrtac& c) { CrtajSkicu(c); };
+    pbSkica->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(pbSkica, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& Mjesto) { IzbornikSkice()->popup(pbSkica->mapToGlobal(Mjesto)); });
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    connect(f1, &QShortcut::activated, this, [this] { PrikaziPomoc(); });
     Sinkroniziraj();
     PoveziDogadjaje();
+    DodajIspis(*this);
 
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    PostaviPocetnuVelicinu();
     edNaslov->setFocus();
 }
 
@@ -225,15 +262,24 @@ TForm1::~TForm1() = default;
 
 void TForm1::NapraviKontrole()
 {
+    // The inputs: five groups at their design places on a panel of fixed
+    // size, which scrolls when the window is lower than the panel.
+    saUlazi = new TPodrucjeUlaza(this);
+    saUlazi->setObjectName(QStringLiteral("saUlazi"));
+    pnlUlazi = new QWidget;
+    pnlUlazi->setObjectName(QStringLiteral("pnlUlazi"));
+    pnlUlazi->setFixedSize(SirinaUlaza, VisinaUlaza);
+    QWidget* u = pnlUlazi;
+
     // Opći podaci
-    gbOpci = Grupa(this, "gbOpci", 8, 6, 330, 84, QStringLiteral("Opći podaci"));
+    gbOpci = Grupa(u, "gbOpci", 8, 6, 330, 84, QStringLiteral("Opći podaci"));
     lblNaslov = Oznaka(gbOpci, "lblNaslov", 12, 25, QStringLiteral("Naslov:"));
     edNaslov = Kontrola<QLineEdit>(gbOpci, "edNaslov", 80, 21, 236, 22);
     lblElement = Oznaka(gbOpci, "lblElement", 12, 55, QStringLiteral("Element:"));
     cbElement = Padajuci(gbOpci, "cbElement", 80, 51, 236, 22);
 
     // Materijal
-    gbMaterijal = Grupa(this, "gbMaterijal", 8, 100, 330, 84, QStringLiteral("Materijal"));
+    gbMaterijal = Grupa(u, "gbMaterijal", 8, 100, 330, 84, QStringLiteral("Materijal"));
     lblBeton = Oznaka(gbMaterijal, "lblBeton", 12, 25, QStringLiteral("Beton:"));
     cbBeton = Padajuci(gbMaterijal, "cbBeton", 80, 21, 100, 22);
     lblCelik = Oznaka(gbMaterijal, "lblCelik", 12, 55, QStringLiteral("Čelik:"));
@@ -242,7 +288,7 @@ void TForm1::NapraviKontrole()
     edAlfaCC = Kontrola<QLineEdit>(gbMaterijal, "edAlfaCC", 250, 21, 66, 22);
 
     // Geometrija presjeka
-    gbGeometrija = Grupa(this, "gbGeometrija", 8, 194, 330, 84, QStringLiteral("Geometrija presjeka"));
+    gbGeometrija = Grupa(u, "gbGeometrija", 8, 194, 330, 84, QStringLiteral("Geometrija presjeka"));
     lblB = Oznaka(gbGeometrija, "lblB", 12, 25, QStringLiteral("b ="));
     edB = Kontrola<QLineEdit>(gbGeometrija, "edB", 44, 21, 56, 22);
     lblBJed = Oznaka(gbGeometrija, "lblBJed", 106, 25, QStringLiteral("cm"));
@@ -254,7 +300,7 @@ void TForm1::NapraviKontrole()
     lblD1Jed = Oznaka(gbGeometrija, "lblD1Jed", 272, 25, QStringLiteral("cm"));
 
     // Djelovanja
-    gbDjelovanja = Grupa(this, "gbDjelovanja", 8, 288, 330, 112, QStringLiteral("Djelovanja"));
+    gbDjelovanja = Grupa(u, "gbDjelovanja", 8, 288, 330, 112, QStringLiteral("Djelovanja"));
     lblMEd = Oznaka(gbDjelovanja, "lblMEd", 12, 25, QStringLiteral("MEd ="));
     edMEd = Kontrola<QLineEdit>(gbDjelovanja, "edMEd", 60, 21, 70, 22);
     lblMEdJed = Oznaka(gbDjelovanja, "lblMEdJed", 136, 25);
@@ -266,7 +312,7 @@ void TForm1::NapraviKontrole()
     lblVEdJed = Oznaka(gbDjelovanja, "lblVEdJed", 136, 85);
 
     // Poprečna sila
-    gbPoprecna = Grupa(this, "gbPoprecna", 8, 410, 330, 84, QStringLiteral("Poprečna sila"));
+    gbPoprecna = Grupa(u, "gbPoprecna", 8, 410, 330, 84, QStringLiteral("Poprečna sila"));
     lblAlfaS = Oznaka(gbPoprecna, "lblAlfaS", 12, 25, QStringLiteral("Nagib spona  α ="));
     edAlfaS = Kontrola<QLineEdit>(gbPoprecna, "edAlfaS", 150, 21, 56, 22);
     lblAlfaSJed = Oznaka(gbPoprecna, "lblAlfaSJed", 212, 25, QStringLiteral("°"));
@@ -274,28 +320,53 @@ void TForm1::NapraviKontrole()
     edPct = Kontrola<QLineEdit>(gbPoprecna, "edPct", 150, 51, 56, 22);
     lblPctJed = Oznaka(gbPoprecna, "lblPctJed", 212, 55, QStringLiteral("% As1,prov"));
 
-    // Buttons
-    btnProracun = Kontrola<QPushButton>(this, "btnProracun", 8, 504, 160, 50);
-    btnProracun->setText(QStringLiteral("Proračun"));
-    btnProracun->setFont(FontProzora(16, true));
+    saUlazi->setWidget(pnlUlazi);
+
+    // Buttons: a row under the inputs, always in view; further rows of
+    // buttons go below it.
+    pnlGumbi = new QWidget(this);
+    pnlGumbi->setObjectName(QStringLiteral("pnlGumbi"));
+    auto* gumbi = new QGridLayout(pnlGumbi);
+    gumbi->setContentsMargins(8, 10, 0, 6);
+    gumbi->setHorizontalSpacing(10);
+    gumbi->setVerticalSpacing(6);
+    btnProracun = new QPushButton(QStringLiteral("Proračun"), pnlGumbi);
+    btnProracun->setObjectName(QStringLiteral("btnProracun"));
     btnProracun->setDefault(true);
-    btnIzvjestaj = Kontrola<QPushButton>(this, "btnIzvjestaj", 178, 504, 160, 50);
-    btnIzvjestaj->setText(QStringLiteral("Izvještaj (Word)"));
-    btnIzvjestaj->setFont(FontProzora(16, true));
+    btnIzvjestaj = new QPushButton(QStringLiteral("Izvještaj (Word)"), pnlGumbi);
+    btnIzvjestaj->setObjectName(QStringLiteral("btnIzvjestaj"));
+    for (QPushButton* g : {btnProracun, btnIzvjestaj}) {
+        g->setFont(FontProzora(12, true));
+        g->setFixedSize(160, 50);
+    }
+    gumbi->addWidget(btnProracun, 0, 0);
+    gumbi->addWidget(btnIzvjestaj, 0, 1);
+    pnlGumbi->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     // Sketch: a lowered white panel with the paint box inside its bevel.
-    pnlSkica = Kontrola<QFrame>(this, "pnlSkica", 348, 6, 654, 290);
+    pnlSkica = new QFrame(this);
+    pnlSkica->setObjectName(QStringLiteral("pnlSkica"));
     pnlSkica->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlSkica->setLineWidth(1);
     QPalette bijela = pnlSkica->palette();
     bijela.setColor(QPalette::Window, Qt::white);
     pnlSkica->setPalette(bijela);
     pnlSkica->setAutoFillBackground(true);
-    pbSkica = Kontrola<TSkica>(pnlSkica, "pbSkica", 1, 1, 652, 288);
+    pnlSkica->setMinimumSize(200, 100);
+    pnlSkica->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    pbSkica = new TSkica(pnlSkica);
+    pbSkica->setObjectName(QStringLiteral("pbSkica"));
     pbSkica->setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* skica = new QVBoxLayout(pnlSkica);
+    skica->setContentsMargins(0, 0, 0, 0);  // inside the bevel
+    skica->addWidget(pbSkica);
 
-    // Rezultati
-    gbRezultati = Grupa(this, "gbRezultati", 348, 302, 654, 272, QStringLiteral("Rezultati"));
+    // Rezultati: the rows at their design places, the memo taking the rest
+    // (RasporediRezultate).
+    gbRezultati = new QGroupBox(QStringLiteral("Rezultati"), this);
+    gbRezultati->setObjectName(QStringLiteral("gbRezultati"));
+    gbRezultati->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    gbRezultati->installEventFilter(this);
     lblArmatura = Oznaka(gbRezultati, "lblArmatura", 12, 27);
     cbArmatura = Padajuci(gbRezultati, "cbArmatura", 130, 23, 340, 22);
     lblAs1 = Oznaka(gbRezultati, "lblAs1", 12, 58);
@@ -303,8 +374,18 @@ void TForm1::NapraviKontrole()
     lblSpone = Oznaka(gbRezultati, "lblSpone", 12, 98);
     lblKontrola = Oznaka(gbRezultati, "lblKontrola", 400, 58);
     lblPosmik = Oznaka(gbRezultati, "lblPosmik", 400, 78);
-    lblKontrola->setFont(FontProzora(12, true));
-    lblPosmik->setFont(FontProzora(12, true));
+    lblKontrola->setFont(FontProzora(9, true));
+    lblPosmik->setFont(FontProzora(9, true));
+    // The warnings of each verdict beside it, shortened to the room there is;
+    // the whole text in the tooltip.
+    lblKontrolaNapomena = Oznaka(gbRezultati, "lblKontrolaNapomena", 0, 0);
+    lblPosmikNapomena = Oznaka(gbRezultati, "lblPosmikNapomena", 0, 0);
+    for (QLabel* l : {lblKontrolaNapomena, lblPosmikNapomena}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, BojaNapomene);
+        l->setPalette(pal);
+        l->hide();
+    }
     memRez = Kontrola<QPlainTextEdit>(gbRezultati, "memRez", 12, 120, 630, 142);
     memRez->setReadOnly(true);
     memRez->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -312,22 +393,48 @@ void TForm1::NapraviKontrole()
     memRez->setLineWrapMode(QPlainTextEdit::NoWrap);
     memRez->setWordWrapMode(QTextOption::NoWrap);
     memRez->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memRez->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont mono = Font({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}, QFont::Monospace, 11,
-                      false);
+    memRez->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QFont mono = Font({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}, QFont::Monospace,
+                      8.25, false);
     mono.setFixedPitch(true);
     memRez->setFont(mono);
     QPalette siva = memRez->palette();
     siva.setColor(QPalette::Base, QColor(243, 243, 243));
     memRez->setPalette(siva);
+    gbRezultati->setMinimumSize(MinSirinaRezultata, VrhMemoaUskog + MinVisinaMemoa + 10);
 
     // Status bar: one text field across the bottom edge.
-    sbStatus = Kontrola<QStatusBar>(this, "sbStatus", 0, VisinaProzora - VisinaStatusa, SirinaProzora,
-                                    VisinaStatusa);
+    sbStatus = new QStatusBar(this);
+    sbStatus->setObjectName(QStringLiteral("sbStatus"));
+    sbStatus->setFixedHeight(VisinaStatusa);
     sbStatus->setSizeGripEnabled(false);
     sbStatusTekst = new QLabel(sbStatus);
     sbStatusTekst->setObjectName(QStringLiteral("sbStatusTekst"));
     sbStatus->addWidget(sbStatusTekst, 1);
+
+    // The window: inputs and buttons on the left at their fixed width; the
+    // sketch above the results on the right, both taking what is left.
+    auto* lijevo = new QVBoxLayout;
+    lijevo->setContentsMargins(0, 0, 0, 0);
+    lijevo->setSpacing(0);
+    lijevo->addWidget(saUlazi);
+    lijevo->addWidget(pnlGumbi);
+    lijevo->addStretch(1);
+    auto* desno = new QVBoxLayout;
+    desno->setContentsMargins(0, 6, 0, 6);
+    desno->setSpacing(6);
+    desno->addWidget(pnlSkica, 290);
+    desno->addWidget(gbRezultati, 272);
+    auto* tijelo = new QHBoxLayout;
+    tijelo->setContentsMargins(0, 0, 8, 0);
+    tijelo->setSpacing(10);
+    tijelo->addLayout(lijevo);
+    tijelo->addLayout(desno, 1);
+    auto* prozorLayout = new QVBoxLayout(this);
+    prozorLayout->setContentsMargins(0, 0, 0, 0);
+    prozorLayout->setSpacing(0);
+    prozorLayout->addLayout(tijelo, 1);
+    prozorLayout->addWidget(sbStatus);
 
     // Tab order: the groups from top to bottom, then the buttons, then the
     // results.
@@ -335,6 +442,295 @@ void TForm1::NapraviKontrole()
                              edNEd, edVEd, edAlfaS, edPct, btnProracun, btnIzvjestaj, cbArmatura, memRez};
     for (size_t i = 1; i < std::size(redoslijed); ++i)
         QWidget::setTabOrder(redoslijed[i - 1], redoslijed[i]);
+}
+
+void TForm1::OpisiKontrole()
+{
+    // Each input: its label as buddy, the label's words as the accessible
+    // name, and a tooltip saying what it is and its unit.
+    struct {
+        QLabel* Oznaka;
+        QWidget* Kontrola;
+        const char* Ime;
+        const char* Opis;
+    } const ulazi[] = {
+        {lblNaslov, edNaslov, "Naslov", "Naslov pozicije: naslov izvještaja i ime njegove datoteke."},
+        {lblElement, cbElement, "Element",
+         "Greda, ili ploča (pojas širine b = 100 cm) armirana šipkama, mrežama ili mrežom i šipkama."},
+        {lblBeton, cbBeton, "Beton", "Razred čvrstoće betona C fck/fck,cube (N/mm²)."},
+        {lblCelik, cbCelik, "Čelik", "Čelik za armiranje B500 (fyk = 500 N/mm²), razred duktilnosti A, B ili C."},
+        {lblAlfaCC, edAlfaCC, "Alfa cc",
+         "αcc: koeficijent dugotrajnih učinaka na tlačnu čvrstoću betona, od 0,80 do 1,00 (3.1.6)."},
+        {lblB, edB, "Širina b", "b: širina presjeka, cm. Za ploče 100 cm (proračun po metru širine)."},
+        {lblH, edH, "Visina h", "h: ukupna visina presjeka, cm."},
+        {lblD1, edD1, "d1",
+         "d1: udaljenost od vlačnog ruba do težišta vlačne armature, cm (nije zaštitni sloj betona). "
+         "Udaljenost d2 tlačne armature uzima se jednaka d1."},
+        {lblMEd, edMEd, "Moment MEd", "MEd: računski moment savijanja, kNm (ploče kNm/m); računa se s iznosom."},
+        {lblNEd, edNEd, "Uzdužna sila NEd", "NEd: računska uzdužna sila, kN (ploče kN/m); + vlak, - tlak."},
+        {lblVEd, edVEd, "Poprečna sila VEd", "VEd: računska poprečna sila, kN (ploče kN/m); računa se s iznosom."},
+        {lblAlfaS, edAlfaS, "Nagib spona alfa",
+         "α: nagib spona prema osi grede, od 45° do 90° (6.2.3). Ploče nemaju spone."},
+        {lblPct, edPct, "Udio As1 za ro l",
+         "Udio As1 za ρl: postotak postavljene vlačne armature As1,prov koji je usidren iza promatranog "
+         "presjeka i ulazi u koeficijent armiranja ρl nosivosti bez poprečne armature (6.2.2), od 0 do 100 %."},
+        {lblArmatura, cbArmatura, "Armatura",
+         "Odabrana armatura; proračun odabire preporučenu, a izbor korisnika ostaje dok zadovoljava."},
+    };
+    for (const auto& u : ulazi) {
+        u.Oznaka->setBuddy(u.Kontrola);
+        u.Kontrola->setAccessibleName(QString::fromUtf8(u.Ime));
+        u.Kontrola->setToolTip(QString::fromUtf8(u.Opis));
+    }
+    btnProracun->setToolTip(QStringLiteral("Proračun presjeka (Enter)."));
+    btnIzvjestaj->setToolTip(
+        QStringLiteral("Izvještaj proračuna (RTF) uz program; otvara se u programu za obradu teksta."));
+    pbSkica->setToolTip(QStringLiteral("Skica presjeka s dijagramima; desni klik za kopiranje i spremanje."));
+    pbSkica->setAccessibleName(QStringLiteral("Skica presjeka"));
+    memRez->setAccessibleName(QStringLiteral("Tijek proračuna"));
+    sbStatusTekst->setAccessibleName(QStringLiteral("Statusna traka"));
+    for (QLabel* l : {lblKontrola, lblPosmik})
+        l->setAccessibleName(l == lblKontrola ? QStringLiteral("Savijanje") : QStringLiteral("Poprečna sila"));
+}
+
+QImage TForm1::SlikaSkice() const
+{
+    QImage slika(SirinaSkice, VisinaSkice, QImage::Format_RGB32);
+    slika.fill(Qt::white);
+    QPainter p(&slika);
+    TCanvasCrtac c(p, SirinaSkice, VisinaSkice);
+    prozor->CrtajSkicuNa(c);
+    return slika;
+}
+
+QByteArray TForm1::SvgSkice() const
+{
+    QBuffer spremnik;
+    spremnik.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&spremnik);
+    svg.setSize(QSize(SirinaSkice, VisinaSkice));
+    svg.setViewBox(QRect(0, 0, SirinaSkice, VisinaSkice));
+    svg.setTitle(windowTitle());
+    {
+        QPainter p(&svg);
+        p.fillRect(QRect(0, 0, SirinaSkice, VisinaSkice), Qt::white);
+        TCanvasCrtac c(p, SirinaSkice, VisinaSkice);
+        prozor->CrtajSkicuNa(c);
+    }
+    return spremnik.data();
+}
+
+QMenu* TForm1::IzbornikSkice()
+{
+    auto* izbornik = new QMenu(this);
+    izbornik->setObjectName(QStringLiteral("mnuSkica"));
+    izbornik->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* kopiraj = izbornik->addAction(QStringLiteral("Kopiraj skicu"), this, [this] { KopirajSkicu(); });
+    kopiraj->setObjectName(QStringLiteral("actKopirajSkicu"));
+    QAction* spremi = izbornik->addAction(QStringLiteral("Spremi skicu kao…"), this, [this] { SpremiSkicuKao(); });
+    spremi->setObjectName(QStringLiteral("actSpremiSkicu"));
+    return izbornik;
+}
+
+void TForm1::KopirajSkicu()
+{
+    // A picture for every program, and the metafile and the drawing for
+    // those that take them.
+    auto* podaci = new QMimeData;
+    podaci->setImageData(SlikaSkice());
+    const std::string wmf = prozor->SkicaWmf();
+    podaci->setData(QStringLiteral("image/x-wmf"), QByteArray(wmf.data(), static_cast<qsizetype>(wmf.size())));
+    podaci->setData(QStringLiteral("image/svg+xml"), SvgSkice());
+    QGuiApplication::clipboard()->setMimeData(podaci);
+}
+
+bool TForm1::SpremiSkicu(const QString& Put)
+{
+    const QString vrsta = QFileInfo(Put).suffix().toLower();
+    QByteArray bajtovi;
+    if (vrsta == QLatin1String("png")) {
+        QBuffer spremnik(&bajtovi);
+        spremnik.open(QIODevice::WriteOnly);
+        SlikaSkice().save(&spremnik, "PNG");
+    } else if (vrsta == QLatin1String("svg")) {
+        bajtovi = SvgSkice();
+    } else if (vrsta == QLatin1String("wmf")) {
+        const std::string wmf = prozor->SkicaWmf();
+        bajtovi = QByteArray(wmf.data(), static_cast<qsizetype>(wmf.size()));
+    }
+    // Written whole or not at all.
+    if (bajtovi.isEmpty() || !SpremiTekst(Put.toStdString(), bajtovi.toStdString())) {
+        alati->Poruka(PorukaNeMoguSpremitiSkicu);
+        return false;
+    }
+    return true;
+}
+
+void TForm1::SpremiSkicuKao()
+{
+    const QStringList vrste = {QStringLiteral("PNG slika (*.png)"), QStringLiteral("SVG crtež (*.svg)"),
+                               QStringLiteral("Windows Metafile (*.wmf)")};
+    const QStringList nastavci = {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("wmf")};
+    QString odabrana = vrste.front();
+    const QString pocetno = QDir(QString::fromStdString(alati->MapaPrograma()))
+                                .filePath(QString::fromStdString(ImeDatoteke(Obrezi(prozor->edNaslov.Tekst))) +
+                                          QStringLiteral(".png"));
+    QString put = QFileDialog::getSaveFileName(this, QStringLiteral("Spremi skicu kao"), pocetno,
+                                               vrste.join(QStringLiteral(";;")), &odabrana);
+    if (put.isEmpty())
+        return;
+    if (!nastavci.contains(QFileInfo(put).suffix().toLower()))
+        put += QLatin1Char('.') + nastavci.value(std::max(0, static_cast<int>(vrste.indexOf(odabrana))));
+    SpremiSkicu(put);
+}
+
+void TForm1::PrikaziPomoc()
+{
+    if (!pomoc) {
+        pomoc = new QDialog(this);
+        pomoc->setObjectName(QStringLiteral("dlgPomoc"));
+        pomoc->setWindowTitle(QStringLiteral("Pomoć - Kvadrelon"));
+        auto* tekst = new QTextBrowser(pomoc);
+        tekst->setObjectName(QStringLiteral("txtPomoc"));
+        tekst->setHtml(TekstPomoci());
+        auto* gumbi = new QDialogButtonBox(QDialogButtonBox::Close, pomoc);
+        QPushButton* oProgramu = gumbi->addButton(QStringLiteral("O programu"), QDialogButtonBox::ActionRole);
+        oProgramu->setObjectName(QStringLiteral("btnOProgramu"));
+        gumbi->button(QDialogButtonBox::Close)->setText(QStringLiteral("Zatvori"));
+        connect(gumbi, &QDialogButtonBox::rejected, pomoc, &QDialog::close);
+        connect(oProgramu, &QPushButton::clicked, this, [this] { PrikaziOProgramu(); });
+        auto* raspored = new QVBoxLayout(pomoc);
+        raspored->addWidget(tekst);
+        raspored->addWidget(gumbi);
+        pomoc->resize(QSize(560, 520).boundedTo(screen()->availableGeometry().size() * 9 / 10));
+    }
+    pomoc->show();
+    pomoc->raise();
+    pomoc->activateWindow();
+}
+
+void TForm1::PrikaziOProgramu()
+{
+    auto* okvir = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("O programu"), TekstOProgramu(),
+                                  QMessageBox::Ok, pomoc ? static_cast<QWidget*>(pomoc) : this);
+    okvir->setObjectName(QStringLiteral("dlgOProgramu"));
+    okvir->setAttribute(Qt::WA_DeleteOnClose);
+    okvir->open();
+}
+
+void TForm1::RasporediRezultate()
+{
+    const int w = gbRezultati->width();
+    const int h = gbRezultati->height();
+    cbArmatura->setGeometry(130, 23, std::clamp(w - 142, 60, 340), 22);
+    // The verdicts beside the areas where they fit, else under them.
+    int sirinaPresude = 0;
+    for (const QLabel* l : {lblKontrola, lblPosmik})
+        sirinaPresude = std::max(sirinaPresude, l->fontMetrics().horizontalAdvance(
+                                                    QStringLiteral("Poprečna sila:  NE ZADOVOLJAVA")));
+    const bool usko = w < 400 + sirinaPresude + 12;
+    lblKontrola->move(usko ? QPoint(12, 118) : QPoint(400, 58));
+    lblPosmik->move(usko ? QPoint(12, 138) : QPoint(400, 78));
+    const int vrh = usko ? VrhMemoaUskog : 120;
+    memRez->setGeometry(12, vrh, std::max(0, w - 24), std::max(0, h - vrh - 10));
+    PostaviNapomene();
+}
+
+void TForm1::PostaviNapomene()
+{
+    if (!prozor)
+        return;
+    const std::pair<QLabel*, const TOznaka*> parovi[] = {{lblKontrola, &prozor->lblKontrola},
+                                                        {lblPosmik, &prozor->lblPosmik}};
+    for (const auto& [presuda, oznaka] : parovi) {
+        QLabel* l = presuda == lblKontrola ? lblKontrolaNapomena : lblPosmikNapomena;
+        const QString napomena = Q(oznaka->Napomena);
+        l->setToolTip(napomena);
+        presuda->setToolTip(napomena);
+        const int x = presuda->x() + presuda->width() + 8;
+        const int sirina = gbRezultati->width() - 12 - x;
+        if (napomena.isEmpty() || presuda->text().isEmpty()) {
+            l->hide();
+            continue;
+        }
+        // At least the mark, whose tooltip holds the text.
+        const QString oznakaNapomene = QStringLiteral("(!)");
+        const int najmanje = l->fontMetrics().horizontalAdvance(oznakaNapomene + QStringLiteral(" \u2026"));
+        if (sirina < najmanje)
+            l->setText(oznakaNapomene);
+        else
+            l->setText(l->fontMetrics().elidedText(oznakaNapomene + QLatin1Char(' ') + napomena, Qt::ElideRight,
+                                                   sirina));
+        l->setGeometry(x, presuda->y(), std::max(sirina, l->fontMetrics().horizontalAdvance(l->text())),
+                       presuda->height());
+        l->show();
+    }
+}
+
+bool TForm1::eventFilter(QObject* Objekt, QEvent* Dogadjaj)
+{
+    if (Objekt == gbRezultati && Dogadjaj->type() == QEvent::Resize)
+        RasporediRezultate();
+    return QWidget::eventFilter(Objekt, Dogadjaj);
+}
+
+void TForm1::PostaviPocetnuVelicinu()
+{
+    const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ekran) {
+        resize(SirinaProzora, VisinaProzora);
+        return;
+    }
+    // Room for the window manager's frame around the client area.
+    const QRect dostupno = ekran->availableGeometry();
+    const int okvir = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int naslov = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize najmanja = minimumSizeHint().expandedTo(minimumSize());
+    const QSize velicina(std::max(najmanja.width(), std::min(SirinaProzora, dostupno.width() - okvir)),
+                         std::max(najmanja.height(), std::min(VisinaProzora, dostupno.height() - okvir - naslov)));
+    resize(velicina);
+    // The frame centred on the free area; where it is larger than the area,
+    // its top left corner at the area's.
+    auto polozaj = [](int pocetak, int duljina, int velicina) {
+        return pocetak + std::max(0, (duljina - velicina) / 2);
+    };
+    move(polozaj(dostupno.left(), dostupno.width(), velicina.width() + okvir),
+         polozaj(dostupno.top(), dostupno.height(), velicina.height() + okvir + naslov));
+}
+
+TPodrucjeUlaza::TPodrucjeUlaza(QWidget* Roditelj) : QScrollArea(Roditelj)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setBackgroundRole(QPalette::Window);
+}
+
+QSize TPodrucjeUlaza::sizeHint() const
+{
+    return widget() ? widget()->size() : QSize();
+}
+
+QSize TPodrucjeUlaza::minimumSizeHint() const
+{
+    const QSize s = sizeHint();
+    return {s.width() + verticalScrollBar()->sizeHint().width(), std::min(s.height(), 60)};
+}
+
+void TPodrucjeUlaza::resizeEvent(QResizeEvent* Dogadjaj)
+{
+    QScrollArea::resizeEvent(Dogadjaj);
+    // As wide as the panel, and the scroll bar's width more while the panel
+    // is higher than the area.
+    if (!widget())
+        return;
+    const int sirina =
+        widget()->width() + (height() < widget()->height() ? verticalScrollBar()->sizeHint().width() : 0);
+    if (width() != sirina)
+        setFixedWidth(sirina);
 }
 
 void TForm1::PoveziDogadjaje()
@@ -356,9 +752,14 @@ void TForm1::PoveziDogadjaje()
                 Dogadjaj([this] { prozor->UlazPromjena(); });
         });
     }
-    connect(btnProracun, &QPushButton::clicked, this, [this] { Dogadjaj([this] { prozor->btnProracunClick(); }); });
-    connect(btnIzvjestaj, &QPushButton::clicked, this,
-            [this] { Dogadjaj([this] { prozor->btnIzvjestajClick(); }); });
+    connect(btnProracun, &QPushButton::clicked, this, [this] {
+        Dogadjaj([this] { prozor->btnProracunClick(); });
+        FokusNaGresku();
+    });
+    connect(btnIzvjestaj, &QPushButton::clicked, this, [this] {
+        Dogadjaj([this] { prozor->btnIzvjestajClick(); });
+        FokusNaGresku();
+    });
 }
 
 template <class F>
@@ -391,6 +792,12 @@ void TForm1::Sinkroniziraj()
         pal.setColor(QPalette::Base,
                      opca.color(u.Pozadina == TPozadina::Gumb ? QPalette::Button : QPalette::Base));
         e->setPalette(pal);
+        // The faulty field of the last run carries a red frame.
+        if (e->property("neispravan").toBool() != u.Neispravan) {
+            e->setProperty("neispravan", u.Neispravan);
+            e->setStyleSheet(u.Neispravan ? QStringLiteral("QLineEdit { border: 2px solid rgb(255, 0, 0); }")
+                                          : QString());
+        }
     }
 
     for (const TVezaPadajuceg& v : VezePadajucih) {
@@ -432,6 +839,24 @@ void TForm1::Sinkroniziraj()
         memRez->setPlainText(memo);
 
     sbStatusTekst->setText(Q(p.sbStatus));
+    setWindowTitle(Q(p.NaslovProzora()));
+    // The status line is cut at the window's width: its whole text as a tooltip.
+    sbStatusTekst->setToolTip(Q(p.sbStatus));
+    sbStatusTekst->setMinimumWidth(1);
+    PostaviNapomene();
+}
+
+void TForm1::FokusNaGresku()
+{
+    const TProzor& p = *prozor;
+    if (!p.FNeispravno || p.FValjano)
+        return;
+    for (const TVezaUnosa& v : VezeUnosa)
+        if (&(prozor.get()->*v.Unos) == p.FNeispravno) {
+            QLineEdit* e = this->*v.Widget;
+            e->setFocus(Qt::OtherFocusReason);
+            e->selectAll();
+        }
 }
 
 void TForm1::CrtajSkicu(TCrtac& Crtac)

@@ -7,12 +7,17 @@
 #include <functional>
 #include <memory>
 
+#include <QByteArray>
+#include <QImage>
+#include <QScrollArea>
 #include <QWidget>
 
 #include "app/window.h"
 #include "gui/qt_toolkit.h"
 
 class QComboBox;
+class QDialog;
+class QMenu;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -32,6 +37,18 @@ protected:
     void paintEvent(QPaintEvent* Zahtjev) override;
 };
 
+// The scroll area of the input panel: as wide as the panel (and its scroll
+// bar when the panel is higher than the area), as high as the window allows.
+class TPodrucjeUlaza final : public QScrollArea {
+public:
+    explicit TPodrucjeUlaza(QWidget* Roditelj);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* Dogadjaj) override;
+};
+
 class TForm1 final : public QWidget {
     Q_OBJECT
 
@@ -47,6 +64,19 @@ public:
     // to stop), so that what the screen receives can be compared.
     void PostaviPratioca(TCrtac* Pratilac) { pratilac = Pratilac; }
 
+    // The sketch's context menu: "Kopiraj skicu" and "Spremi skicu kao…".
+    QMenu* IzbornikSkice();
+    // The sketch to the clipboard as a picture, a metafile and an SVG drawing.
+    void KopirajSkicu();
+    // The sketch into a file whose extension names the format: PNG, SVG or
+    // WMF. A message and false when it cannot be written.
+    bool SpremiSkicu(const QString& Put);
+    // Asks for the file, then SpremiSkicu.
+    void SpremiSkicuKao();
+    // The help page (F1) and the program's name, version and standard.
+    void PrikaziPomoc();
+    void PrikaziOProgramu();
+
     // Controls, named as in the window's design.
     QGroupBox *gbOpci, *gbMaterijal, *gbGeometrija, *gbDjelovanja, *gbPoprecna, *gbRezultati;
     QLabel *lblNaslov, *lblElement, *lblBeton, *lblCelik, *lblAlfaCC;
@@ -54,9 +84,15 @@ public:
     QLabel *lblMEd, *lblMEdJed, *lblNEd, *lblNEdJed, *lblVEd, *lblVEdJed;
     QLabel *lblAlfaS, *lblAlfaSJed, *lblPct, *lblPctJed;
     QLabel *lblArmatura, *lblAs1, *lblAs2, *lblSpone, *lblKontrola, *lblPosmik;
+    QLabel *lblKontrolaNapomena, *lblPosmikNapomena;
     QLineEdit *edNaslov, *edAlfaCC, *edB, *edH, *edD1, *edMEd, *edNEd, *edVEd, *edAlfaS, *edPct;
     QComboBox *cbElement, *cbBeton, *cbCelik, *cbArmatura;
     QPushButton *btnProracun, *btnIzvjestaj;
+    // Containers of the resizable window: the scrolling input panel and the
+    // row of buttons under it.
+    TPodrucjeUlaza* saUlazi;
+    QWidget* pnlUlazi;
+    QWidget* pnlGumbi;
     QFrame* pnlSkica;
     TSkica* pbSkica;
     QPlainTextEdit* memRez;
@@ -67,9 +103,19 @@ protected:
     // Enter anywhere in the window presses the default button "Proračun",
     // or the button that has the focus.
     void keyPressEvent(QKeyEvent* Tipka) override;
+    bool eventFilter(QObject* Objekt, QEvent* Dogadjaj) override;
 
 private:
     void NapraviKontrole();
+    // Tooltips, label buddies and accessible names of the controls.
+    void OpisiKontrole();
+    // Today's size where the screen has room, else the largest that fits;
+    // centred on the screen's free area.
+    void PostaviPocetnuVelicinu();
+    // The rows of the results group at their places, the memo filling the rest.
+    void RasporediRezultate();
+    // The warnings beside the verdicts, shortened to the room they have.
+    void PostaviNapomene();
     void PoveziDogadjaje();
     // Runs one event of the logic: an error that escapes it is shown as a
     // message, then the widgets show the logic's state.
@@ -78,7 +124,14 @@ private:
     // Copies TProzor's controls into the widgets, their signals blocked.
     void Sinkroniziraj();
     void CrtajSkicu(TCrtac& Crtac);
+    // After a run stopped by a field: the cursor into that field, its text
+    // selected.
+    void FokusNaGresku();
 
+    QImage SlikaSkice() const;
+    QByteArray SvgSkice() const;
+
+    QDialog* pomoc = nullptr;
     std::unique_ptr<TQtAlati> alati;
     std::unique_ptr<TProzor> prozor;
     TCrtac* pratilac = nullptr;

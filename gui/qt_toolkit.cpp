@@ -4,7 +4,10 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 void TQtAlati::Poruka(const std::string& Tekst)
@@ -21,6 +24,25 @@ void TQtAlati::Poruka(const std::string& Tekst)
         QApplication::restoreOverrideCursor();
 }
 
+bool TQtAlati::Pitanje(const std::string& Tekst)
+{
+    QString t = QString::fromStdString(Tekst);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const bool cekanje = QApplication::overrideCursor() != nullptr;
+    if (cekanje)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox okvir(QMessageBox::Question, QApplication::applicationName(), t, QMessageBox::Yes | QMessageBox::No,
+                      vlasnik.data());
+    okvir.button(QMessageBox::Yes)->setText(QStringLiteral("Da"));
+    okvir.button(QMessageBox::No)->setText(QStringLiteral("Ne"));
+    okvir.setDefaultButton(QMessageBox::No);
+    okvir.setEscapeButton(QMessageBox::No);
+    const bool da = okvir.exec() == QMessageBox::Yes;
+    if (cekanje)
+        QApplication::restoreOverrideCursor();
+    return da;
+}
+
 void TQtAlati::Cekanje(bool Ukljuceno)
 {
     if (Ukljuceno)
@@ -32,6 +54,16 @@ void TQtAlati::Cekanje(bool Ukljuceno)
 void TQtAlati::OtvoriDokument(const std::string& Putanja)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Putanja)));
+}
+
+bool UcitajPrijevodeQt()
+{
+    static QTranslator prijevod;
+    if (!prijevod.isEmpty())
+        return true;
+    if (!prijevod.load(QStringLiteral("qtbase_hr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&prijevod);
 }
 
 std::string UMapu(const QString& Mapa)

@@ -15,6 +15,9 @@ public:
     // A message box with the application's name as its caption and an OK
     // button, modal to the window.
     void Poruka(const std::string& Tekst) override;
+    // A question box with the buttons "Da" and "Ne", modal to the window;
+    // "Ne" is the default and the answer of Escape.
+    bool Pitanje(const std::string& Tekst) override;
     // The hourglass over the whole application, or back to the cursor
     // that was there before.
     void Cekanje(bool Ukljuceno) override;
@@ -37,6 +40,10 @@ private:
     QPointer<QWidget> vlasnik;
     QPointer<QWidget> skica;
 };
+
+// Qt's own texts (context menus, standard buttons, file dialogs) in Croatian,
+// from Qt's translations folder; false when they are not installed.
+bool UcitajPrijevodeQt();
 
 // A folder as the window logic wants it: native separators and one
 // trailing separator.

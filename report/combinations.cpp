@@ -60,23 +60,21 @@ void NapisiPregled(const TIshodKombinacija& I, TLinije& Memo)
 {
     const auto naziv = [&](int i) { return I.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv; };
     const bool greda = I.Ishod.Ulaz.Element == VrstaGreda;
-    const std::string jed = JedinicaPovrsine(I.Ishod.Ulaz.Element);
-    std::string naslov = "KOMBINACIJE OPTERECENJA (mjerodavna za savijanje " + naziv(I.MjerodavnaSavijanje);
+    Memo.push_back(greda ? "KOMBINACIJE OPTERECENJA (kNm, kN, cm2, cm2/m)"
+                         : "KOMBINACIJE OPTERECENJA (kNm/m, kN/m, cm2/m)");
+    std::string mjerodavne = "  mjerodavna: savijanje " + naziv(I.MjerodavnaSavijanje);
     if (I.MjerodavnaTlacna >= 0)
-        naslov += ", za As2 " + naziv(I.MjerodavnaTlacna);
-    naslov += ", za poprecnu silu " + naziv(I.MjerodavnaPosmik) + ")";
-    Memo.push_back(naslov);
+        mjerodavne += ", As2 " + naziv(I.MjerodavnaTlacna);
+    mjerodavne += ", poprecna sila " + naziv(I.MjerodavnaPosmik);
+    Memo.push_back(mjerodavne);
     for (const TRezultatKombinacije& k : I.Kombinacije) {
         const TRezultat& R = k.Rezultat;
         const TPosmik& P = k.Posmik;
-        std::string t = "  " + k.Kombinacija.Naziv + ":  MEd = " + Broj2(R.MEd) + "  NEd = " + Broj2(R.NEd) +
-                        "  VEd = " + Broj2(P.VEd) + "  |  " + KratkiOpisSlucaja(R) + "  |  As1,req = " +
-                        Broj2(R.As1Mer) + "  As2 = " + Broj2(R.As2) + jed + "  |  ";
-        if (greda)
-            t += "Asw/s = " + Broj2(P.AswSPotr) + " cm2/m";
-        else
-            t += "VRd,c = " + Broj2(P.VRdc) + " kN/m";
-        t += (k.SavijanjeOk && P.Ispravno) ? "  |  zadovoljava" : "  |  NE ZADOVOLJAVA";
+        std::string t = "  " + k.Kombinacija.Naziv + ": MEd=" + Broj2(R.MEd) + " NEd=" + Broj2(R.NEd) +
+                        " VEd=" + Broj2(P.VEd) + " | " + KratkiOpisSlucaja(R) + " | As1=" + Broj2(R.As1Mer) +
+                        " As2=" + Broj2(R.As2) + " | ";
+        t += greda ? "Asw/s=" + Broj2(P.AswSPotr) : "VRd,c=" + Broj2(P.VRdc);
+        t += (k.SavijanjeOk && P.Ispravno) ? " | zadovoljava" : " | NE ZADOVOLJAVA";
         Memo.push_back(std::move(t));
     }
     Memo.push_back("");

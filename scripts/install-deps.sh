@@ -8,9 +8,11 @@
 set -euo pipefail
 profil=${1:-run}
 
-# cairo and Pango write the PDF report (text laid out in Liberation Sans).
-paketi=(build-essential cmake g++ pkg-config qt6-base-dev nlohmann-json3-dev libcli11-dev fonts-liberation
-        libcairo2-dev libpango1.0-dev)
+# cairo and Pango write the PDF report (text laid out in Liberation Sans); Qt
+# SVG writes the sketch as SVG; Qt's translations give its own texts (context
+# menus, standard buttons, file dialogs) in Croatian.
+paketi=(build-essential cmake g++ pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n nlohmann-json3-dev
+        libcli11-dev fonts-liberation libcairo2-dev libpango1.0-dev)
 if [ "$profil" = test ]; then
   # LibreOffice reads our reports and metafiles back in the tests; clang's
   # runtime brings libFuzzer; GNU time measures the peak memory of the

@@ -117,10 +117,10 @@ TEST_F(ProzorKombinacije, SeveralCombinationsAreShownWithTheGoverningOnes)
     EXPECT_THAT(p.lblAs1.Tekst, HasSubstr("   (mjerodavna: K1)"));
     EXPECT_THAT(p.lblPosmik.Tekst, StartsWith("Poprečna sila:  ZADOVOLJAVA   (mjerodavna: K2)"));
     EXPECT_THAT(p.lblAs2.Tekst, ::testing::Not(HasSubstr("mjerodavna")));
-    ASSERT_GE(p.memRez.size(), 3u);
+    ASSERT_GE(p.memRez.size(), 4u);
     EXPECT_THAT(p.memRez[0], StartsWith("KOMBINACIJE OPTERECENJA"));
-    EXPECT_THAT(p.memRez[1], StartsWith("  K1:  MEd = 150,00"));
-    EXPECT_THAT(p.memRez[2], StartsWith("  K2:  MEd = 100,00  NEd = 150,00"));
+    EXPECT_THAT(p.memRez[2], StartsWith("  K1: MEd=150,00"));
+    EXPECT_THAT(p.memRez[3], StartsWith("  K2: MEd=100,00 NEd=150,00"));
     EXPECT_EQ(p.FIzvUlaz.Posmik.NEd, 150);
 
     // Editing a row makes the result stale; removing it gives today's run.

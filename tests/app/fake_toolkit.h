@@ -19,7 +19,15 @@ public:
     int NajviseCekanja = 0;
     int Osvjezavanja = 0;
 
+    std::vector<std::string> Pitanja;
+    bool Odgovor = true;  // the answer to every question
+
     void Poruka(const std::string& Tekst) override { Poruke.push_back(Tekst); }
+    bool Pitanje(const std::string& Tekst) override
+    {
+        Pitanja.push_back(Tekst);
+        return Odgovor;
+    }
     void Cekanje(bool Ukljuceno) override
     {
         Cekanja += Ukljuceno ? 1 : -1;

@@ -45,6 +45,61 @@ TEST(CitajBroj, RejectsWithTheFieldsOwnText)
     }
 }
 
+// The mark that is not the user's separator followed by exactly three digits
+// may be a thousands separator: refused with both readings. The other forms
+// read as before.
+TEST(CitajBroj, RefusesAThousandsLookingNumberWithBothReadings)
+{
+    struct Row {
+        char znak;
+        const char* tekst;
+        const char* poruka;  // nullptr: read as the value
+        double vrijednost;
+    } const rows[] = {
+        {',', "2.000", "2.000: upi\xC5\xA1ite 2000 ili 2,000", 0},
+        {',', " -2.000 ", "-2.000: upi\xC5\xA1ite -2000 ili -2,000", 0},
+        {',', "12.500", "12.500: upi\xC5\xA1ite 12500 ili 12,500", 0},
+        {',', "1.000.000", "1.000.000: upi\xC5\xA1ite 1000000", 0},
+        {'.', "2,000", "2,000: upi\xC5\xA1ite 2000 ili 2.000", 0},
+        {'.', "+1,250", "+1,250: upi\xC5\xA1ite +1250 ili +1.250", 0},
+        {',', "2,000", nullptr, 2},      // the user's own separator
+        {'.', "2.000", nullptr, 2},
+        {',', "2.00", nullptr, 2},       // two or four digits are no thousands
+        {',', "2.0001", nullptr, 2.0001},
+        {',', ".500", nullptr, 0.5},     // no digit before the mark
+        {',', "2.000e1", nullptr, 20},   // no thousands with an exponent
+    };
+    for (const auto& r : rows) {
+        PostaviDecimalniZnak(r.znak);
+        double v = 42;
+        if (r.poruka) {
+            try {
+                CitajBroj(r.tekst, "uzduznu silu NEd");
+                ADD_FAILURE() << "accepted " << r.tekst;
+            } catch (const TGreskaUnosa& e) {
+                EXPECT_EQ(std::string(e.what()), std::string("Nejasan unos za uzduznu silu NEd. ") + r.poruka);
+            }
+            EXPECT_FALSE(PokusajBroj(r.tekst, v)) << r.tekst;
+            EXPECT_EQ(v, 42);
+        } else {
+            EXPECT_DOUBLE_EQ(CitajBroj(r.tekst, "x"), r.vrijednost) << r.tekst;
+            EXPECT_TRUE(PokusajBroj(r.tekst, v)) << r.tekst;
+            EXPECT_DOUBLE_EQ(v, r.vrijednost);
+        }
+    }
+    // With both marks it is no number, as before.
+    PostaviDecimalniZnak(',');
+    double v = 0;
+    EXPECT_FALSE(PokusajBroj("1.000,5", v));
+    try {
+        CitajBroj("1.000,5", "x");
+        ADD_FAILURE();
+    } catch (const TGreskaUnosa& e) {
+        EXPECT_STREQ(e.what(), "Neispravan unos za x: \"1.000,5\"");
+    }
+    PostaviDecimalniZnak('.');
+}
+
 TEST(CitajKlasu, FirstRunOfDigits)
 {
     EXPECT_EQ(CitajKlasu("C30/37", "klasu betona"), 30);

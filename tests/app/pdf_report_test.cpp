@@ -5,11 +5,14 @@
 
 #include <regex>
 
+#include "app/export.h"
 #include "app/window.h"
 #include "design/number_format.h"
 #include "support/recording_surface.h"
 #include "fake_toolkit.h"
 #include "report/pdf_alati.h"
+
+#if KV_PDF
 
 namespace {
 
@@ -120,4 +123,24 @@ TEST_P(PdfIzvjestaj, SameWordsAsTheRtfEmbeddedFontsVectorSketchNoBlankPage)
 INSTANTIATE_TEST_SUITE_P(Golden, PdfIzvjestaj, testing::ValuesIn(Pozicije),
                          [](const auto& info) { return std::string(info.param.ime); });
 
+// The report for a file chosen in a save dialog: PDF by the ".pdf" ending
+// in any case, RTF for anything else.
+TEST(IzvjestajZa, FileTypeChoosesTheWriter)
+{
+    const std::pair<const char*, bool> slucajevi[] = {
+        {"a.pdf", true}, {"/x/Greda 1.PDF", true}, {"b.Pdf", true}, {".pdf", true},
+        {"a.rtf", false}, {"a.pdf.rtf", false}, {"pdf", false}, {"a_pdf", false}, {"", false},
+    };
+    for (const auto& [put, pdf] : slucajevi)
+        EXPECT_EQ(JePdfPutanja(put), pdf) << put;
+
+    TLazniAlati alati;
+    TProzor p(alati);
+    p.btnProracunClick();
+    EXPECT_EQ(p.IzvjestajZa("/tmp/x.PDF").rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(p.IzvjestajZa("/tmp/x.rtf"), p.PripremiIzvjestaj());
+}
+
 }  // namespace
+
+#endif  // KV_PDF

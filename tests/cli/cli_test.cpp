@@ -97,6 +97,11 @@ TEST(Cli, RejectedInputsExitTwoWithTheWindowsMessage)
         {{"--alfa-cc", "0.7", "--b", "x"}, "Neispravan unos za sirinu b: \"x\""},
         {{"--element", "7"}, "Nepoznat element: \"7\" (0 do 3 ili naziv iz popisa)"},
         {{"--armatura", "99"}, "Nema armature s rednim brojem 99 (ima ih 10)."},
+        // The mark that is not the given separator, followed by three digits.
+        {{"--ned", "-2.000", "--decimalni-znak", ","},
+         "Nejasan unos za uzduznu silu NEd. -2.000: upi\xC5\xA1ite -2000 ili -2,000"},
+        {{"--decimalni-znak", ".", "--med", "1,500"},
+         "Nejasan unos za moment MEd. 1,500: upi\xC5\xA1ite 1500 ili 1.500"},
     };
     for (const auto& r : rows) {
         const Ishod i = Pokreni(r.args);
@@ -107,6 +112,22 @@ TEST(Cli, RejectedInputsExitTwoWithTheWindowsMessage)
     args.push_back("--json");
     const Ishod i = Pokreni(args);
     EXPECT_EQ(nlohmann::json::parse(i.izlaz), nlohmann::json({{"greska", rows[0].poruka}}));
+}
+
+// With its own separator the same text is a plain decimal.
+TEST(Cli, ThousandsLookingNumberFollowsTheGivenSeparator)
+{
+    const Ishod tocka = Pokreni({"--ned", "-2.000", "--decimalni-znak", ".", "--json"});
+    ASSERT_EQ(tocka.kod, 0) << tocka.greske;
+    const Ishod zarez = Pokreni({"--ned", "-2,000", "--decimalni-znak", ",", "--json"});
+    ASSERT_EQ(zarez.kod, 0) << zarez.greske;
+    const Ishod dva = Pokreni({"--ned", "-2", "--decimalni-znak", ".", "--json"});
+    const auto ocekivano = nlohmann::json::parse(dva.izlaz)["rezultat"];
+    for (const Ishod* i : {&tocka, &zarez}) {
+        const auto r = nlohmann::json::parse(i->izlaz)["rezultat"];
+        EXPECT_EQ(r["NEd"], -2.0);
+        EXPECT_EQ(r["As1"], ocekivano["As1"]);
+    }
 }
 
 TEST(Cli, TextOutputMarksTheChosenLayoutAndMessages)
@@ -189,6 +210,8 @@ TEST_F(Mapa, CsvBatchGoesOnPastABadRow)
 // any other format is refused before anything is computed.
 TEST_F(Mapa, PdfReportAndPdfBatch)
 {
+    if (!KV_PDF)
+        GTEST_SKIP() << "built without the PDF writer";
     const fs::path pdf = d / "izvjestaj.pdf";
     Ishod r = Pokreni({"--naslov", "Greda G1", "--med", "150", "--pdf", pdf.string(), "--datum", "05.03.2026"});
     ASSERT_EQ(r.kod, 0) << r.greske;

@@ -44,6 +44,16 @@ public:
         if (PraviOkvir)
             TQtAlati::Poruka(Tekst);
     }
+    // Questions asked, and the answer given to each.
+    std::vector<std::string> Pitanja;
+    bool Odgovor = true;
+    bool Pitanje(const std::string& Tekst) override
+    {
+        Pitanja.push_back(Tekst);
+        if (PraviOkvir)
+            return TQtAlati::Pitanje(Tekst);
+        return Odgovor;
+    }
     void OtvoriDokument(const std::string& Putanja) override
     {
         Otvoreni.push_back(Putanja);

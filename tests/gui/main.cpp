@@ -1,17 +1,39 @@
 // The GUI tests run with a QApplication on Qt's offscreen platform, so they
-// need no display.
+// need no display. The platform's one screen is 1920 x 1080 pixels, or the
+// size in KV_TEST_EKRAN ("1366x768"); QT_SCALE_FACTOR scales the window on it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "design/number_format.h"
+#include "gui/qt_toolkit.h"
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir mapa;
+    const QByteArray platforma = qgetenv("QT_QPA_PLATFORM");
+    if (platforma.isEmpty() || platforma == "offscreen") {
+        QByteArray ekran = qgetenv("KV_TEST_EKRAN");
+        if (ekran.isEmpty())
+            ekran = "1920x1080";
+        const QList<QByteArray> wh = ekran.split('x');
+        const QString put = mapa.filePath(QStringLiteral("ekran.json"));
+        QFile f(put);
+        if (wh.size() == 2 && f.open(QIODevice::WriteOnly)) {
+            f.write("{\"screens\": [{\"name\": \"ekran\", \"x\": 0, \"y\": 0, \"width\": " + wh[0] +
+                    ", \"height\": " + wh[1] + ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+            f.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + put.toLocal8Bit());
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kvadrelon"));
+    UcitajPrijevodeQt();
     PostaviDecimalniZnak('.');
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -9,6 +9,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QMessageBox>
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextBrowser>
 
 #include "design/number_format.h"
 #include "support/recording_surface.h"
@@ -105,13 +111,19 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
-TEST_F(Prozor, WindowHasItsCaptionAndFixedSize)
+// The window was fixed at 1010 x 600 without a maximise button; it now starts
+// at that size where the screen has room and can be resized.
+TEST_F(Prozor, WindowHasItsCaptionAndStartsAtTheDesignSize)
 {
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)"));
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral("Greda 101 - presjek u polju - Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)"));
     EXPECT_EQ(form->size(), QSize(1010, 600));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NE(form->minimumSize(), form->maximumSize());
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    // Centred on the screen.
+    const QRect ekran = form->screen()->availableGeometry();
+    EXPECT_LE(std::abs(form->geometry().center().x() - ekran.center().x()), 1);
 }
 
 TEST_F(Prozor, ControlsSitWhereTheDesignPutsThem)
@@ -135,11 +147,14 @@ TEST_F(Prozor, ControlsSitWhereTheDesignPutsThem)
         {"gbRezultati", "Form1", {348, 302, 654, 272}}, {"cbArmatura", "gbRezultati", {130, 23, 340, 22}},
         {"memRez", "gbRezultati", {12, 120, 630, 142}}, {"sbStatus", "Form1", {0, 580, 1010, 20}},
     };
+    // Inside the window's layouts: the place in the window, or in the group.
     for (const auto& k : kontrole) {
         auto* w = Nadji<QWidget>(*form, k.Ime);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->parentWidget()->objectName().toStdString(), k.Roditelj) << k.Ime;
-        EXPECT_EQ(w->geometry(), k.Mjesto) << k.Ime;
+        QWidget* roditelj =
+            std::string(k.Roditelj) == "Form1" ? form.get() : Nadji<QWidget>(*form, k.Roditelj);
+        ASSERT_TRUE(roditelj->isAncestorOf(w)) << k.Ime;
+        EXPECT_EQ(QRect(w->mapTo(roditelj, QPoint(0, 0)), w->size()), k.Mjesto) << k.Ime;
     }
     // Labels start where the design puts them and are as large as their text.
     struct {
@@ -224,14 +239,17 @@ TEST_F(Prozor, ControlsHaveTheirKindsFontsAndStates)
     EXPECT_FALSE(Nadji<QPushButton>(*form, "btnIzvjestaj")->isDefault());
     for (const char* ime : {"btnProracun", "btnIzvjestaj"}) {
         const QFont f = Nadji<QPushButton>(*form, ime)->font();
-        EXPECT_EQ(f.pixelSize(), 16) << ime;
+        EXPECT_EQ(f.pointSizeF(), 12) << ime;  // the design's 16 pixels at 96 dpi
         EXPECT_TRUE(f.bold()) << ime;
     }
     for (const char* ime : {"lblKontrola", "lblPosmik"}) {
-        EXPECT_EQ(Nadji<QLabel>(*form, ime)->font().pixelSize(), 12) << ime;
+        EXPECT_EQ(Nadji<QLabel>(*form, ime)->font().pointSizeF(), 9) << ime;
         EXPECT_TRUE(Nadji<QLabel>(*form, ime)->font().bold()) << ime;
     }
-    EXPECT_EQ(form->font().pixelSize(), 12);
+    // Sizes in points, so that the desktop's font scaling applies: 9 points
+    // are the design's 12 pixels at 96 dpi.
+    EXPECT_EQ(form->font().pointSizeF(), 9);
+    EXPECT_EQ(QFontInfo(form->font()).pixelSize(), 12);
     EXPECT_FALSE(Nadji<QLabel>(*form, "lblAs1")->font().bold());
     // Where Tahoma is missing, the metric stand-in of Arial takes its place.
     const QString obitelj = QFontInfo(Nadji<QLabel>(*form, "lblAs1")->font()).family();
@@ -242,7 +260,8 @@ TEST_F(Prozor, ControlsHaveTheirKindsFontsAndStates)
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(memo->font().pixelSize(), 11);
+    EXPECT_EQ(memo->font().pointSizeF(), 8.25);
+    EXPECT_EQ(QFontInfo(memo->font()).pixelSize(), 11);
     EXPECT_TRUE(QFontInfo(memo->font()).fixedPitch());
     EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(243, 243, 243));
 
@@ -289,6 +308,7 @@ TEST_F(Prozor, EnterInAFieldCalculatesTheBeam)
     // The same inputs in a window without widgets give the same result.
     struct : TAlati {
         void Poruka(const std::string&) override {}
+        bool Pitanje(const std::string&) override { return true; }
         void Cekanje(bool) override {}
         void OtvoriDokument(const std::string&) override {}
         std::string MapaPrograma() override { return "/"; }
@@ -434,6 +454,66 @@ TEST_F(Prozor, BadInputShowsItsMessageUnderTheWaitCursor)
     }
 }
 
+// Pixels of pure red in a widget's picture: its error frame.
+int CrveniPikseli(QWidget* w)
+{
+    const QImage slika = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < slika.height(); ++y)
+        for (int x = 0; x < slika.width(); ++x)
+            n += slika.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+    return n;
+}
+
+// After an error the cursor stayed where Enter was pressed: a "9" typed after
+// the b error went into VEd.
+TEST_F(Prozor, ErrorPutsTheCursorIntoTheFaultyFieldAndFramesIt)
+{
+    struct {
+        const char* Polje;      // typed into
+        const char* Tekst;
+        const char* Neispravno; // focused and framed
+    } const slucajevi[] = {
+        {"edB", "abc", "edB"},
+        {"edNEd", "1e", "edNEd"},
+        {"edAlfaCC", "0,79", "edAlfaCC"},
+        {"edPct", "101", "edPct"},
+        {"edH", "0", "edH"},
+        {"edD1", "25", "edD1"},
+        {"edMEd", "2e9", "edMEd"},
+    };
+    for (const auto& sl : slucajevi) {
+        Otvori('.');
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        Upisi(*form, sl.Polje, QString::fromLatin1(sl.Tekst));
+        Enter(*form, "edVEd");
+        ASSERT_EQ(alati->Poruke.size(), 1u) << sl.Polje;
+        auto* e = Nadji<QLineEdit>(*form, sl.Neispravno);
+        EXPECT_EQ(QApplication::focusWidget(), e) << sl.Polje;
+        EXPECT_EQ(e->selectedText(), e->text()) << sl.Polje;
+        EXPECT_GT(CrveniPikseli(e), 20) << sl.Polje;
+        EXPECT_EQ(CrveniPikseli(Nadji<QLineEdit>(*form, "edVEd")), 0) << sl.Polje;
+    }
+
+    // Typing replaces the faulty text; the frame stays until a run reads it.
+    Otvori('.');
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Upisi(*form, "edB", QStringLiteral("abc"));
+    Enter(*form, "edVEd");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+    auto* b = Nadji<QLineEdit>(*form, "edB");
+    EXPECT_EQ(b->text(), QStringLiteral("9"));
+    EXPECT_EQ(Nadji<QLineEdit>(*form, "edVEd")->text(), QStringLiteral("0"));
+    EXPECT_GT(CrveniPikseli(b), 20);
+    QTest::keyClick(b, Qt::Key_Return);
+    EXPECT_EQ(alati->Poruke.size(), 1u);
+    EXPECT_TRUE(form->Prozor().FValjano);
+    EXPECT_EQ(CrveniPikseli(b), 0);
+    EXPECT_FALSE(b->hasSelectedText());
+}
+
 TEST_F(Prozor, TheRealMessageBoxCarriesTheProgramNameAndCloses)
 {
     alati->PraviOkvir = true;
@@ -507,6 +587,263 @@ TEST_F(Prozor, DecimalCommaWindowReadsAndWritesWithComma)
     EXPECT_TRUE(Memo(*form).join(QLatin1Char('\n')).contains(QStringLiteral("(alfa_cc = 0,85)")));
     EXPECT_TRUE(Tekst(*form, "lblAs1").contains(QLatin1Char(',')));
     ProvjeriPrikaz();
+}
+
+// A re-run used to reset the list to the recommendation, and the report button
+// re-ran and wrote the recommended layout, not the one the user chose.
+TEST_F(Prozor, UsersLayoutSurvivesARerunWhileItStillFits)
+{
+    Klikni(*form, "btnProracun");
+    Odaberi(*form, "cbArmatura", QStringLiteral("2 fi25   (9.82 cm2)"));
+    Upisi(*form, "edMEd", QStringLiteral("160"));
+
+    // The report button re-runs and keeps the choice: no question.
+    Klikni(*form, "btnIzvjestaj");
+    EXPECT_TRUE(alati->Pitanja.empty());
+    ASSERT_EQ(alati->Otvoreni.size(), 1u);
+    EXPECT_EQ(Nadji<QComboBox>(*form, "cbArmatura")->currentText(), QStringLiteral("2 fi25   (9.82 cm2)"));
+    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.n, 2);
+    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.fi, 25);
+    ProvjeriPrikaz();
+
+    // So does "Proračun".
+    Upisi(*form, "edMEd", QStringLiteral("155"));
+    Klikni(*form, "btnProracun");
+    EXPECT_EQ(Nadji<QComboBox>(*form, "cbArmatura")->currentText(), QStringLiteral("2 fi25   (9.82 cm2)"));
+    EXPECT_FALSE(Status(*form).contains(QStringLiteral("Odabrana armatura")));
+}
+
+TEST_F(Prozor, ReplacedLayoutIsToldAndTheReportAsksFirst)
+{
+    Klikni(*form, "btnProracun");
+    Odaberi(*form, "cbArmatura", QStringLiteral("2 fi25   (9.82 cm2)"));
+    Upisi(*form, "edMEd", QStringLiteral("200"));  // 2 fi25 no longer carries it
+
+    alati->Odgovor = false;
+    Klikni(*form, "btnIzvjestaj");
+    auto* lista = Nadji<QComboBox>(*form, "cbArmatura");
+    const TProzor& p = form->Prozor();
+    const std::string preporucena = "4 fi20";
+    EXPECT_EQ(lista->currentText().left(6).toStdString(), preporucena);
+    ASSERT_EQ(alati->Pitanja.size(), 1u);
+    EXPECT_EQ(alati->Pitanja[0],
+              "Odabrana armatura 2 fi25 vi\xC5\xA1" "e ne zadovoljava - izvje\xC5\xA1taj s preporu\xC4\x8D" "enom " +
+                  preporucena + "?");
+    EXPECT_TRUE(alati->Otvoreni.empty());  // "Ne": no report
+    EXPECT_TRUE(QDir(mapa.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(Status(*form).startsWith(QString::fromUtf8(
+        "Odabrana armatura 2 fi25 više ne zadovoljava - odabrana je preporučena 4 fi20.")))
+        << Status(*form).toStdString();
+    ProvjeriPrikaz();
+
+    // Asked again until answered; "Da" writes the recommended layout.
+    alati->Odgovor = true;
+    Klikni(*form, "btnIzvjestaj");
+    ASSERT_EQ(alati->Pitanja.size(), 2u);
+    ASSERT_EQ(alati->Otvoreni.size(), 1u);
+    EXPECT_EQ(p.FIzvUlaz.Odabrana.n, 4);
+    Klikni(*form, "btnIzvjestaj");
+    EXPECT_EQ(alati->Pitanja.size(), 2u);
+    EXPECT_EQ(alati->Otvoreni.size(), 2u);
+
+    // A layout still in the list that no longer fits in one row is not kept
+    // either.
+    Odaberi(*form, "cbArmatura", QStringLiteral("6 fi16   (12.06 cm2)"));
+    Upisi(*form, "edB", QStringLiteral("25"));
+    Klikni(*form, "btnProracun");
+    EXPECT_GE(lista->findText(QStringLiteral("6 fi16   (12.06 cm2)  - ne stane u 1 red")), 0);
+    EXPECT_EQ(lista->currentText(), QStringLiteral("4 fi20   (12.57 cm2)"));
+    EXPECT_TRUE(Status(*form).startsWith(QString::fromUtf8(
+        "Odabrana armatura 6 fi16 više ne zadovoljava - odabrana je preporučena 4 fi20.")));
+}
+
+// The status line was cut at the window's width, and the warnings of a run
+// showed only there.
+TEST_F(Prozor, WarningsShowBesideTheirVerdictInTheTooltipAndTheMemo)
+{
+    // Bars in two rows: a warning of the bending.
+    Klikni(*form, "btnProracun");
+    Odaberi(*form, "cbArmatura", QStringLiteral("11 fi10   (8.64 cm2)  - ne stane u 1 red"));
+    const QString dvaReda = QStringLiteral("Vlacna armatura je u dva reda - provjeriti d1.");
+    EXPECT_EQ(Status(*form), dvaReda);
+    EXPECT_EQ(Nadji<QLabel>(*form, "sbStatusTekst")->toolTip(), dvaReda);
+    auto* uz = Nadji<QLabel>(*form, "lblKontrolaNapomena");
+    EXPECT_TRUE(uz->isVisible());
+    EXPECT_TRUE(uz->text().startsWith(QStringLiteral("(!) ")));
+    EXPECT_EQ(uz->toolTip(), dvaReda);
+    EXPECT_EQ(uz->y(), Nadji<QLabel>(*form, "lblKontrola")->y());
+    EXPECT_GT(uz->x(), Nadji<QLabel>(*form, "lblKontrola")->geometry().right());
+    EXPECT_LE(uz->geometry().right(), Nadji<QWidget>(*form, "gbRezultati")->width());
+    EXPECT_FALSE(Nadji<QLabel>(*form, "lblPosmikNapomena")->isVisible());
+    EXPECT_EQ(Memo(*form).last(), QStringLiteral("NAPOMENE: ") + dvaReda);
+
+    // VEd beyond VRd,max: a warning of the shear, beside the shear's verdict.
+    Odaberi(*form, "cbArmatura", QStringLiteral("3 fi20   (9.42 cm2)"));
+    Upisi(*form, "edVEd", QStringLiteral("900"));
+    Klikni(*form, "btnProracun");
+    const QString posmik = QString::fromStdString(form->Prozor().lblPosmik.Napomena);
+    EXPECT_TRUE(posmik.startsWith(QStringLiteral("VEd > VRd,max"))) << posmik.toStdString();
+    auto* uzPosmik = Nadji<QLabel>(*form, "lblPosmikNapomena");
+    EXPECT_TRUE(uzPosmik->isVisible());
+    EXPECT_EQ(uzPosmik->toolTip(), posmik);
+    EXPECT_FALSE(uz->isVisible());
+    EXPECT_EQ(Nadji<QLabel>(*form, "sbStatusTekst")->toolTip(), Status(*form));
+    EXPECT_TRUE(Memo(*form).last().contains(posmik));
+
+    // The memo's long lines can be scrolled to.
+    auto* memo = Nadji<QPlainTextEdit>(*form, "memRez");
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QApplication::processEvents();
+    EXPECT_TRUE(memo->horizontalScrollBar()->isVisible());
+    EXPECT_GT(memo->horizontalScrollBar()->maximum(), 0);
+}
+
+// Under a comma "-2.000" was read as -2.00 kN and only the memo showed it.
+TEST_F(Prozor, ThousandsLookingLoadIsRefusedNotReadAsADecimal)
+{
+    Otvori(',');
+    Upisi(*form, "edNEd", QStringLiteral("-2.000"));
+    Enter(*form, "edNEd");
+    ASSERT_EQ(alati->Poruke.size(), 1u);
+    EXPECT_EQ(alati->Poruke[0], "Nejasan unos za uzduznu silu NEd. -2.000: upi\xC5\xA1ite -2000 ili -2,000");
+    EXPECT_FALSE(form->Prozor().FValjano);
+    EXPECT_TRUE(Memo(*form).join(QString()).isEmpty());
+
+    // Written without the grouping mark it is two thousand.
+    Upisi(*form, "edNEd", QStringLiteral("-2000"));
+    Enter(*form, "edNEd");
+    ASSERT_EQ(alati->Poruke.size(), 1u);
+    EXPECT_TRUE(Memo(*form).join(QLatin1Char('\n')).contains(QStringLiteral("NEd = -2000,00")));
+
+    // With a point as the separator the same text is a decimal.
+    Otvori('.');
+    Upisi(*form, "edNEd", QStringLiteral("-2.000"));
+    Enter(*form, "edNEd");
+    EXPECT_TRUE(alati->Poruke.empty());
+    EXPECT_TRUE(Memo(*form).join(QLatin1Char('\n')).contains(QStringLiteral("NEd = -2.00")));
+}
+
+// The title of the position in the window's caption.
+TEST_F(Prozor, CaptionFollowsThePositionsTitle)
+{
+    Upisi(*form, "edNaslov", QStringLiteral("Ploča P2"));
+    EXPECT_EQ(form->windowTitle(),
+              QString::fromUtf8("Ploča P2 - Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)"));
+    Upisi(*form, "edNaslov", QStringLiteral("  "));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)"));
+}
+
+// Qt's own texts read Undo/Cut/Copy/Paste in the fields' context menu.
+TEST_F(Prozor, QtsOwnTextsAreCroatian)
+{
+    std::unique_ptr<QMenu> izbornik(Nadji<QLineEdit>(*form, "edMEd")->createStandardContextMenu());
+    QStringList tekstovi;
+    for (const QAction* a : izbornik->actions())
+        if (!a->isSeparator())
+            tekstovi.append(a->text());
+    const QString sve = tekstovi.join(QLatin1Char('|'));
+    EXPECT_FALSE(sve.contains(QStringLiteral("Undo"))) << sve.toStdString();
+    EXPECT_FALSE(sve.contains(QStringLiteral("Paste"))) << sve.toStdString();
+    EXPECT_TRUE(sve.contains(QStringLiteral("Zalijepi"))) << sve.toStdString();
+}
+
+// Every input says what it is and its unit, has its label as buddy and an
+// accessible name.
+TEST_F(Prozor, EveryInputHasATooltipABuddyAndAnAccessibleName)
+{
+    const std::pair<const char*, const char*> parovi[] = {
+        {"lblNaslov", "edNaslov"}, {"lblElement", "cbElement"}, {"lblBeton", "cbBeton"},
+        {"lblCelik", "cbCelik"},   {"lblAlfaCC", "edAlfaCC"},   {"lblB", "edB"},
+        {"lblH", "edH"},           {"lblD1", "edD1"},           {"lblMEd", "edMEd"},
+        {"lblNEd", "edNEd"},       {"lblVEd", "edVEd"},         {"lblAlfaS", "edAlfaS"},
+        {"lblPct", "edPct"},       {"lblArmatura", "cbArmatura"}};
+    for (const auto& [oznaka, polje] : parovi) {
+        auto* w = Nadji<QWidget>(*form, polje);
+        EXPECT_EQ(Nadji<QLabel>(*form, oznaka)->buddy(), w) << polje;
+        EXPECT_FALSE(w->toolTip().isEmpty()) << polje;
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << polje;
+    }
+    // What the first day got wrong: d1 is not the cover; the share is of
+    // the anchored tension steel.
+    EXPECT_TRUE(Nadji<QWidget>(*form, "edD1")->toolTip().contains(QStringLiteral("težišta vlačne armature")));
+    EXPECT_TRUE(Nadji<QWidget>(*form, "edD1")->toolTip().contains(QStringLiteral("nije zaštitni sloj")));
+    EXPECT_TRUE(Nadji<QWidget>(*form, "edD1")->toolTip().contains(QStringLiteral("d2")));
+    EXPECT_TRUE(Nadji<QWidget>(*form, "edPct")->toolTip().contains(QStringLiteral("usidren")));
+    for (const char* polje : {"edB", "edH", "edD1"})
+        EXPECT_TRUE(Nadji<QWidget>(*form, polje)->toolTip().contains(QStringLiteral("cm"))) << polje;
+    EXPECT_TRUE(Nadji<QWidget>(*form, "edMEd")->toolTip().contains(QStringLiteral("kNm")));
+    EXPECT_TRUE(Nadji<QWidget>(*form, "edNEd")->toolTip().contains(QStringLiteral("+ vlak, - tlak")));
+}
+
+// The sketch's context menu: copy and save as PNG, SVG and WMF.
+TEST_F(Prozor, SketchCanBeCopiedAndSavedInThreeFormats)
+{
+    Klikni(*form, "btnProracun");
+    QMenu* izbornik = form->IzbornikSkice();
+    QStringList tekstovi;
+    for (const QAction* a : izbornik->actions())
+        tekstovi.append(a->text());
+    EXPECT_EQ(tekstovi, QStringList({QStringLiteral("Kopiraj skicu"), QString::fromUtf8("Spremi skicu kao…")}));
+
+    QGuiApplication::clipboard()->clear();
+    izbornik->findChild<QAction*>(QStringLiteral("actKopirajSkicu"))->trigger();
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->hasImage());
+    const std::string wmf = form->Prozor().SkicaWmf();
+    EXPECT_EQ(m->data(QStringLiteral("image/x-wmf")), QByteArray(wmf.data(), static_cast<qsizetype>(wmf.size())));
+    delete izbornik;
+
+    const QString png = mapa.filePath(QStringLiteral("skica.png"));
+    const QString svg = mapa.filePath(QStringLiteral("skica.SVG"));
+    const QString wmfPut = mapa.filePath(QStringLiteral("skica.wmf"));
+    ASSERT_TRUE(form->SpremiSkicu(png));
+    ASSERT_TRUE(form->SpremiSkicu(svg));
+    ASSERT_TRUE(form->SpremiSkicu(wmfPut));
+    const QImage slika(png);
+    EXPECT_EQ(slika.size(), QSize(SirinaSkice, VisinaSkice));
+    int obojeni = 0;
+    for (int y = 0; y < slika.height(); y += 4)
+        for (int x = 0; x < slika.width(); x += 4)
+            obojeni += slika.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(obojeni, 500);
+    QFile s(svg);
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    const QByteArray svgTekst = s.readAll();
+    EXPECT_TRUE(svgTekst.contains("<svg")) << svgTekst.left(200).toStdString();
+    EXPECT_TRUE(svgTekst.contains("viewBox=\"0 0 1650 700\""));
+    QFile w(wmfPut);
+    ASSERT_TRUE(w.open(QIODevice::ReadOnly));
+    EXPECT_EQ(w.readAll().toStdString(), wmf);
+    EXPECT_TRUE(alati->Poruke.empty());
+
+    // An unknown format or an unwritable place: a message, nothing written.
+    EXPECT_FALSE(form->SpremiSkicu(mapa.filePath(QStringLiteral("skica.bmp"))));
+    EXPECT_FALSE(form->SpremiSkicu(mapa.filePath(QStringLiteral("nema/skica.png"))));
+    EXPECT_EQ(alati->Poruke, std::vector<std::string>(2, "Ne mogu spremiti skicu."));
+    EXPECT_FALSE(QFile::exists(mapa.filePath(QStringLiteral("skica.bmp"))));
+}
+
+// F1 opens the help page; from it "O programu" names the version and the standard.
+TEST_F(Prozor, F1OpensTheHelpPageAndAboutNamesVersionAndStandard)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(Nadji<QWidget>(*form, "edMEd"), Qt::Key_F1);
+    auto* pomoc = form->findChild<QDialog*>(QStringLiteral("dlgPomoc"));
+    ASSERT_NE(pomoc, nullptr);
+    EXPECT_TRUE(pomoc->isVisible());
+    const QString tekst = pomoc->findChild<QTextBrowser*>(QStringLiteral("txtPomoc"))->toPlainText();
+    for (const char* dio : {"d1", "NEd: + vlak, - tlak", "Savijanje", "Poprečna sila", "6.2.3", "9.2.2"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(dio))) << dio;
+
+    QTest::mouseClick(pomoc->findChild<QPushButton*>(QStringLiteral("btnOProgramu")), Qt::LeftButton);
+    auto* o = pomoc->findChild<QMessageBox*>(QStringLiteral("dlgOProgramu"));
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->text().contains(QStringLiteral("Kvadrelon 1.0")));
+    EXPECT_TRUE(o->text().contains(QStringLiteral("HRN EN 1992-1-1")));
+    o->close();
+    pomoc->close();
 }
 
 // Plays recorded calls onto another surface.

@@ -108,14 +108,15 @@ TEST_F(Kombinacije, CompressionCombinationGivesTheCompressionLayout)
     EXPECT_TRUE(Komb(I, 1).SavijanjeOk) << Komb(I, 1).KontrolaPovrsine;
     EXPECT_TRUE(U.SavijanjeOk);
     // The memo starts with one line per combination, then the governing one in full.
-    ASSERT_GE(I.Ishod.Memo.size(), 4u);
-    EXPECT_EQ(I.Ishod.Memo[0],
-              "KOMBINACIJE OPTERECENJA (mjerodavna za savijanje Mmax, za As2 Nmax, za poprecnu silu Mmax)");
-    EXPECT_THAT(I.Ishod.Memo[1], StartsWith("  Mmax:  MEd = 250,00  NEd = 0,00  VEd = 50,00  |  "));
-    EXPECT_THAT(I.Ishod.Memo[2], HasSubstr("|  dvostruko armirani  |"));
-    EXPECT_EQ(I.Ishod.Memo[3], "");
-    EXPECT_EQ(I.Ishod.Memo[4], "MJERODAVNA KOMBINACIJA ZA SAVIJANJE: Mmax");
-    EXPECT_EQ(I.Ishod.Memo[5], "MATERIJAL");
+    ASSERT_GE(I.Ishod.Memo.size(), 7u);
+    EXPECT_EQ(I.Ishod.Memo[0], "KOMBINACIJE OPTERECENJA (kNm, kN, cm2, cm2/m)");
+    EXPECT_EQ(I.Ishod.Memo[1], "  mjerodavna: savijanje Mmax, As2 Nmax, poprecna sila Mmax");
+    EXPECT_THAT(I.Ishod.Memo[2], StartsWith("  Mmax: MEd=250,00 NEd=0,00 VEd=50,00 | "));
+    EXPECT_THAT(I.Ishod.Memo[3], HasSubstr(" | dvostruko armirani | "));
+    EXPECT_THAT(I.Ishod.Memo[3], ::testing::EndsWith(" | zadovoljava"));
+    EXPECT_EQ(I.Ishod.Memo[4], "");
+    EXPECT_EQ(I.Ishod.Memo[5], "MJERODAVNA KOMBINACIJA ZA SAVIJANJE: Mmax");
+    EXPECT_EQ(I.Ishod.Memo[6], "MATERIJAL");
 }
 
 // Axial tension lowers VRd,c: with the same VEd the tension combination needs

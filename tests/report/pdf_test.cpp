@@ -13,6 +13,8 @@
 #include "report/pdf.h"
 #include "report/pdf_alati.h"
 
+#if KV_PDF
+
 namespace {
 
 using namespace pdfalati;
@@ -204,3 +206,5 @@ TEST(PdfDokument, SameDocumentSameBytesAndRowWidthsChecked)
 }
 
 }  // namespace
+
+#endif  // KV_PDF

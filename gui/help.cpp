@@ -1,0 +1,69 @@
+#include "gui/help.h"
+
+#ifndef KV_VERZIJA
+#define KV_VERZIJA "1.0"
+#endif
+
+QString TekstPomoci()
+{
+    return QStringLiteral(R"(<h2>Kvadrelon - pomoć</h2>
+<p>Program dimenzionira jedan pravokutni armiranobetonski presjek na granično stanje nosivosti
+prema HRN EN 1992-1-1 s hrvatskim nacionalnim dodatkom: savijanje s uzdužnom silom, poprečnu silu
+i odabir armature. Upišite podatke, pritisnite <b>Proračun</b> (ili Enter), odaberite armaturu i
+pritisnite <b>Izvještaj (Word)</b>.</p>
+
+<h3>Ulazni podaci</h3>
+<ul>
+<li><b>Element</b>: greda, ili ploča koja se računa kao pojas širine b = 100 cm armiran šipkama,
+mrežama ili mrežom i šipkama.</li>
+<li><b>Beton</b>, <b>Čelik</b>: razred čvrstoće betona i čelik B500 (fyk = 500 N/mm²).</li>
+<li><b>αcc</b>: koeficijent dugotrajnih učinaka na tlačnu čvrstoću betona, 0,80 do 1,00.</li>
+<li><b>b</b>, <b>h</b>: širina i ukupna visina presjeka u cm.</li>
+<li><b>d1</b>: udaljenost od vlačnog ruba do <i>težišta</i> vlačne armature u cm, a ne zaštitni sloj
+betona. Udaljenost d2 tlačne armature uzima se jednaka d1.</li>
+<li><b>MEd</b>, <b>NEd</b>, <b>VEd</b>: računske vrijednosti djelovanja u kNm i kN (ploče po metru:
+kNm/m i kN/m).</li>
+<li><b>Nagib spona α</b>: kut spona prema osi grede, 45° do 90°.</li>
+<li><b>Udio As1 za ρl</b>: postotak postavljene vlačne armature As1,prov koji je usidren iza
+promatranog presjeka i ulazi u koeficijent armiranja ρl nosivosti bez poprečne armature, 0 do 100 %.</li>
+</ul>
+<p>Brojevi se upisuju s decimalnim zarezom ili točkom. Broj u kojem znak koji nije decimalni znak
+sustava stoji ispred točno tri znamenke (npr. 2.000 uz decimalni zarez) nije jednoznačan i program ga
+odbija: upišite 2000 ili 2,000. Polje s greškom dobiva crveni okvir i kursor.</p>
+
+<h3>Predznaci</h3>
+<ul>
+<li>NEd: + vlak, - tlak.</li>
+<li>MEd i VEd računaju se s iznosom; vlačna armatura As1 je uz rub koji moment vlači.</li>
+</ul>
+
+<h3>Što provjeravaju ocjene</h3>
+<ul>
+<li><b>Savijanje</b>: odabrana armatura pokriva potrebnu As1,req (najmanje As1,min), ukupna armatura
+ne prelazi As,max, tlačna armatura pokriva As2, razmak i razdjelna armatura ploča zadovoljavaju, a
+tlačna sila ne prelazi nosivost presjeka na centrični tlak.</li>
+<li><b>Poprečna sila</b>: VEd ne prelazi VRd,c presjeka bez poprečne armature ili, kod greda, nosivost
+odabranih spona VRd,s i tlačnih dijagonala VRd,max.</li>
+</ul>
+<p>Upozorenja proračuna stoje uz ocjenu na koju se odnose (puni tekst u oblačiću), u statusnoj traci i na
+kraju tijeka proračuna.</p>
+
+<h3>Primijenjeni članci HRN EN 1992-1-1</h3>
+<ul>
+<li>3.1.6 i 3.1.7: računske čvrstoće i dijagram parabola-pravokutnik;</li>
+<li>6.1: savijanje s uzdužnom silom;</li>
+<li>6.2.2 i 6.2.3: poprečna sila bez poprečne armature i sa sponama;</li>
+<li>9.2.1.1, 9.2.2, 9.3.1.1 i 9.3.2: najmanja i najveća armatura, spone, razdjelna armatura ploča.</li>
+</ul>
+
+<h3>Skica</h3>
+<p>Desni klik na skicu: <b>Kopiraj skicu</b> (u međuspremnik kao sliku i metadatoteku) i
+<b>Spremi skicu kao…</b> (PNG, SVG ili WMF).</p>)");
+}
+
+QString TekstOProgramu()
+{
+    return QStringLiteral("<b>Kvadrelon %1</b><br>Dimenzioniranje pravokutnog armiranobetonskog presjeka na "
+                          "granično stanje nosivosti prema HRN EN 1992-1-1 s hrvatskim nacionalnim dodatkom.")
+        .arg(QStringLiteral(KV_VERZIJA));
+}

@@ -1,0 +1,20 @@
+// Printing the calculation report: the PDF report's laid-out pages on a
+// printer, with Qt's print preview and print dialog.
+#pragma once
+
+class QAction;
+class QPrinter;
+class TForm1;
+class TPdfDokument;
+
+// Draws every page of the laid-out document onto the printer, each page
+// filling the paper: cairo rasters the page at the printer's resolution
+// (at most 300 dpi) and the raster is painted onto the page. False when the
+// printer cannot be painted on.
+bool IspisiDokument(QPrinter& Pisac, const TPdfDokument& Dokument);
+
+// Adds the action "Ispis…" (Ctrl+P) to the window and to the context menu
+// of its report button. It makes the report as the report button does (the
+// calculation run first when the result is not current), shows it in a
+// print preview, and prints it through the print dialog.
+QAction* DodajIspis(TForm1& Prozor);

@@ -1,0 +1,133 @@
+// The window on whatever screen the test program runs with (ctest runs these
+// on a 1366 x 768 screen at the scales 1, 1.25, 1.5 and 2, and at 2 on a
+// 1600 x 1000 screen): it fits the screen's free area, every input and both
+// buttons can be reached, and the sketch and the memo keep a usable size.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "gui_pomoc.h"
+
+namespace {
+
+using namespace Korisnik;
+
+const char* const Ulazi[] = {"edNaslov", "cbElement", "cbBeton", "cbCelik", "edAlfaCC", "edB", "edH",
+                             "edD1",     "edMEd",     "edNEd",   "edVEd",   "edAlfaS",  "edPct"};
+
+class MaliEkran : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto a = std::make_unique<TTestAlati>();
+        alati = a.get();
+        alati->Program = QDir::toNativeSeparators(mapa.path() + QLatin1Char('/')).toStdString();
+        form = std::make_unique<TForm1>(std::move(a));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ekran = form->screen()->availableGeometry();
+    }
+
+    // The widget lies inside the window and, after the input panel scrolled
+    // to it, inside the panel's visible part.
+    void ProvjeriDohvatljivo(const char* Ime)
+    {
+        auto* w = Nadji<QWidget>(*form, Ime);
+        auto* podrucje = Nadji<QScrollArea>(*form, "saUlazi");
+        if (podrucje->widget()->isAncestorOf(w)) {
+            const QPoint sredina = w->mapTo(podrucje->widget(), w->rect().center());
+            podrucje->ensureVisible(sredina.x(), sredina.y(), w->width() / 2 + 1, w->height() / 2 + 1);
+            const QRect vidljivo(podrucje->viewport()->mapTo(form.get(), QPoint(0, 0)), podrucje->viewport()->size());
+            EXPECT_TRUE(vidljivo.contains(QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()))) << Ime;
+        }
+        EXPECT_TRUE(form->rect().contains(QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()))) << Ime;
+        EXPECT_TRUE(w->isVisibleTo(form.get())) << Ime;
+    }
+
+    void ProvjeriSve()
+    {
+        for (const char* ime : Ulazi)
+            ProvjeriDohvatljivo(ime);
+        // The buttons need no scrolling.
+        for (const char* ime : {"btnProracun", "btnIzvjestaj", "cbArmatura"}) {
+            auto* w = Nadji<QWidget>(*form, ime);
+            EXPECT_TRUE(form->rect().contains(QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()))) << ime;
+        }
+        for (const char* ime : {"pbSkica", "memRez"}) {
+            auto* w = Nadji<QWidget>(*form, ime);
+            EXPECT_GE(w->width(), 150) << ime;
+            EXPECT_GE(w->height(), 50) << ime;
+            EXPECT_TRUE(form->rect().contains(QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()))) << ime;
+        }
+    }
+
+    QTemporaryDir mapa;
+    TTestAlati* alati = nullptr;
+    std::unique_ptr<TForm1> form;
+    QRect ekran;
+};
+
+TEST_F(MaliEkran, StartsAtTheDesignSizeOrTheLargestThatFits)
+{
+    EXPECT_TRUE(ekran.contains(form->frameGeometry()))
+        << form->frameGeometry().x() << "," << form->frameGeometry().y() << " " << form->frameGeometry().width()
+        << "x" << form->frameGeometry().height() << " in " << ekran.width() << "x" << ekran.height();
+    EXPECT_LE(form->minimumSize().width(), ekran.width());
+    EXPECT_LE(form->minimumSize().height(), ekran.height());
+    // Each side is the design's, or as much as the screen gives (less the
+    // window manager's frame).
+    const QSize s = form->size();
+    EXPECT_TRUE(s.width() == 1010 || s.width() >= ekran.width() - 60) << s.width();
+    EXPECT_TRUE(s.height() == 600 || s.height() >= ekran.height() - 60) << s.height();
+    EXPECT_LE(s.width(), 1010);
+    EXPECT_LE(s.height(), 600);
+    ProvjeriSve();
+}
+
+TEST_F(MaliEkran, EverythingStaysWithinReachAtTheSmallestSize)
+{
+    form->resize(form->minimumSize());
+    QApplication::processEvents();
+    ProvjeriSve();
+
+    // Worked through: a load typed into a scrolled-to field, the run, the
+    // report.
+    auto* podrucje = Nadji<QScrollArea>(*form, "saUlazi");
+    podrucje->ensureWidgetVisible(Nadji<QWidget>(*form, "edPct"));
+    Upisi(*form, "edMEd", QStringLiteral("200"));
+    Klikni(*form, "btnProracun");
+    EXPECT_TRUE(form->Prozor().FValjano);
+    EXPECT_TRUE(alati->Poruke.empty());
+    Klikni(*form, "btnIzvjestaj");
+    EXPECT_EQ(alati->Otvoreni.size(), 1u);
+}
+
+TEST_F(MaliEkran, SketchAndMemoTakeTheExtraSpace)
+{
+    form->resize(form->minimumSize());
+    QApplication::processEvents();
+    auto* skica = Nadji<QWidget>(*form, "pbSkica");
+    auto* memo = Nadji<QWidget>(*form, "memRez");
+    auto* gumb = Nadji<QWidget>(*form, "btnProracun");
+    auto* ulazi = Nadji<QWidget>(*form, "saUlazi");
+    const QSize skicaPrije = skica->size();
+    const QSize memoPrije = memo->size();
+    const QSize gumbPrije = gumb->size();
+    const int ulaziPrije = ulazi->width();
+    form->resize(form->size() + QSize(200, 150));
+    QApplication::processEvents();
+    // What the input panel's scroll bar gives back goes to them as well.
+    const int vise = 200 + ulaziPrije - ulazi->width();
+    EXPECT_EQ(skica->width(), skicaPrije.width() + vise);
+    EXPECT_EQ(memo->width(), memoPrije.width() + vise);
+    EXPECT_EQ(skica->height() + memo->height(), skicaPrije.height() + memoPrije.height() + 150);
+    EXPECT_GT(skica->height(), skicaPrije.height());
+    EXPECT_GT(memo->height(), memoPrije.height());
+    EXPECT_EQ(gumb->size(), gumbPrije);
+}
+
+}  // namespace
