@@ -18,6 +18,7 @@
 
 #include "app/export.h"
 #include "app/input.h"
+#include "app/project.h"
 #include "app/window.h"
 #include "design/markup.h"
 #include "design/number_format.h"
@@ -265,8 +266,49 @@ int RedniBroj(const std::string& Tekst)
     return static_cast<int>(v);
 }
 
+// One summary row of a calculated position.
+void IspisiRed(std::ostream& out, int Broj, const TProzor& P, const std::vector<std::string>& Poruke,
+               bool sKombinacijama)
+{
+    const TIzvUlaz& U = P.FIzvUlaz;
+    const std::string jed = U.Element == VrstaGreda ? " cm2" : " cm2/m";
+    std::string napomene = UObicanTekst(U.Napomene);
+    for (const auto& p : Poruke)
+        napomene += (napomene.empty() ? "" : " ") + p;
+    out << Broj << ';' << CsvPolje(U.Naslov) << ';' << CsvPolje(P.cbElement.Tekst()) << ';'
+        << CsvPolje(Broj2(U.Rezultat.As1Mer) + jed) << ';' << CsvPolje(P.cbArmatura.Tekst()) << ';'
+        << (U.SavijanjeOk ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA") << ';'
+        << (U.Posmik.Ispravno ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA") << ';' << CsvPolje(napomene);
+    if (sKombinacijama) {
+        const TIshodKombinacija& K = P.FKombinacije;
+        const auto naziv = [&](int i) { return K.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv; };
+        out << ';'
+            << (K.ViseKombinacija()
+                    ? CsvPolje("savijanje " + naziv(K.MjerodavnaSavijanje) + ", posmik " + naziv(K.MjerodavnaPosmik))
+                    : std::string());
+    }
+    out << '\n';
+}
+
+// The position's report in the folder, named after its title (with _1, _2,
+// ... after a name already written in this run).
+void ZapisiIzvjestajPozicije(const std::string& Mapa, std::set<std::string>& Napisani, TProzor& P, bool Pdf)
+{
+    const std::string stem = ImeDatoteke(P.FIzvUlaz.Naslov);
+    std::string ime = stem;
+    for (int n = 1; Napisani.count(ime); ++n)
+        ime = stem + "_" + std::to_string(n);
+    Napisani.insert(ime);
+    ZapisiDatoteku(
+        (std::filesystem::u8path(Mapa) / std::filesystem::u8path(ime + (Pdf ? ".pdf" : ".rtf"))).string(),
+        Izvjestaj(P, Pdf));
+}
+
+// The CSV batch: each position run and its summary row printed; with
+// Projekt the positions are collected as typed instead, nothing is run or
+// printed.
 int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIzvjestaja, const TDatum& Datum,
-           bool Pdf, std::ostream& out, std::ostream& err)
+           bool Pdf, std::ostream& out, std::ostream& err, TProjekt* Projekt = nullptr)
 {
     std::ifstream f(std::filesystem::u8path(Datoteka), std::ios::binary);
     if (!f) {
@@ -294,8 +336,9 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
     // An optional column names the combination of a row: consecutive rows of
     // one title that name theirs form one position.
     const bool sKombinacijama = std::find(stupci.begin(), stupci.end(), "kombinacija") != stupci.end();
-    out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene" << (sKombinacijama ? ";mjerodavna" : "")
-        << "\n";
+    if (!Projekt)
+        out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene" << (sKombinacijama ? ";mjerodavna" : "")
+            << "\n";
     int losih = 0;
     int brojRed = 1;
     std::set<std::string> napisani;
@@ -350,34 +393,21 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
                 for (const char* sila : {"med", "ned", "ved"})
                     ulaz.erase(sila);
             TProzor P(alati);
+            if (Projekt) {
+                // The position as typed, with the layout picked in the file.
+                PostaviUlaz(P, ulaz);
+                PostaviKombinacije(P, kombinacije);
+                if (prvi.Armatura && *prvi.Armatura < 0)
+                    throw TPrekid{2, "Nema armature s rednim brojem " + std::to_string(*prvi.Armatura) + "."};
+                TPozicija poz = P.Pozicija();
+                poz.Armatura = prvi.Armatura;
+                Projekt->Pozicije.push_back(std::move(poz));
+                return;
+            }
             Izracunaj(P, alati, ulaz, prvi.Armatura, kombinacije);
-            const TIzvUlaz& U = P.FIzvUlaz;
-            const std::string jed = U.Element == VrstaGreda ? " cm2" : " cm2/m";
-            std::string napomene = UObicanTekst(U.Napomene);
-            for (const auto& p : alati.Poruke)
-                napomene += (napomene.empty() ? "" : " ") + p;
-            out << prvi.Broj << ';' << CsvPolje(U.Naslov) << ';' << CsvPolje(P.cbElement.Tekst()) << ';'
-                << CsvPolje(Broj2(U.Rezultat.As1Mer) + jed) << ';' << CsvPolje(P.cbArmatura.Tekst()) << ';'
-                << (U.SavijanjeOk ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA") << ';'
-                << (U.Posmik.Ispravno ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA") << ';' << CsvPolje(napomene);
-            if (sKombinacijama) {
-                const TIshodKombinacija& K = P.FKombinacije;
-                const auto naziv = [&](int i) { return K.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv; };
-                out << ';'
-                    << (K.ViseKombinacija() ? CsvPolje("savijanje " + naziv(K.MjerodavnaSavijanje) + ", posmik " +
-                                                       naziv(K.MjerodavnaPosmik))
-                                            : std::string());
-            }
-            out << '\n';
-            if (MapaIzvjestaja) {
-                const std::string stem = ImeDatoteke(U.Naslov);
-                std::string ime = stem;
-                for (int n = 1; napisani.count(ime); ++n)
-                    ime = stem + "_" + std::to_string(n);
-                napisani.insert(ime);
-                ZapisiDatoteku((std::filesystem::u8path(*MapaIzvjestaja) / std::filesystem::u8path(ime + (Pdf ? ".pdf" : ".rtf"))).string(),
-                               Izvjestaj(P, Pdf));
-            }
+            IspisiRed(out, prvi.Broj, P, alati.Poruke, sKombinacijama);
+            if (MapaIzvjestaja)
+                ZapisiIzvjestajPozicije(*MapaIzvjestaja, napisani, P, Pdf);
         } catch (const TPrekid& e) {
             greska(prvi.Broj, e.Kod, e.Poruka);
         } catch (const TGreskaUnosa& e) {
@@ -470,6 +500,52 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
     return losih ? kod : 0;
 }
 
+// Every position of a project run as the window runs it: the summary rows
+// of the batch (or a JSON array), each position's report in MapaIzvjestaja.
+int PokreniProjekt(const std::string& Datoteka, const std::optional<std::string>& MapaIzvjestaja,
+                   const TDatum& Datum, bool Pdf, bool Json, std::ostream& out, std::ostream& err)
+{
+    TProjekt projekt;
+    std::string poruka;
+    if (!OtvoriProjekt(Datoteka, projekt, poruka))
+        throw TPrekid{1, poruka};
+    bool sKombinacijama = false;
+    for (const TPozicija& p : projekt.Pozicije)
+        sKombinacijama = sKombinacijama || p.Kombinacije.size() > 1;
+    if (!Json)
+        out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene" << (sKombinacijama ? ";mjerodavna" : "")
+            << "\n";
+    nlohmann::json niz = nlohmann::json::array();
+    std::set<std::string> napisani;
+    int kod = 0;
+    for (size_t i = 0; i < projekt.Pozicije.size(); ++i) {
+        const int broj = static_cast<int>(i) + 1;
+        TCliAlati alati;
+        alati.Datum = Datum;
+        TProzor P(alati);
+        P.PostaviPoziciju(projekt.Pozicije[i]);
+        try {
+            P.btnProracunClick();
+            if (!P.FValjano)
+                throw TPrekid{2, alati.Poruke.empty() ? std::string() : alati.Poruke.back()};
+            if (Json)
+                niz.push_back(JsonPozicija(P, alati.Poruke));
+            else
+                IspisiRed(out, broj, P, alati.Poruke, sKombinacijama);
+            if (MapaIzvjestaja)
+                ZapisiIzvjestajPozicije(*MapaIzvjestaja, napisani, P, Pdf);
+        } catch (const TPrekid& e) {
+            kod = std::max(kod, e.Kod);
+            err << "Pozicija " << broj << " (" << P.edNaslov.Tekst << "): " << e.Poruka << '\n';
+            if (Json)
+                niz.push_back({{"naslov", P.edNaslov.Tekst}, {"greska", e.Poruka}});
+        }
+    }
+    if (Json)
+        out << JsonTekst(niz) << '\n';
+    return kod;
+}
+
 }  // namespace
 
 int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std::ostream& err)
@@ -498,6 +574,9 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
     app.add_option("--izvjestaji", izvjestaji, "uz --csv: mapa za izvje\xC5\xA1taje pozicija");
     app.add_option("--pdf", pdf, "zapi\xC5\xA1i izvje\xC5\xA1taj kao PDF u datoteku");
     app.add_option("--format", format, "uz --izvjestaji: rtf (zadano) ili pdf");
+    std::string projekt, spremi;
+    app.add_option("--projekt", projekt, "prora\xC4\x8Dun svih pozicija projekta (.kvadrelon)");
+    app.add_option("--spremi", spremi, "spremi poziciju zadanu opcijama (ili pozicije iz --csv) kao projekt");
 
     std::vector<std::string> args(Argumenti.rbegin(), Argumenti.rend());
     try {
@@ -521,6 +600,40 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
         if (!format.empty() && format != "rtf" && format != "pdf")
             throw TPrekid{2, "Format izvje\xC5\xA1taja mora biti rtf ili pdf (upisano \"" + format + "\")."};
 
+        if (!projekt.empty()) {
+            if (!csv.empty() || !spremi.empty() || !izvjestaj.empty() || !pdf.empty() || !skica.empty())
+                throw TPrekid{2, "Uz --projekt se mogu zadati samo --izvjestaji, --format, --json, --datum i "
+                                 "--decimalni-znak."};
+            return PokreniProjekt(projekt, izvjestaji.empty() ? std::nullopt : std::optional<std::string>(izvjestaji),
+                                  d, format == "pdf", json, out, err);
+        }
+        if (!spremi.empty()) {
+            TProjekt novi;
+            int kod = 0;
+            if (!csv.empty()) {
+                // A project never silently lacks a row of its batch.
+                kod = Skupno(csv, std::nullopt, d, false, out, err, &novi);
+                if (kod != 0) {
+                    err << "Projekt nije spremljen.\n";
+                    return kod;
+                }
+            } else {
+                TCliAlati alati;
+                alati.Datum = d;
+                TProzor P(alati);
+                PostaviUlaz(P, ulaz);
+                PostaviKombinacije(P, RedoviKombinacija(kombinacije, ulaz));
+                TPozicija poz = P.Pozicija();
+                poz.Armatura = armatura;
+                if (armatura && *armatura < 0)
+                    throw TPrekid{2, "Nema armature s rednim brojem " + std::to_string(*armatura) + "."};
+                novi.Pozicije.push_back(std::move(poz));
+            }
+            std::string poruka;
+            if (!SpremiProjekt(spremi, novi, poruka))
+                throw TPrekid{1, poruka};
+            return kod;
+        }
         if (!csv.empty())
             return Skupno(csv, izvjestaji.empty() ? std::nullopt : std::optional<std::string>(izvjestaji), d,
                           format == "pdf", out, err);
