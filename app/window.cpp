@@ -341,7 +341,7 @@ TPozicija TProzor::Pozicija() const
     P.Kombinacije.insert(P.Kombinacije.end(), tblKombinacije.begin(), tblKombinacije.end());
     if (FOdabirPozicije)
         P.Armatura = FOdabirPozicije;
-    else if (!cbArmatura.Stavke.empty() && cbArmatura.Indeks >= 0 && cbArmatura.Indeks != FIshod.Preporucena)
+    else if (FImaIzbor && cbArmatura.Indeks >= 0)
         P.Armatura = cbArmatura.Indeks;
     P.Izvjestaj = FOpcijeIzvjestaja;
     return P;

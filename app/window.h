@@ -121,7 +121,8 @@ public:
     std::string NatpisKombinacija() const;
 
     // The inputs as a position of a project: every text, every combination
-    // row, the picked layout (none while the recommended one is chosen) and
+    // row, the layout the user picked (none while the list shows its
+    // recommendation unpicked) and
     // the report options.
     TPozicija Pozicija() const;
     // Shows a position: its texts in the inputs (a list item that is not in
