@@ -1,13 +1,9 @@
 #include "app/export.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <iterator>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string_view>
 
+#include "app/files.h"
+#include "app/toolkit.h"
 #include "design/markup.h"
 
 std::string ImeDatoteke(const std::string& Naslov)
@@ -28,71 +24,70 @@ std::string ImeDatoteke(const std::string& Naslov)
     if (s.empty())
         return "izvjestaj";
 
-    // Windows reserves device names whatever follows them after a dot, in
-    // any case, with blanks before the dot ignored ("con .rtf" is CON).
-    // Reports travel between systems, so the rule holds everywhere: "_"
-    // after the name makes it an ordinary file.
-    const size_t tocka = s.find('.');
-    size_t kraj = tocka == std::string::npos ? s.size() : tocka;
-    while (kraj > 0 && s[kraj - 1] == ' ')
-        --kraj;
-    std::string osnova = s.substr(0, kraj);
-    for (char& c : osnova)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    static constexpr std::string_view rezervirana[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
-    bool rezervirano = std::find(std::begin(rezervirana), std::end(rezervirana), osnova) != std::end(rezervirana);
-    // COM0 to COM9 and LPT0 to LPT9, also with a superscript 1, 2 or 3.
-    if ((osnova.starts_with("COM") || osnova.starts_with("LPT")) &&
-        ((osnova.size() == 4 && osnova[3] >= '0' && osnova[3] <= '9') ||
-         osnova.substr(3) == "\xC2\xB9" || osnova.substr(3) == "\xC2\xB2" || osnova.substr(3) == "\xC2\xB3"))
-        rezervirano = true;
-    if (rezervirano)
-        s.insert(kraj, "_");
+    // A device name stays a device on Windows whatever follows it; reports
+    // travel between systems, so a "_" after it makes an ordinary file on
+    // every system.
+    if (const size_t n = UredjajUImenu(s))
+        s.insert(n, "_");
     return s;
 }
 
 bool SpremiTekst(const std::string& Putanja, const std::string& Tekst)
 {
-    namespace fs = std::filesystem;
-    const fs::path cilj = fs::u8path(Putanja);
-    std::error_code ec;
-    const fs::file_status stanje = fs::status(cilj, ec);
-    if (fs::is_directory(stanje))
-        return false;
-    // A file that exists but cannot be written (write-protected, or held by
-    // another program) is left alone: the caller tries another name.
-    if (fs::exists(stanje)) {
-        constexpr auto pisanje = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-        if ((stanje.permissions() & pisanje) == fs::perms::none)
-            return false;
-        std::ofstream proba(cilj, std::ios::binary | std::ios::app);
-        if (!proba)
-            return false;
-    }
+    return static_cast<bool>(ZapisiDatoteku(Putanja, Tekst));
+}
 
-    // The temporary file has a short name of its own, so that it fits
-    // wherever the target's name fits.
-    static std::mt19937_64 slucajni{std::random_device{}()};
-    const fs::path privremena =
-        cilj.parent_path() / (".kvadrelon~" + std::to_string(slucajni() % 1000000000ULL) + ".tmp");
-    {
-        std::ofstream f(privremena, std::ios::binary | std::ios::trunc);
-        if (!f)
-            return false;
-        f.write(Tekst.data(), static_cast<std::streamsize>(Tekst.size()));
-        f.close();
-        if (!f) {
-            fs::remove(privremena, ec);
-            return false;
+namespace {
+
+// Ten names in one folder: stem.rtf, then stem_1.rtf to stem_9.rtf.
+std::string SpremiUMapu(const std::string& Mapa, const std::string& Stem, const std::string& Rtf,
+                        const TNacinPisanja& Nacin)
+{
+    for (int pokusaj = 0; pokusaj <= 9; ++pokusaj) {
+        std::string put = Mapa + Stem;
+        if (pokusaj > 0) {
+            put += '_';
+            put += std::to_string(pokusaj);
+        }
+        put += ".rtf";
+        if (ZapisiDatoteku(put, Rtf, Nacin))
+            return put;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string SpremiIzvjestaj(TAlati& Alati, const std::string& Stem, const std::string& Rtf)
+{
+    std::string put = SpremiUMapu(Alati.MapaPrograma(), Stem, Rtf, {});
+    if (!put.empty())
+        return put;
+    // An installed program's folder is not the user's to write: the
+    // documents come next, and the shared temporary folder only privately.
+    const std::string dokumenti = Alati.MapaDokumenata();
+    if (!dokumenti.empty()) {
+        const std::string mapa = dokumenti + MapaKvadrelon;
+        if (OsigurajMapu(mapa)) {
+            put = SpremiUMapu(PutUtf8(PutIzUtf8(mapa) / ""), Stem, Rtf, {});
+            if (!put.empty())
+                return put;
         }
     }
-    fs::rename(privremena, cilj, ec);
-    if (ec) {
-        fs::remove(privremena, ec);
-        return false;
-    }
-    return true;
+    TNacinPisanja privatno;
+    privatno.Privatno = true;
+    return SpremiUMapu(Alati.PrivremenaMapa(), Stem, Rtf, privatno);
+}
+
+std::string MapaDatoteke(const std::string& Putanja)
+{
+#ifdef _WIN32
+    // Windows paths come with either separator (Qt's dialogs give "\\").
+    const size_t k = Putanja.find_last_of("/\\");
+#else
+    const size_t k = Putanja.find_last_of('/');
+#endif
+    return k == std::string::npos ? std::string() : Putanja.substr(0, k + 1);
 }
 
 bool JePdfPutanja(const std::string& Putanja)

@@ -1,23 +1,11 @@
 #include "app/project.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
+#include "app/files.h"
 #include "design/number_format.h"
-
-#if defined(_WIN32)
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -135,35 +123,6 @@ ojson PozicijaUJson(const TPozicija& P)
     return o;
 }
 
-// The reason of a failed write in Croatian.
-std::string Razlog(int Greska)
-{
-    switch (Greska) {
-    case ENOSPC:
-        return "disk je pun";
-#if defined(EDQUOT)
-    case EDQUOT:
-        return "prekoračena je kvota diska";
-#endif
-    case EACCES:
-    case EPERM:
-        return "nema dozvole za pisanje u mapu ili datoteku";
-    case EROFS:
-        return "medij je samo za čitanje";
-    case EFBIG:
-        return "datoteka je prevelika za medij";
-    case ENOENT:
-    case ENOTDIR:
-        return "mapa ne postoji";
-    case ENAMETOOLONG:
-        return "ime datoteke je predugo";
-    case EIO:
-        return "greška ulaza/izlaza na mediju";
-    default:
-        return "greška sustava " + std::to_string(Greska) + " (" + std::strerror(Greska) + ")";
-    }
-}
-
 }  // namespace
 
 TPozicija PocetnaPozicija()
@@ -257,39 +216,47 @@ TProjekt ProjektIzJsona(const std::string& Tekst, const std::string& Ime)
 
 bool OtvoriProjekt(const std::string& Putanja, TProjekt& P, std::string& Poruka)
 {
-    const fs::path put = fs::u8path(Putanja);
     const std::string ime = Navodnici(Putanja);
-    std::error_code ec;
-    const fs::file_status st = fs::status(put, ec);
-    if (!fs::exists(st)) {
+    if (VrstaPuta(Putanja) == TVrstaPuta::Nema) {
         Poruka = "Projekt " + ime + " ne postoji.";
         return false;
     }
-    if (fs::is_directory(st)) {
-        Poruka = "Projekt " + ime + " je mapa, a ne datoteka.";
+    TUlaznaDatoteka dat = OtvoriZaCitanje(Putanja);
+    if (dat.Opisnik < 0) {
+        Poruka = dat.JeMapa ? "Projekt " + ime + " je mapa, a ne datoteka."
+                            : "Ne mogu pročitati projekt " + ime + " (nema dozvole za čitanje?).";
         return false;
     }
-    // A pipe or a device would be read without end.
-    if (!fs::is_regular_file(st)) {
+    struct TZatvori {
+        TUlaznaDatoteka& d;
+        ~TZatvori() { Zatvori(d); }
+    } zatvori{dat};
+    // A pipe or a device (no size) would be waited on or read without end.
+    if (dat.Velicina < 0) {
         Poruka = "Projekt " + ime + " nije obična datoteka.";
         return false;
     }
-    const std::uintmax_t velicina = fs::file_size(put, ec);
-    if (ec || velicina > NajvecaVelicinaProjekta) {
-        Poruka = "Projekt " + ime + " je veći od 10 MB i ne otvara se.";
+    const std::string vece = "Projekt " + ime + " je veći od 10 MB i ne otvara se.";
+    if (dat.Velicina > static_cast<std::int64_t>(NajvecaVelicinaProjekta)) {
+        Poruka = vece;
         return false;
     }
-    std::ifstream f(put, std::ios::binary);
-    if (!f) {
-        Poruka = "Ne mogu pročitati projekt " + ime + " (nema dozvole za čitanje?).";
-        return false;
-    }
-    std::string tekst(static_cast<size_t>(velicina), '\0');
-    f.read(tekst.data(), static_cast<std::streamsize>(tekst.size()));
-    tekst.resize(static_cast<size_t>(f.gcount()));
-    if (f.bad()) {
-        Poruka = "Ne mogu pročitati projekt " + ime + ".";
-        return false;
+    // The size may change while reading: never more than the limit is kept.
+    std::string tekst;
+    char spremnik[1 << 16];
+    for (;;) {
+        const long n = CitajDio(dat, spremnik, sizeof spremnik);
+        if (n < 0) {
+            Poruka = "Ne mogu pročitati projekt " + ime + ".";
+            return false;
+        }
+        if (n == 0)
+            break;
+        tekst.append(spremnik, static_cast<size_t>(n));
+        if (tekst.size() > NajvecaVelicinaProjekta) {
+            Poruka = vece;
+            return false;
+        }
     }
     try {
         P = ProjektIzJsona(tekst, Putanja);
@@ -302,108 +269,8 @@ bool OtvoriProjekt(const std::string& Putanja, TProjekt& P, std::string& Poruka)
 
 bool SpremiProjekt(const std::string& Putanja, const TProjekt& P, std::string& Poruka)
 {
-    return ZapisiSigurno(Putanja, ProjektUJson(P), Poruka);
-}
-
-bool ZapisiSigurno(const std::string& Putanja, const std::string& Bajtovi, std::string& Poruka)
-{
-    fs::path cilj = fs::u8path(Putanja);
-    const auto neuspjeh = [&](const std::string& Zasto) {
-        Poruka = "Ne mogu spremiti " + Navodnici(Putanja) + ": " + Zasto + ".";
-        return false;
-    };
-    std::error_code ec;
-    // A link is followed: the file it names is replaced, the link stays.
-    if (fs::is_symlink(fs::symlink_status(cilj, ec))) {
-        const fs::path stvarni = fs::weakly_canonical(cilj, ec);
-        if (!ec)
-            cilj = stvarni;
-    }
-    const fs::file_status st = fs::status(cilj, ec);
-    const bool postoji = fs::exists(st);
-    if (fs::is_directory(st))
-        return neuspjeh("to je mapa");
-    if (postoji && !fs::is_regular_file(st))
-        return neuspjeh("to nije obična datoteka");
-    if (cilj.filename().empty())
-        return neuspjeh("nije zadano ime datoteke");
-
-    // A short name of its own, so that it fits wherever the target's fits.
-    static std::mt19937_64 slucajni{std::random_device{}()};
-    const fs::path mapa = cilj.parent_path().empty() ? fs::path(".") : cilj.parent_path();
-    fs::path privremena;
-
-#if defined(_WIN32)
-    // Windows: the stream is flushed and closed before the rename, which
-    // replaces the target in one step.
-    for (int pokusaj = 0; pokusaj < 100; ++pokusaj) {
-        privremena = mapa / (".kvadrelon~" + std::to_string(slucajni() % 1000000000ULL) + ".tmp");
-        if (!fs::exists(privremena, ec))
-            break;
-    }
-    {
-        std::ofstream f(privremena, std::ios::binary | std::ios::trunc);
-        if (!f)
-            return neuspjeh("nema dozvole za pisanje u mapu");
-        f.write(Bajtovi.data(), static_cast<std::streamsize>(Bajtovi.size()));
-        f.flush();
-        f.close();
-        if (!f) {
-            fs::remove(privremena, ec);
-            return neuspjeh("pisanje nije uspjelo (disk je pun?)");
-        }
-    }
-    if (postoji)
-        fs::permissions(privremena, st.permissions(), ec);
-#else
-    int fd = -1;
-    for (int pokusaj = 0; pokusaj < 100 && fd < 0; ++pokusaj) {
-        privremena = mapa / (".kvadrelon~" + std::to_string(slucajni() % 1000000000ULL) + ".tmp");
-        fd = ::open(privremena.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, postoji ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST)
-            return neuspjeh(Razlog(errno));
-    }
-    if (fd < 0)
-        return neuspjeh(Razlog(EEXIST));
-    const auto odustani = [&](int Greska) {
-        ::close(fd);
-        ::unlink(privremena.c_str());
-        return neuspjeh(Razlog(Greska));
-    };
-    const char* p = Bajtovi.data();
-    size_t ostatak = Bajtovi.size();
-    while (ostatak > 0) {
-        const ssize_t n = ::write(fd, p, ostatak);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return odustani(n < 0 ? errno : ENOSPC);
-        p += n;
-        ostatak -= static_cast<size_t>(n);
-    }
-    if (postoji && ::fchmod(fd, static_cast<mode_t>(st.permissions()) & 07777) != 0)
-        return odustani(errno);
-    if (::fsync(fd) != 0)
-        return odustani(errno);
-    if (::close(fd) != 0) {
-        const int e = errno;
-        ::unlink(privremena.c_str());
-        return neuspjeh(Razlog(e));
-    }
-#endif
-    fs::rename(privremena, cilj, ec);
-    if (ec) {
-        std::error_code ec2;
-        fs::remove(privremena, ec2);
-        return neuspjeh(Razlog(ec.value()));
-    }
-#if !defined(_WIN32)
-    // The rename itself reaches the disk with the folder's entry.
-    const int dir = ::open(mapa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-#endif
-    return true;
+    const TRezultatPisanja r = ZapisiDatoteku(Putanja, ProjektUJson(P));
+    if (!r)
+        Poruka = "Ne mogu spremiti " + Navodnici(Putanja) + ": " + RazlogNeuspjeha(r) + ".";
+    return static_cast<bool>(r);
 }

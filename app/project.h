@@ -80,10 +80,3 @@ bool OtvoriProjekt(const std::string& Putanja, TProjekt& P, std::string& Poruka)
 // Saves the project to Putanja (UTF-8); the previous file stays as it was
 // unless the new one was written completely. On failure Poruka says why.
 bool SpremiProjekt(const std::string& Putanja, const TProjekt& P, std::string& Poruka);
-
-// Writes the bytes to Putanja without ever losing the previous file: a new
-// file is created exclusively beside it, written, flushed to the disk and then
-// renamed over the target, whose permissions it takes. A directory or any
-// other special file at Putanja is refused. On failure nothing is left beside
-// the target and Poruka (Croatian, naming the file) says why.
-bool ZapisiSigurno(const std::string& Putanja, const std::string& Bajtovi, std::string& Poruka);

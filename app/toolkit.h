@@ -1,7 +1,6 @@
 // What the window logic needs from a toolkit: message boxes, yes/no questions,
-// the wait cursor,
-// opening a document, the program's and the temporary folder, today's date
-// and a repaint of the sketch.
+// the wait cursor, opening a document, the program's, the documents and the
+// temporary folder, a save dialog, today's date and a repaint of the sketch.
 #pragma once
 
 #include <string>
@@ -25,6 +24,17 @@ public:
     // Both end with a path separator.
     virtual std::string MapaPrograma() = 0;
     virtual std::string PrivremenaMapa() = 0;
+    // The user's documents folder with a path separator at its end, empty
+    // when the system names none.
+    virtual std::string MapaDokumenata() { return {}; }
+    // A save dialog that starts in PocetnaMapa, proposes the file name Ime
+    // and asks before replacing a file. The chosen path, empty when cancelled.
+    virtual std::string SpremiKao(const std::string& PocetnaMapa, const std::string& Ime)
+    {
+        (void)PocetnaMapa;
+        (void)Ime;
+        return {};
+    }
     virtual TDatum Danas() = 0;
     // The sketch has to be painted again.
     virtual void OsvjeziSkicu() {}

@@ -8,6 +8,7 @@
 #include "design/markup.h"
 #include "design/materials.h"
 #include "design/number_format.h"
+#include "drawing/mn_diagram.h"
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
 #if KV_PDF
@@ -68,12 +69,14 @@ void TProzor::FormCreate()
         edVEd.Tekst = "0";
         edAlfaS.Tekst = "90";
         edPct.Tekst = "50";
-        for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik}) {
+        for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik, &lblMRd, &lblNosivost}) {
             l->Tekst.clear();
             l->Napomena.clear();
         }
         lblKontrola.Boja = BojaZelena;
         lblPosmik.Boja = BojaZelena;
+        lblNosivost.Boja = BojaZelena;
+        chkNosivost = false;
         memRez.clear();
     }
     ElementPromjena();
@@ -85,7 +88,7 @@ VrstaElementa TProzor::OdabranaVrsta() const
     case 1:
     case 2:
     case 3:
-        return cbElement.Indeks;
+        return static_cast<VrstaElementa>(cbElement.Indeks);
     default:
         return VrstaGreda;
     }
@@ -156,6 +159,7 @@ void TProzor::UlazPromjena()
         sbStatus = PorukaPromijenjeni;
         lblKontrola.Boja = BojaSiva;
         lblPosmik.Boja = BojaSiva;
+        lblNosivost.Boja = BojaSiva;
     }
     alati.OsvjeziSkicu();
 }
@@ -181,8 +185,8 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
     try {
         if (cbElement.Tekst().empty())
             throw TGreskaUnosa(PorukaBezElementa);
-        U.fyk = CitajKlasu(cbCelik.Tekst(), "klasu celika");
-        U.fck = CitajKlasu(cbBeton.Tekst(), "klasu betona");
+        U.fyk = CitajKlasu(cbCelik.Tekst(), OpisCelika);
+        U.fck = CitajKlasu(cbBeton.Tekst(), OpisBetona);
         if (U.Element != VrstaGreda)
             edB.Tekst = FormatBroj(0, SirinaPojasaPloce);
         U.b = citaj(edB, "sirinu b");
@@ -482,12 +486,19 @@ void TProzor::PrikaziRezultate()
         else
             lblSpone.Tekst.clear();
         if (FIzvUlaz.ImaOdabranu && !FIzvUlaz.RazdjelnaOk)
-            lblSpone.Tekst += "  - NE ZADOVOLJAVA";
+            lblSpone.Tekst += std::string("  - ") + Ocjena(false);
     }
-    lblKontrola.Tekst = FIzvUlaz.SavijanjeOk ? "Savijanje:  ZADOVOLJAVA" : "Savijanje:  NE ZADOVOLJAVA";
+    lblKontrola.Tekst = std::string("Savijanje:  ") + Ocjena(FIzvUlaz.SavijanjeOk);
     lblKontrola.Boja = FIzvUlaz.SavijanjeOk ? BojaZelena : BojaCrvena;
-    lblPosmik.Tekst = P.Ispravno ? "Poprečna sila:  ZADOVOLJAVA" : "Poprečna sila:  NE ZADOVOLJAVA";
+    lblPosmik.Tekst = std::string("Poprečna sila:  ") + Ocjena(P.Ispravno);
     lblPosmik.Boja = P.Ispravno ? BojaZelena : BojaCrvena;
+    const TNosivost& Nos = FIzvUlaz.Nosivost;
+    const std::string jM = ploca ? " kNm/m" : " kNm";
+    lblMRd.Tekst = "MRd(NEd) = " + (Nos.ImaMRd ? Broj2(Nos.MRd) + jM : std::string("—"));
+    if (Nos.ImaMRd)
+        lblMRd.Tekst += "   η = " + (Nos.ImaEta ? Broj2(Nos.Eta) : std::string("—"));
+    lblNosivost.Tekst = Nos.Zadovoljava ? "Nosivost: ZADOVOLJAVA" : "Nosivost: NE ZADOVOLJAVA";
+    lblNosivost.Boja = Nos.Zadovoljava ? BojaZelena : BojaCrvena;
 
     // The governing combinations named, when there are several.
     if (FKombinacije.ViseKombinacija()) {
@@ -692,6 +703,16 @@ std::string TProzor::SkicaWmf() const
     return c.DajWmf();
 }
 
+void TProzor::CrtajDijagramNa(TCrtac& Crtac) const
+{
+    if (!RezultatAktualan()) {
+        CrtajTekst(Crtac, SirinaSkice / 2, VisinaSkice / 2, "pokrenite proracun", 28, Paleta::Siva,
+                   PoravnanjeSredina, false);
+        return;
+    }
+    CrtajDijagramMN(Crtac, FIzvUlaz.Nosivost, FElement != VrstaGreda);
+}
+
 std::string TProzor::PripremiIzvjestaj()
 {
     TRtfDokument R;
@@ -704,6 +725,7 @@ void TProzor::PripremiIzvjestaj(TDokument& R)
     PrikaziRezultate();
     FIzvUlaz.Skica = SkicaWmf();
     PodaciSkice(FIzvUlaz.SkicaPodaci);
+    FIzvUlaz.NosivostUIzvjestaju = chkNosivost;
     const TDatum d = alati.Danas();
     SastaviIzvjestaj(R, FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
 }
@@ -750,30 +772,40 @@ void TProzor::btnIzvjestajClick()
     {
         TCekanje c(alati);
         const std::string rtf = PripremiIzvjestaj();
-        const std::string stem = ImeDatoteke(FIzvUlaz.Naslov);
-        const std::string mapa = alati.MapaPrograma();
-        for (int pokusaj = 0; pokusaj <= 9 && spremljeno.empty(); ++pokusaj) {
-            // Appended piece by piece: g++ 12 warns falsely of overlapping
-            // memory (-Wrestrict) for "_" + std::to_string(...) inlined here.
-            std::string put = mapa + stem;
-            if (pokusaj > 0) {
-                put += '_';
-                put += std::to_string(pokusaj);
-            }
-            put += ".rtf";
-            if (SpremiTekst(put, rtf))
-                spremljeno = put;
-        }
-        if (spremljeno.empty()) {
-            const std::string put = alati.PrivremenaMapa() + stem + ".rtf";
-            if (SpremiTekst(put, rtf))
-                spremljeno = put;
-        }
+        spremljeno = SpremiIzvjestaj(alati, ImeDatoteke(FIzvUlaz.Naslov), rtf);
     }
     if (spremljeno.empty()) {
         alati.Poruka(PorukaNeMoguSpremiti);
         return;
     }
+    FZadnjaMapa = MapaDatoteke(spremljeno);
     sbStatus = "Izvještaj: " + spremljeno;
     alati.OtvoriDokument(spremljeno);
+}
+
+void TProzor::btnSpremiKaoClick()
+{
+    if (!IzvjestajSpreman())
+        return;
+    PrikaziRezultate();
+    std::string mapa = FZadnjaMapa;
+    if (mapa.empty() && !alati.MapaDokumenata().empty()) {
+        mapa = alati.MapaDokumenata() + MapaKvadrelon;
+        mapa = OsigurajMapu(mapa) ? PutUtf8(PutIzUtf8(mapa) / "") : alati.MapaDokumenata();
+    }
+    const std::string put = alati.SpremiKao(mapa, ImeDatoteke(FIzvUlaz.Naslov) + ".rtf");
+    if (put.empty())
+        return;
+    TRezultatPisanja r;
+    {
+        TCekanje c(alati);
+        r = ZapisiDatoteku(put, IzvjestajZa(put));
+    }
+    if (!r) {
+        alati.Poruka(std::string(PorukaNeMoguSpremiti) + "\r\n" + put + ": " + RazlogNeuspjeha(r) + ".");
+        return;
+    }
+    FZadnjaMapa = MapaDatoteke(put);
+    sbStatus = "Izvještaj: " + put;
+    alati.OtvoriDokument(put);
 }

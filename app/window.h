@@ -63,6 +63,10 @@ public:
     TPadajuci cbElement, cbBeton, cbCelik, cbArmatura;
     TOznaka lblMEdJed, lblNEdJed, lblVEdJed, lblArmatura;
     TOznaka lblAs1, lblAs2, lblSpone, lblKontrola, lblPosmik;
+    // Resistance of the chosen bars: MRd at NEd with the utilisation, and its verdict.
+    TOznaka lblMRd, lblNosivost;
+    // "Provjera nosivosti u izvještaju": the report gets chapter 9.
+    bool chkNosivost = false;
     std::vector<std::string> memRez;
     std::string sbStatus;
     // Load combinations: the fields MEd, NEd and VEd are the first (named
@@ -98,6 +102,8 @@ public:
     // The field whose error stopped the last run (nullptr when none): the
     // window puts the cursor there.
     TUnos* FNeispravno = nullptr;
+    // The folder of the last saved report, where the save dialog starts.
+    std::string FZadnjaMapa;
 
     // Start-up values; called by the constructor.
     void FormCreate();
@@ -107,6 +113,8 @@ public:
     void ArmaturaPromjena();
     void btnProracunClick();
     void btnIzvjestajClick();
+    // "Spremi izvještaj kao…": the same report through a save dialog.
+    void btnSpremiKaoClick();
     // The combination table: a new row (named "K2", "K3", ... and zero
     // forces), a copy of the selected row (of the fields without one) after
     // it, the selected row removed; each refused with a message beyond
@@ -153,6 +161,9 @@ public:
     void CrtajSkicuNa(TCrtac& Crtac) const;
     // The sketch as metafile bytes in the design space.
     std::string SkicaWmf() const;
+    // The M–N diagram of the current result on any surface (the sketch's
+    // design space); a prompt to run the calculation without one.
+    void CrtajDijagramNa(TCrtac& Crtac) const;
 
     // Steps of the export after the checks: refreshes the display, records the
     // sketch into the bundle and returns the whole report. Needs a current
@@ -172,6 +183,12 @@ public:
     bool IzvjestajSpreman();
 
     static constexpr const char* NaslovPrograma = "Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)";
+    // How the messages name the class lists: "Ne mogu procitati klasu celika iz ...".
+    static constexpr const char* OpisCelika = "klasu celika";
+    static constexpr const char* OpisBetona = "klasu betona";
+    // The verdict word of a check.
+    static constexpr const char* Ocjena(bool Zadovoljava) { return Zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA"; }
+
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
@@ -179,6 +196,8 @@ public:
     // A build without the PDF writer asked for a PDF report.
     static constexpr const char* PorukaBezPdfa = "PDF izvještaj nije dostupan u ovoj izvedbi programa.";
     static constexpr const char* PorukaPromijenjeni = "Podaci su promijenjeni - pokrenite proračun.";
+    static constexpr const char* TekstProvjeraNosivosti = "Provjera nosivosti u izvještaju";
+    static constexpr const char* TekstDijagramMN = "Dijagram M–N";
 
 private:
     TAlati& alati;

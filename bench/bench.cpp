@@ -12,6 +12,7 @@
 #include "app/toolkit.h"
 #include "app/window.h"
 #include "design/bending.h"
+#include "design/capacity.h"
 #include "design/number_format.h"
 #include "report/combinations.h"
 #include "report/pdf.h"
@@ -53,6 +54,28 @@ void BM_ProracunSavijanja(benchmark::State& s)
     }
 }
 BENCHMARK(BM_ProracunSavijanja)->DenseRange(0, 4);
+
+// The resistance of the provided bars: N range, MRd+ and MRd- at NEd by
+// bisection, and the diagram; a beam of case D with NEd = -100 kN and a
+// singly reinforced layout, a slab with a compression layout near NRd,min.
+void BM_Nosivost(benchmark::State& s)
+{
+    const bool ploca = s.range(0) == 1;
+    s.SetLabel(ploca ? "ploca" : "greda");
+    TRezultat R;
+    if (ploca)
+        ProracunSavijanja(R, nullptr, 500, 30, 100, 25, 3, 60, -4000, 1.0);
+    else
+        ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, 150, -100, 1.0);
+    const double As1 = ploca ? 5.65 : 1.1 * R.As1;
+    const double As2 = ploca ? 5.65 : 0;
+    TNosivost Nos;
+    for (auto _ : s) {
+        ProracunNosivosti(Nos, R, As1, As2);
+        benchmark::DoNotOptimize(Nos.MRd);
+    }
+}
+BENCHMARK(BM_Nosivost)->Arg(0)->Arg(1);
 
 // The core's run of one position from its numbers: bending, layouts,
 // compression layout, shear and detailing checks, without the window.

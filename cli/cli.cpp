@@ -1,35 +1,68 @@
 #include "cli.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <locale>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <set>
-#include <sstream>
-
-#include <CLI/CLI.hpp>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "app/export.h"
+#include "app/files.h"
 #include "app/input.h"
 #include "app/project.h"
 #include "app/window.h"
 #include "design/markup.h"
 #include "design/number_format.h"
+#include "report/run.h"
+#include "input_fields.h"
 #include "json_output.h"
 #include "sustav.h"
 
 namespace {
 
-// The input options, in the order the window reads its fields.
-const std::vector<std::string> UlazneOpcije = {"naslov", "element", "beton", "celik", "alfa-cc", "b", "h",
-                                               "d1",     "med",     "ned",   "ved",   "nagib",   "udio"};
+// The options besides the input fields. A value option takes the next
+// argument or the text after "=" (which may be empty); a flag takes none.
+enum class TVrstaOpcije { Vrijednost, Zastavica, Ponovljiva };
+struct TOpcija {
+    const char* Ime;
+    TVrstaOpcije Vrsta;
+    const char* Opis;
+};
+constexpr TOpcija OstaleOpcije[] = {
+    {"kombinacija", TVrstaOpcije::Ponovljiva,
+     "kombinacija opterećenja \"NAZIV;MEd;NEd;VEd\" (naziv se može izostaviti), ponovljivo, umjesto --med, --ned i "
+     "--ved"},
+    {"armatura", TVrstaOpcije::Vrijednost, "redni broj (od 0) armature s popisa umjesto preporučene"},
+    {"decimalni-znak", TVrstaOpcije::Vrijednost, "decimalni znak ispisa: , ili . (zadano: prema jeziku sustava)"},
+    {"json", TVrstaOpcije::Zastavica, "ispis kao JSON"},
+    {"izvjestaj", TVrstaOpcije::Vrijednost, "zapiši izvještaj (RTF) u datoteku"},
+    {"pdf", TVrstaOpcije::Vrijednost, "zapiši izvještaj kao PDF u datoteku"},
+    {"skica", TVrstaOpcije::Vrijednost, "zapiši skicu (WMF) u datoteku"},
+    {"datum", TVrstaOpcije::Vrijednost, "datum u izvještaju, DD.MM.GGGG (zadano: danas)"},
+    {"csv", TVrstaOpcije::Vrijednost, "skupni proračun: CSV datoteka s jednom pozicijom po redu"},
+    {"izvjestaji", TVrstaOpcije::Vrijednost, "uz --csv: mapa za izvještaje pozicija"},
+    {"format", TVrstaOpcije::Vrijednost, "uz --izvjestaji: rtf (zadano) ili pdf"},
+    {"prepisi", TVrstaOpcije::Zastavica, "uz --izvjestaji: zamijeni izvještaje koji su već u mapi"},
+    {"nosivost", TVrstaOpcije::Zastavica, "izvještaj s poglavljem o nosivosti odabrane armature"},
+    {"projekt", TVrstaOpcije::Vrijednost, "proračun svih pozicija projekta (.kvadrelon)"},
+    {"spremi", TVrstaOpcije::Vrijednost, "spremi poziciju zadanu opcijama (ili pozicije iz --csv) kao projekt"},
+    {"help", TVrstaOpcije::Zastavica, "ovaj popis opcija"},
+};
+
+// Options that name a file or a folder: an empty name is refused at once.
+constexpr std::string_view OpcijeDatoteka[] = {"izvjestaj", "pdf", "skica", "csv", "izvjestaji", "projekt", "spremi"};
+
+// Limits of the batch input: a longer line or a bigger file is refused
+// (an endless line from a device would otherwise fill the memory).
+constexpr size_t NajduljiRedak = 64 * 1024;
+constexpr long long NajvecaDatoteka = 100LL * 1024 * 1024;
 
 class TCliAlati : public TAlati {
 public:
@@ -41,8 +74,8 @@ public:
     bool Pitanje(const std::string&) override { return false; }
     void Cekanje(bool) override {}
     void OtvoriDokument(const std::string&) override {}
-    std::string MapaPrograma() override { return (std::filesystem::current_path() / "").string(); }
-    std::string PrivremenaMapa() override { return (std::filesystem::temp_directory_path() / "").string(); }
+    std::string MapaPrograma() override { return PutUtf8(std::filesystem::current_path() / ""); }
+    std::string PrivremenaMapa() override { return PutUtf8(std::filesystem::temp_directory_path() / ""); }
     TDatum Danas() override { return Datum; }
 };
 
@@ -51,6 +84,173 @@ struct TPrekid {
     int Kod;
     std::string Poruka;
 };
+
+const TPoljeUlaza* PoljeUlaza(std::string_view Ime)
+{
+    for (const TPoljeUlaza& f : PoljaUlaza)
+        if (Ime == f.Ime)
+            return &f;
+    return nullptr;
+}
+
+const TOpcija* Opcija(std::string_view Ime)
+{
+    for (const TOpcija& o : OstaleOpcije)
+        if (Ime == o.Ime)
+            return &o;
+    return nullptr;
+}
+
+std::string TekstPomoci()
+{
+    std::string t = "Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1), naredbeni redak\n\n"
+                    "Upotreba: kvadrelon-cli [opcije]\n"
+                    "Vrijednost opcije slijedi kao idući argument ili iza \"=\" (--naslov=G1; "
+                    "--naslov= je prazan tekst).\n\nPolja prozora:\n";
+    for (const TPoljeUlaza& f : PoljaUlaza)
+        t += "  --" + std::string(f.Ime) + " TEKST\n";
+    t += "    tekst polja kako bi se upisao u prozor\n\nOstale opcije:\n";
+    for (const TOpcija& o : OstaleOpcije) {
+        std::string l = "  --" + std::string(o.Ime) + (o.Vrsta != TVrstaOpcije::Zastavica ? " VRIJEDNOST" : "");
+        l.resize(std::max<size_t>(l.size() + 2, 30), ' ');
+        t += l + o.Opis + "\n";
+    }
+    t += "\nIzlazni status: 0 uspjeh, 2 odbijen unos, 1 ostalo.\n";
+    return t;
+}
+
+// The options given: name (without dashes) to value, "" for a flag.
+using TArgumenti = std::map<std::string, std::string, std::less<>>;
+
+// The values of a repeatable option go to Ponovljene, in their order.
+TArgumenti Rasclani(const std::vector<std::string>& Argumenti, std::vector<std::string>& Ponovljene)
+{
+    TArgumenti r;
+    for (size_t i = 0; i < Argumenti.size(); ++i) {
+        const std::string& a = Argumenti[i];
+        if (a == "-h") {
+            r["help"];
+            continue;
+        }
+        if (a.rfind("--", 0) != 0)
+            throw TPrekid{2, a.size() > 1 && a[0] == '-' ? "Nepoznata opcija \"" + a + "\" (popis daje --help)."
+                                                         : "Neočekivan argument \"" + a +
+                                                               "\": vrijednost mora slijediti opciju (popis daje --help)."};
+        const size_t jednako = a.find('=');
+        const std::string ime = a.substr(2, jednako == std::string::npos ? std::string::npos : jednako - 2);
+        const TOpcija* o = Opcija(ime);
+        if (!o && !PoljeUlaza(ime))
+            throw TPrekid{2, "Nepoznata opcija \"--" + ime + "\" (popis daje --help)."};
+        const bool ponovljiva = o && o->Vrsta == TVrstaOpcije::Ponovljiva;
+        if (r.count(ime) && !ponovljiva)
+            throw TPrekid{2, "Opcija --" + ime + " je zadana dvaput."};
+        if (o && o->Vrsta == TVrstaOpcije::Zastavica) {
+            if (jednako != std::string::npos)
+                throw TPrekid{2, "Opcija --" + ime + " ne prima vrijednost."};
+            r[ime];
+            continue;
+        }
+        if (jednako != std::string::npos) {
+            r[ime] = a.substr(jednako + 1);
+            if (ponovljiva)
+                Ponovljene.push_back(r[ime]);
+            continue;
+        }
+        if (i + 1 >= Argumenti.size())
+            throw TPrekid{2, "Opcija --" + ime + " traži vrijednost."};
+        const std::string& v = Argumenti[++i];
+        if (v.rfind("--", 0) == 0)
+            throw TPrekid{2, "Opcija --" + ime + " traži vrijednost, a slijedi \"" + v + "\" (prazan tekst: --" + ime +
+                                 "=)."};
+        r[ime] = v;
+        if (ponovljiva)
+            Ponovljene.push_back(v);
+    }
+    return r;
+}
+
+// The values of the positions of a batch are in its file's columns.
+void OdbijUzCsv(const TArgumenti& A)
+{
+    const auto ima = [&A](std::string_view ime) { return A.find(ime) != A.end(); };
+    for (const TPoljeUlaza& f : PoljaUlaza)
+        if (ima(f.Ime))
+            throw TPrekid{2, "Opcija --" + std::string(f.Ime) +
+                                 " ne vrijedi uz --csv: vrijednosti pozicija su u stupcima datoteke."};
+    if (ima("armatura"))
+        throw TPrekid{2, "Opcija --armatura ne vrijedi uz --csv: redni broj armature je stupac \"armatura\" datoteke."};
+    if (ima("kombinacija"))
+        throw TPrekid{2, "Opcija --kombinacija ne vrijedi uz --csv: kombinacije su u stupcu \"kombinacija\" datoteke."};
+}
+
+// Options that do nothing in the mode chosen are refused.
+void ProvjeriNacin(const TArgumenti& A)
+{
+    const auto ima = [&A](std::string_view ime) { return A.find(ime) != A.end(); };
+    const auto odbij = [](const std::string& ime, const std::string& zasto) {
+        throw TPrekid{2, "Opcija --" + ime + " " + zasto};
+    };
+    for (std::string_view ime : OpcijeDatoteka)
+        if (auto it = A.find(ime); it != A.end() && it->second.empty())
+            odbij(it->first, "traži naziv datoteke ili mape.");
+    if (ima("projekt")) {
+        // The positions, their layouts and combinations are in the file.
+        for (const TPoljeUlaza& f : PoljaUlaza)
+            if (ima(f.Ime))
+                odbij(f.Ime, "ne vrijedi uz --projekt: vrijednosti pozicija su u projektu.");
+        for (const char* ime : {"armatura", "kombinacija", "csv", "spremi"})
+            if (ima(ime))
+                odbij(ime, "ne vrijedi uz --projekt.");
+        for (const char* ime : {"izvjestaj", "pdf", "skica"})
+            if (ima(ime))
+                odbij(ime, "ne vrijedi uz --projekt: izvještaji pozicija idu u mapu --izvjestaji.");
+        if (ima("datum") && !ima("izvjestaji"))
+            odbij("datum", "vrijedi samo uz izvještaje (--izvjestaji).");
+    } else if (ima("spremi")) {
+        // Saving writes the position as typed: nothing is calculated.
+        for (const char* ime : {"izvjestaj", "pdf", "skica", "izvjestaji", "json", "datum", "nosivost"})
+            if (ima(ime))
+                odbij(ime, "ne vrijedi uz --spremi: projekt sprema samo upisane vrijednosti.");
+        if (ima("csv"))
+            OdbijUzCsv(A);
+    } else if (ima("csv")) {
+        OdbijUzCsv(A);
+        for (const char* ime : {"izvjestaj", "pdf", "skica"})
+            if (ima(ime))
+                odbij(ime, "ne vrijedi uz --csv: izvještaji pozicija idu u mapu --izvjestaji.");
+        if (ima("json"))
+            odbij("json", "ne vrijedi uz --csv: skupni proračun ispisuje jedan CSV red po poziciji.");
+        if (ima("datum") && !ima("izvjestaji"))
+            odbij("datum", "vrijedi samo uz izvještaje (--izvjestaji).");
+    } else {
+        if (ima("izvjestaji"))
+            odbij("izvjestaji", "vrijedi samo uz --csv ili --projekt.");
+        if (ima("datum") && !ima("izvjestaj") && !ima("pdf"))
+            odbij("datum", "vrijedi samo uz izvještaj (--izvjestaj ili --pdf).");
+    }
+    if (ima("format") && !ima("izvjestaji"))
+        odbij("format", "vrijedi samo uz --izvjestaji.");
+    if (auto it = A.find("format"); it != A.end() && it->second != "rtf" && it->second != "pdf")
+        throw TPrekid{2, "Format izvještaja mora biti rtf ili pdf (upisano \"" + it->second + "\")."};
+    if (ima("prepisi") && !ima("izvjestaji"))
+        odbij("prepisi", "vrijedi samo uz --izvjestaji.");
+    if (ima("nosivost") && !ima("izvjestaj") && !ima("pdf") && !ima("izvjestaji"))
+        odbij("nosivost", "vrijedi samo uz --izvjestaj, --pdf ili --izvjestaji.");
+    // Two outputs never go to one file.
+    const char* izlazi[] = {"izvjestaj", "pdf", "skica"};
+    for (size_t i = 0; i < std::size(izlazi); ++i)
+        for (size_t j = i + 1; j < std::size(izlazi); ++j) {
+            if (!ima(izlazi[i]) || !ima(izlazi[j]))
+                continue;
+            namespace fs = std::filesystem;
+            const std::string& drugi = A.find(izlazi[j])->second;
+            const fs::path a = fs::u8path(A.find(izlazi[i])->second), b = fs::u8path(drugi);
+            std::error_code e1, e2, e3;
+            if (fs::weakly_canonical(a, e1) == fs::weakly_canonical(b, e2) || fs::equivalent(a, b, e3))
+                throw TPrekid{2, std::string("Opcije --") + izlazi[i] + " i --" + izlazi[j] +
+                                     " ne mogu pisati u istu datoteku (\"" + drugi + "\")."};
+        }
+}
 
 TDatum DanasnjiDatum()
 {
@@ -64,16 +264,49 @@ TDatum DanasnjiDatum()
     return {lokalno.tm_mday, lokalno.tm_mon + 1, lokalno.tm_year + 1900};
 }
 
+// A real calendar date from 1900 on: D.M.GGGG with one or two digits of
+// day and month and four of the year.
 TDatum CitajDatum(const std::string& s)
 {
-    int d = 0, m = 0, g = 0;
-    char t1 = 0, t2 = 0;
-    std::istringstream in(s);
-    in.imbue(std::locale::classic());
-    if (!(in >> d >> t1 >> m >> t2 >> g) || t1 != '.' || t2 != '.' || !in.eof() || d < 1 || d > 31 || m < 1 ||
-        m > 12 || g < 1 || g > 9999)
-        throw TPrekid{2, "Neispravan datum: \"" + s + "\" (DD.MM.YYYY)"};
+    const auto greska = [&s] { return TPrekid{2, "Neispravan datum: \"" + s + "\" (DD.MM.GGGG, od 1900. godine)"}; };
+    int dijelovi[3] = {0, 0, 0};
+    size_t znamenki[3] = {0, 0, 0};
+    int k = 0;
+    for (char c : s) {
+        if (c == '.' && k < 2) {
+            ++k;
+        } else if (c >= '0' && c <= '9' && znamenki[k] < 4) {
+            dijelovi[k] = dijelovi[k] * 10 + (c - '0');
+            ++znamenki[k];
+        } else {
+            throw greska();
+        }
+    }
+    const int d = dijelovi[0], m = dijelovi[1], g = dijelovi[2];
+    if (k != 2 || znamenki[0] < 1 || znamenki[0] > 2 || znamenki[1] < 1 || znamenki[1] > 2 || znamenki[2] != 4 ||
+        g < 1900 || m < 1 || m > 12 || d < 1)
+        throw greska();
+    const bool prijestupna = (g % 4 == 0 && g % 100 != 0) || g % 400 == 0;
+    const int dana[] = {31, prijestupna ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (d > dana[m - 1])
+        throw greska();
     return {d, m, g};
+}
+
+// A layout number: decimal digits only (no sign, no octal or hex), within int.
+int RedniBroj(const std::string& Tekst)
+{
+    const std::string t = Obrezi(Tekst);
+    long long v = 0;
+    bool ok = !t.empty() && t.size() <= 10;
+    for (char c : t)
+        if (c < '0' || c > '9')
+            ok = false;
+        else
+            v = v * 10 + (c - '0');
+    if (!ok || v > std::numeric_limits<int>::max())
+        throw TPrekid{2, "Neispravan redni broj armature: \"" + Tekst + "\""};
+    return static_cast<int>(v);
 }
 
 int IndeksStavke(const TPadajuci& Lista, const std::string& Tekst)
@@ -84,43 +317,48 @@ int IndeksStavke(const TPadajuci& Lista, const std::string& Tekst)
     return -1;
 }
 
-// Types the given texts into the window's fields, as a user would.
-void PostaviUlaz(TProzor& P, const std::map<std::string, std::string>& Ulaz)
+// Types the given texts into the window's fields, as a user would. Returns
+// the warnings: a width typed for a slab, whose strip is fixed.
+std::vector<std::string> PostaviUlaz(TProzor& P, const std::map<std::string, std::string, std::less<>>& Ulaz)
 {
-    if (auto it = Ulaz.find("element"); it != Ulaz.end()) {
-        int i = IndeksStavke(P.cbElement, it->second);
-        if (i < 0 && it->second.size() == 1 && it->second[0] >= '0' && it->second[0] <= '3')
-            i = it->second[0] - '0';
-        if (i < 0)
-            throw TPrekid{2, "Nepoznat element: \"" + it->second + "\" (0 do 3 ili naziv iz popisa)"};
-        P.cbElement.Indeks = i;
-        P.ElementPromjena();
-    }
-    // Class texts must be items of the lists; a bad one is reported as the
-    // window would read it, steel first.
-    const std::pair<const char*, TPadajuci*> klase[] = {{"celik", &P.cbCelik}, {"beton", &P.cbBeton}};
-    for (auto [ime, lista] : klase) {
-        auto it = Ulaz.find(ime);
+    std::vector<std::string> upozorenja;
+    for (const TPoljeUlaza& f : PoljaUlaza) {
+        const auto it = Ulaz.find(f.Ime);
         if (it == Ulaz.end())
             continue;
-        const int i = IndeksStavke(*lista, it->second);
-        if (i < 0)
-            throw TPrekid{2, TGreskaUnosa::NeispravnaKlasa(std::string("klasu ") + (lista == &P.cbCelik ? "celika" : "betona"),
-                                                           it->second).what()};
-        lista->Indeks = i;
-    }
-    const std::pair<const char*, TUnos*> polja[] = {
-        {"naslov", &P.edNaslov}, {"alfa-cc", &P.edAlfaCC}, {"b", &P.edB},     {"h", &P.edH},
-        {"d1", &P.edD1},         {"med", &P.edMEd},        {"ned", &P.edNEd}, {"ved", &P.edVEd},
-        {"nagib", &P.edAlfaS},   {"udio", &P.edPct},
-    };
-    for (auto [ime, polje] : polja)
-        if (auto it = Ulaz.find(ime); it != Ulaz.end()) {
-            if (polje->SamoCitanje)
-                continue;  // a slab strip's width is fixed
-            polje->Tekst = it->second;
+        const std::string& v = it->second;
+        if (f.Lista == &TProzor::cbElement) {
+            int i = IndeksStavke(P.cbElement, v);
+            if (i < 0 && v.size() == 1 && v[0] >= '0' && v[0] <= '3')
+                i = v[0] - '0';
+            if (i < 0)
+                throw TPrekid{2, "Nepoznat element: \"" + v + "\" (0 do 3 ili naziv iz popisa)"};
+            P.cbElement.Indeks = i;
+            P.ElementPromjena();
+        } else if (f.Lista) {
+            // A class text must be an item of the list; a bad one is reported
+            // as the window would read it.
+            TPadajuci& lista = P.*f.Lista;
+            const int i = IndeksStavke(lista, v);
+            if (i < 0)
+                throw TPrekid{2, TGreskaUnosa::NeispravnaKlasa(
+                                     f.Lista == &TProzor::cbCelik ? TProzor::OpisCelika : TProzor::OpisBetona, v)
+                                     .what()};
+            lista.Indeks = i;
+        } else {
+            TUnos& polje = P.*f.Unos;
+            if (polje.SamoCitanje) {
+                double zadano = 0, fiksno = 0;
+                if (!PokusajBroj(v, zadano) || !PokusajBroj(polje.Tekst, fiksno) || zadano != fiksno)
+                    upozorenja.push_back("za ploču je " + std::string(f.Ime) + " = " + polje.Tekst + " cm (pojas); zadani " +
+                                         f.Ime + " se ne koristi");
+                continue;
+            }
+            polje.Tekst = v;
         }
+    }
     P.UlazPromjena();
+    return upozorenja;
 }
 
 // Types the load combinations into the window: the first into the fields
@@ -140,7 +378,7 @@ void PostaviKombinacije(TProzor& P, const std::vector<TRedKombinacije>& Kombinac
 // The rows of the repeated --kombinacija "NAZIV;MEd;NEd;VEd", given in place
 // of --med, --ned and --ved.
 std::vector<TRedKombinacije> RedoviKombinacija(const std::vector<std::string>& Tekstovi,
-                                               const std::map<std::string, std::string>& Ulaz)
+                                               const std::map<std::string, std::string, std::less<>>& Ulaz)
 {
     std::vector<TRedKombinacije> redovi;
     if (Tekstovi.empty())
@@ -158,10 +396,11 @@ std::vector<TRedKombinacije> RedoviKombinacija(const std::vector<std::string>& T
 }
 
 // Runs one position as the window would: inputs, "Proračun", the chosen layout.
-void Izracunaj(TProzor& P, TCliAlati& Alati, const std::map<std::string, std::string>& Ulaz,
-               std::optional<int> Armatura, const std::vector<TRedKombinacije>& Kombinacije = {})
+std::vector<std::string> Izracunaj(TProzor& P, TCliAlati& Alati,
+                                   const std::map<std::string, std::string, std::less<>>& Ulaz,
+                                   std::optional<int> Armatura, const std::vector<TRedKombinacije>& Kombinacije = {})
 {
-    PostaviUlaz(P, Ulaz);
+    std::vector<std::string> upozorenja = PostaviUlaz(P, Ulaz);
     PostaviKombinacije(P, Kombinacije);
     P.btnProracunClick();
     if (!P.FValjano)
@@ -173,12 +412,22 @@ void Izracunaj(TProzor& P, TCliAlati& Alati, const std::map<std::string, std::st
         P.cbArmatura.Indeks = *Armatura;
         P.ArmaturaPromjena();
     }
+    return upozorenja;
 }
 
-void ZapisiDatoteku(const std::string& Put, const std::string& Bajtovi)
+std::string PorukaPisanja(const TRezultatPisanja& R, const std::string& Put)
 {
-    if (!SpremiTekst(Put, Bajtovi))
-        throw TPrekid{1, "Ne mogu zapisati datoteku \"" + Put + "\"."};
+    std::string p = "Ne mogu zapisati datoteku \"" + Put + "\": " + RazlogNeuspjeha(R);
+    if (R.Putanja != Put)
+        p += " (\"" + R.Putanja + "\")";
+    return p + ".";
+}
+
+void Zapisi(const std::string& Put, const std::string& Bajtovi)
+{
+    const TRezultatPisanja r = ZapisiDatoteku(Put, Bajtovi);
+    if (!r)
+        throw TPrekid{1, PorukaPisanja(r, Put)};
 }
 
 // The report as the window's export writes it (RTF, or PDF when Pdf);
@@ -201,7 +450,8 @@ void IspisiTekst(std::ostream& out, const TProzor& P, const std::vector<std::str
         out << (static_cast<int>(i) == P.cbArmatura.Indeks ? "  * " : "    ") << i << ": " << P.cbArmatura.Stavke[i]
             << '\n';
     out << '\n';
-    for (const TOznaka* l : {&P.lblAs1, &P.lblAs2, &P.lblSpone, &P.lblKontrola, &P.lblPosmik})
+    for (const TOznaka* l :
+         {&P.lblAs1, &P.lblAs2, &P.lblSpone, &P.lblKontrola, &P.lblPosmik, &P.lblMRd, &P.lblNosivost})
         if (!l->Tekst.empty())
             out << l->Tekst << '\n';
     out << "Status: " << P.sbStatus << '\n';
@@ -214,34 +464,58 @@ std::string JsonTekst(const nlohmann::json& j)
     return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// CSV: a field may be quoted ("..." with "" for a quote); the separator is
-// ";" when the header holds one, else ",".
+// One row of the batch CSV: a field may be quoted ("..." with "" for a
+// quote; blanks around the quotes are dropped). A quote inside an unquoted
+// field, text after a closing quote, or a quote left open (a line break
+// within a field) make the row unreadable: the message says which field.
 std::vector<std::string> CsvRed(const std::string& red, char sep)
 {
     std::vector<std::string> polja;
     std::string polje;
-    bool navodnici = false;
-    for (size_t i = 0; i < red.size(); ++i) {
-        const char c = red[i];
-        if (navodnici) {
-            if (c == '"' && i + 1 < red.size() && red[i + 1] == '"') {
-                polje += '"';
-                ++i;
-            } else if (c == '"') {
-                navodnici = false;
-            } else {
-                polje += c;
+    size_t i = 0;
+    const auto kvar = [&polja](const std::string& sto) {
+        throw TPrekid{2, "Neispravan CSV u polju " + std::to_string(polja.size() + 1) + ": " + sto + "."};
+    };
+    for (;;) {
+        polje.clear();
+        size_t j = i;
+        while (j < red.size() && (red[j] == ' ' || red[j] == '\t'))
+            ++j;
+        if (j < red.size() && red[j] == '"') {
+            i = j + 1;
+            bool zatvoreno = false;
+            while (i < red.size()) {
+                if (red[i] == '"' && i + 1 < red.size() && red[i + 1] == '"') {
+                    polje += '"';
+                    i += 2;
+                } else if (red[i] == '"') {
+                    zatvoreno = true;
+                    ++i;
+                    break;
+                } else {
+                    polje += red[i++];
+                }
             }
-        } else if (c == '"') {
-            navodnici = true;
-        } else if (c == sep) {
-            polja.push_back(polje);
-            polje.clear();
-        } else if (c != '\r') {
-            polje += c;
+            if (!zatvoreno)
+                kvar("navodnici nisu zatvoreni u istom retku (prijelom retka unutar polja nije dopušten)");
+            while (i < red.size() && (red[i] == ' ' || red[i] == '\t' || red[i] == '\r'))
+                ++i;
+            if (i < red.size() && red[i] != sep)
+                kvar("iza zatvorenih navodnika slijedi tekst");
+        } else {
+            while (i < red.size() && red[i] != sep) {
+                if (red[i] == '"')
+                    kvar("navodnik usred polja (polje s navodnicima mora njima početi)");
+                if (red[i] != '\r')
+                    polje += red[i];
+                ++i;
+            }
         }
+        polja.push_back(polje);
+        if (i >= red.size())
+            break;
+        ++i;  // the separator
     }
-    polja.push_back(polje);
     return polja;
 }
 
@@ -255,30 +529,87 @@ std::string CsvPolje(const std::string& s)
     return r + "\"";
 }
 
-// The layout column of a batch row: a whole number, read like the window's
-// numbers. A fraction or a number beyond int is refused (converting it to
-// int would be undefined).
-int RedniBroj(const std::string& Tekst)
+// Lines of the batch input, with the limits of a line and of the file.
+class TCitacRedaka {
+public:
+    TCitacRedaka(const std::string& Ime, TUlaznaDatoteka& D) : ime(Ime), dat(D) {}
+
+    // The next line without its line feed; false at the end. Throws when a
+    // limit is passed.
+    bool Sljedeci(std::string& Red, int BrojReda)
+    {
+        Red.clear();
+        for (;;) {
+            if (pos == kraj) {
+                if (gotovo)
+                    return !Red.empty();
+                const long n = CitajDio(dat, spremnik, sizeof spremnik);
+                if (n < 0)
+                    throw TPrekid{1, "Ne mogu pročitati datoteku \"" + ime + "\"."};
+                if (n == 0) {
+                    gotovo = true;
+                    continue;
+                }
+                procitano += n;
+                if (procitano > NajvecaDatoteka)
+                    throw TPrekid{2, "Datoteka \"" + ime + "\" je veća od 100 MB; skupni proračun je prekinut u redu " +
+                                         std::to_string(BrojReda) + "."};
+                pos = 0;
+                kraj = static_cast<size_t>(n);
+            }
+            const char* p = static_cast<const char*>(std::memchr(spremnik + pos, '\n', kraj - pos));
+            const size_t do_ = p ? static_cast<size_t>(p - spremnik) : kraj;
+            Red.append(spremnik + pos, do_ - pos);
+            pos = p ? do_ + 1 : kraj;
+            if (Red.size() > NajduljiRedak)
+                throw TPrekid{2, "Red " + std::to_string(BrojReda) + ": redak je dulji od 64 kB; skupni proračun je prekinut."};
+            if (p)
+                return true;
+        }
+    }
+
+private:
+    const std::string& ime;
+    TUlaznaDatoteka& dat;
+    char spremnik[1 << 16];
+    size_t pos = 0, kraj = 0;
+    long long procitano = 0;
+    bool gotovo = false;
+};
+
+struct TSkupno {
+    std::string Datoteka;
+    std::optional<std::string> MapaIzvjestaja;
+    bool Prepisi = false;
+    bool Pdf = false;
+    bool Nosivost = false;  // chapter 9 in the reports
+    TDatum Datum;
+    // When set, the positions are collected as typed into this project:
+    // nothing is calculated or printed.
+    TProjekt* Projekt = nullptr;
+};
+
+// The header of the summary rows.
+void IspisiZaglavlje(std::ostream& out, bool sKombinacijama, bool sIzvjestajima)
 {
-    const double v = CitajBroj(Tekst, "armatura");
-    if (v != std::floor(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        throw TPrekid{2, "Neispravan redni broj armature: \"" + Tekst + "\""};
-    return static_cast<int>(v);
+    out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;MRd;iskoristenost"
+        << (sKombinacijama ? ";mjerodavna" : "") << (sIzvjestajima ? ";izvjestaj" : "") << '\n';
 }
 
-// One summary row of a calculated position.
+// The summary row of a calculated position; Izvjestaj is the report's file
+// name when reports are written.
 void IspisiRed(std::ostream& out, int Broj, const TProzor& P, const std::vector<std::string>& Poruke,
-               bool sKombinacijama)
+               bool sKombinacijama, const std::optional<std::string>& Izvjestaj)
 {
     const TIzvUlaz& U = P.FIzvUlaz;
-    const std::string jed = U.Element == VrstaGreda ? " cm2" : " cm2/m";
     std::string napomene = UObicanTekst(U.Napomene);
     for (const auto& p : Poruke)
         napomene += (napomene.empty() ? "" : " ") + p;
     out << Broj << ';' << CsvPolje(U.Naslov) << ';' << CsvPolje(P.cbElement.Tekst()) << ';'
-        << CsvPolje(Broj2(U.Rezultat.As1Mer) + jed) << ';' << CsvPolje(P.cbArmatura.Tekst()) << ';'
-        << (U.SavijanjeOk ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA") << ';'
-        << (U.Posmik.Ispravno ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA") << ';' << CsvPolje(napomene);
+        << CsvPolje(Broj2(U.Rezultat.As1Mer) + JedinicaPovrsine(U.Element)) << ';' << CsvPolje(P.cbArmatura.Tekst())
+        << ';' << TProzor::Ocjena(U.SavijanjeOk) << ';' << TProzor::Ocjena(U.Posmik.Ispravno) << ';'
+        << CsvPolje(napomene) << ';' << (U.Nosivost.ImaMRd ? Broj2(U.Nosivost.MRd) : "") << ';'
+        << (U.Nosivost.ImaEta ? Broj2(U.Nosivost.Eta) : "");
     if (sKombinacijama) {
         const TIshodKombinacija& K = P.FKombinacije;
         const auto naziv = [&](int i) { return K.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv; };
@@ -287,48 +618,101 @@ void IspisiRed(std::ostream& out, int Broj, const TProzor& P, const std::vector<
                     ? CsvPolje("savijanje " + naziv(K.MjerodavnaSavijanje) + ", posmik " + naziv(K.MjerodavnaPosmik))
                     : std::string());
     }
+    if (Izvjestaj)
+        out << ';' << CsvPolje(*Izvjestaj);
     out << '\n';
 }
 
-// The position's report in the folder, named after its title (with _1, _2,
-// ... after a name already written in this run).
-void ZapisiIzvjestajPozicije(const std::string& Mapa, std::set<std::string>& Napisani, TProzor& P, bool Pdf)
-{
-    const std::string stem = ImeDatoteke(P.FIzvUlaz.Naslov);
-    std::string ime = stem;
-    for (int n = 1; Napisani.count(ime); ++n)
-        ime = stem + "_" + std::to_string(n);
-    Napisani.insert(ime);
-    ZapisiDatoteku(
-        (std::filesystem::u8path(Mapa) / std::filesystem::u8path(ime + (Pdf ? ".pdf" : ".rtf"))).string(),
-        Izvjestaj(P, Pdf));
-}
+// The reports of a batch: each position's title gives the file name, a name
+// already used in this batch (or, without --prepisi, already in the folder)
+// gets the next free "_n". The next n to try is kept per title, so that a
+// title repeated thousands of times costs one attempt each.
+class TImenaIzvjestaja {
+public:
+    explicit TImenaIzvjestaja(const TSkupno& S) : s(S) {}
 
-// The CSV batch: each position run and its summary row printed; with
-// Projekt the positions are collected as typed instead, nothing is run or
-// printed.
-int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIzvjestaja, const TDatum& Datum,
-           bool Pdf, std::ostream& out, std::ostream& err, TProjekt* Projekt = nullptr)
+    // Writes the report; the file name written, or throws the reason.
+    std::string Zapisi(const std::string& Naslov, const std::string& Rtf)
+    {
+        namespace fs = std::filesystem;
+        const std::string stem = ImeDatoteke(Naslov);
+        int& n = sljedeci[stem];
+        TNacinPisanja nacin;
+        nacin.Prepisi = s.Prepisi;
+        nacin.Trajno = false;
+        for (;; ++n) {
+            const std::string ime = (n == 0 ? stem : stem + "_" + std::to_string(n)) + (s.Pdf ? ".pdf" : ".rtf");
+            if (!napisani.insert(ime).second)
+                continue;
+            const std::string put = PutUtf8(PutIzUtf8(*s.MapaIzvjestaja) / PutIzUtf8(ime));
+            const TRezultatPisanja r = ZapisiDatoteku(put, Rtf, nacin);
+            if (r) {
+                ++n;
+                return ime;
+            }
+            if (r.Ishod != TIshodPisanja::Postoji) {
+                napisani.erase(ime);
+                throw TPrekid{1, PorukaPisanja(r, put)};
+            }
+        }
+    }
+
+private:
+    const TSkupno& s;
+    std::set<std::string> napisani;
+    std::unordered_map<std::string, int> sljedeci;
+};
+
+int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
 {
-    std::ifstream f(std::filesystem::u8path(Datoteka), std::ios::binary);
-    if (!f) {
-        err << "Ne mogu otvoriti datoteku \"" << Datoteka << "\".\n";
-        return 1;
+    TUlaznaDatoteka dat = OtvoriZaCitanje(S.Datoteka);
+    if (dat.Opisnik < 0) {
+        err << (dat.JeMapa ? "\"" + S.Datoteka + "\" je mapa, a ne CSV datoteka."
+                           : "Ne mogu otvoriti datoteku \"" + S.Datoteka + "\".")
+            << '\n';
+        return dat.JeMapa ? 2 : 1;
     }
+    struct TZatvori {
+        TUlaznaDatoteka& d;
+        ~TZatvori() { Zatvori(d); }
+    } zatvori{dat};
+    if (dat.Velicina > NajvecaDatoteka) {
+        err << "Datoteka \"" << S.Datoteka << "\" je veća od 100 MB.\n";
+        return 2;
+    }
+    TCitacRedaka citac(S.Datoteka, dat);
+
     std::string zaglavlje;
-    if (!std::getline(f, zaglavlje)) {
-        err << "Datoteka \"" << Datoteka << "\" je prazna.\n";
-        return 1;
+    std::vector<std::string> stupci;
+    char sep = ';';
+    try {
+        if (!citac.Sljedeci(zaglavlje, 1)) {
+            err << "Datoteka \"" << S.Datoteka << "\" je prazna.\n";
+            return 1;
+        }
+        if (zaglavlje.rfind("\xEF\xBB\xBF", 0) == 0)
+            zaglavlje.erase(0, 3);
+        sep = zaglavlje.find(';') != std::string::npos ? ';' : ',';
+        stupci = CsvRed(zaglavlje, sep);
+    } catch (const TPrekid& e) {
+        err << (e.Poruka.rfind("Red", 0) == 0 || e.Poruka.rfind("Datoteka", 0) == 0 ? "" : "Red 1: ") << e.Poruka
+            << '\n';
+        return e.Kod;
     }
-    if (zaglavlje.rfind("\xEF\xBB\xBF", 0) == 0)
-        zaglavlje.erase(0, 3);
-    const char sep = zaglavlje.find(';') != std::string::npos ? ';' : ',';
-    std::vector<std::string> stupci = CsvRed(zaglavlje, sep);
-    for (auto& s : stupci) {
+    for (size_t i = 0; i < stupci.size(); ++i) {
+        std::string& s = stupci[i];
         s = Obrezi(s);
-        if (s != "armatura" && s != "kombinacija" &&
-            std::find(UlazneOpcije.begin(), UlazneOpcije.end(), s) == UlazneOpcije.end()) {
+        if (s.empty()) {
+            err << "Red 1: stupac " << i + 1 << " u zaglavlju nema imena"
+                << (i + 1 == stupci.size() ? " (separator na kraju zaglavlja?)" : "") << ".\n";
+            return 2;
+        }
+        if (s != "armatura" && s != "kombinacija" && !PoljeUlaza(s)) {
             err << "Nepoznat stupac \"" << s << "\" u zaglavlju.\n";
+            return 2;
+        }
+        if (std::find(stupci.begin(), stupci.begin() + static_cast<long>(i), s) != stupci.begin() + static_cast<long>(i)) {
+            err << "Red 1: stupac \"" << s << "\" je u zaglavlju dvaput.\n";
             return 2;
         }
     }
@@ -336,14 +720,11 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
     // An optional column names the combination of a row: consecutive rows of
     // one title that name theirs form one position.
     const bool sKombinacijama = std::find(stupci.begin(), stupci.end(), "kombinacija") != stupci.end();
-    if (!Projekt)
-        out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene" << (sKombinacijama ? ";mjerodavna" : "")
-            << "\n";
+    if (!S.Projekt)
+        IspisiZaglavlje(out, sKombinacijama, S.MapaIzvjestaja.has_value());
     int losih = 0;
-    int brojRed = 1;
-    std::set<std::string> napisani;
-    std::string red;
     int kod = 0;
+    TImenaIzvjestaja imena(S);
     const auto greska = [&](int Red, int Kod, const std::string& Poruka) {
         ++losih;
         kod = std::max(kod, Kod);
@@ -353,7 +734,7 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
     // One position: its first row, and the rows of its further combinations.
     struct TRedCsv {
         int Broj = 0;
-        std::map<std::string, std::string> Ulaz;
+        std::map<std::string, std::string, std::less<>> Ulaz;
         std::optional<int> Armatura;
         std::string Kombinacija;
     };
@@ -364,12 +745,11 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
             return;
         const TRedCsv& prvi = grupa.front();
         if (losRedGrupe) {
-            greska(prvi.Broj, 2,
-                   "pozicija nije prora\xC4\x8Dunata zbog gre\xC5\xA1ke u redu " + std::to_string(losRedGrupe) + ".");
+            greska(prvi.Broj, 2, "pozicija nije proračunata zbog greške u redu " + std::to_string(losRedGrupe) + ".");
             return;
         }
         TCliAlati alati;
-        alati.Datum = Datum;
+        alati.Datum = S.Datum;
         try {
             std::vector<TRedKombinacije> kombinacije;
             if (sKombinacijama && !prvi.Kombinacija.empty()) {
@@ -388,12 +768,12 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
                     kombinacije.push_back(std::move(k));
                 }
             }
-            std::map<std::string, std::string> ulaz = prvi.Ulaz;
+            std::map<std::string, std::string, std::less<>> ulaz = prvi.Ulaz;
             if (!kombinacije.empty())
                 for (const char* sila : {"med", "ned", "ved"})
                     ulaz.erase(sila);
             TProzor P(alati);
-            if (Projekt) {
+            if (S.Projekt) {
                 // The position as typed, with the layout picked in the file.
                 PostaviUlaz(P, ulaz);
                 PostaviKombinacije(P, kombinacije);
@@ -401,13 +781,25 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
                     throw TPrekid{2, "Nema armature s rednim brojem " + std::to_string(*prvi.Armatura) + "."};
                 TPozicija poz = P.Pozicija();
                 poz.Armatura = prvi.Armatura;
-                Projekt->Pozicije.push_back(std::move(poz));
+                S.Projekt->Pozicije.push_back(std::move(poz));
                 return;
             }
-            Izracunaj(P, alati, ulaz, prvi.Armatura, kombinacije);
-            IspisiRed(out, prvi.Broj, P, alati.Poruke, sKombinacijama);
-            if (MapaIzvjestaja)
-                ZapisiIzvjestajPozicije(*MapaIzvjestaja, napisani, P, Pdf);
+            P.chkNosivost = S.Nosivost;
+            for (const auto& u : Izracunaj(P, alati, ulaz, prvi.Armatura, kombinacije))
+                err << "Red " << prvi.Broj << ": " << u << '\n';
+            std::string ime;
+            std::optional<TPrekid> pisanje;
+            if (S.MapaIzvjestaja) {
+                try {
+                    ime = imena.Zapisi(P.FIzvUlaz.Naslov, Izvjestaj(P, S.Pdf));
+                } catch (const TPrekid& e) {
+                    pisanje = e;
+                }
+            }
+            IspisiRed(out, prvi.Broj, P, alati.Poruke, sKombinacijama,
+                      S.MapaIzvjestaja ? std::optional<std::string>(ime) : std::nullopt);
+            if (pisanje)
+                throw *pisanje;
         } catch (const TPrekid& e) {
             greska(prvi.Broj, e.Kod, e.Poruka);
         } catch (const TGreskaUnosa& e) {
@@ -415,15 +807,32 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
         }
     };
 
-    while (std::getline(f, red)) {
+    int brojRed = 1;
+    std::string red;
+    for (;;) {
         ++brojRed;
+        try {
+            if (!citac.Sljedeci(red, brojRed))
+                break;
+        } catch (const TPrekid& e) {
+            grupa.clear();  // the position of an unfinished file is not run
+            err << e.Poruka << '\n';
+            return std::max(kod, e.Kod);
+        }
         if (Obrezi(red).empty())
             continue;
-        const std::vector<std::string> polja = CsvRed(red, sep);
         TRedCsv r;
         r.Broj = brojRed;
         bool procitan = true;
+        bool neispravanCsv = false;
         try {
+            std::vector<std::string> polja;
+            try {
+                polja = CsvRed(red, sep);
+            } catch (const TPrekid&) {
+                neispravanCsv = true;
+                throw;
+            }
             // The title and the combination are taken first, so that a row
             // that cannot be read still stops its position.
             std::string armatura;
@@ -436,7 +845,10 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
                     r.Ulaz[stupci[i]] = polja[i];
             }
             if (polja.size() > stupci.size())
-                throw TPrekid{2, "Red ima vi\xC5\xA1" "e polja od zaglavlja."};
+                throw TPrekid{2, "Red ima više polja od zaglavlja."};
+            if (polja.size() < stupci.size())
+                throw TPrekid{2, "Red ima manje polja od zaglavlja (" + std::to_string(polja.size()) + " od " +
+                                     std::to_string(stupci.size()) + ")."};
             if (!armatura.empty())
                 r.Armatura = RedniBroj(armatura);
         } catch (const TPrekid& e) {
@@ -447,6 +859,13 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
             procitan = false;
         }
 
+        // A row whose fields cannot be told apart may belong to the open
+        // position of several combinations: that position is not run.
+        if (neispravanCsv) {
+            if (!grupa.empty() && !grupa.front().Kombinacija.empty() && !losRedGrupe)
+                losRedGrupe = brojRed;
+            continue;
+        }
         // A row that names its combination joins the position before it when
         // that one names its combinations too and has the same title.
         const auto naslov = [](const TRedCsv& x) {
@@ -501,9 +920,8 @@ int Skupno(const std::string& Datoteka, const std::optional<std::string>& MapaIz
 }
 
 // Every position of a project run as the window runs it: the summary rows
-// of the batch (or a JSON array), each position's report in MapaIzvjestaja.
-int PokreniProjekt(const std::string& Datoteka, const std::optional<std::string>& MapaIzvjestaja,
-                   const TDatum& Datum, bool Pdf, bool Json, std::ostream& out, std::ostream& err)
+// of the batch (or a JSON array), each position's report in the folder.
+int PokreniProjekt(const std::string& Datoteka, const TSkupno& S, bool Json, std::ostream& out, std::ostream& err)
 {
     TProjekt projekt;
     std::string poruka;
@@ -513,31 +931,42 @@ int PokreniProjekt(const std::string& Datoteka, const std::optional<std::string>
     for (const TPozicija& p : projekt.Pozicije)
         sKombinacijama = sKombinacijama || p.Kombinacije.size() > 1;
     if (!Json)
-        out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene" << (sKombinacijama ? ";mjerodavna" : "")
-            << "\n";
+        IspisiZaglavlje(out, sKombinacijama, S.MapaIzvjestaja.has_value());
     nlohmann::json niz = nlohmann::json::array();
-    std::set<std::string> napisani;
+    TImenaIzvjestaja imena(S);
     int kod = 0;
     for (size_t i = 0; i < projekt.Pozicije.size(); ++i) {
         const int broj = static_cast<int>(i) + 1;
         TCliAlati alati;
-        alati.Datum = Datum;
+        alati.Datum = S.Datum;
         TProzor P(alati);
         P.PostaviPoziciju(projekt.Pozicije[i]);
+        P.chkNosivost = S.Nosivost;
         try {
             P.btnProracunClick();
             if (!P.FValjano)
                 throw TPrekid{2, alati.Poruke.empty() ? std::string() : alati.Poruke.back()};
+            std::string ime;
+            std::optional<TPrekid> pisanje;
+            if (S.MapaIzvjestaja) {
+                try {
+                    ime = imena.Zapisi(P.FIzvUlaz.Naslov, Izvjestaj(P, S.Pdf));
+                } catch (const TPrekid& e) {
+                    pisanje = e;
+                }
+            }
             if (Json)
                 niz.push_back(JsonPozicija(P, alati.Poruke));
             else
-                IspisiRed(out, broj, P, alati.Poruke, sKombinacijama);
-            if (MapaIzvjestaja)
-                ZapisiIzvjestajPozicije(*MapaIzvjestaja, napisani, P, Pdf);
+                IspisiRed(out, broj, P, alati.Poruke, sKombinacijama,
+                          S.MapaIzvjestaja ? std::optional<std::string>(ime) : std::nullopt);
+            if (pisanje)
+                throw *pisanje;
         } catch (const TPrekid& e) {
             kod = std::max(kod, e.Kod);
             err << "Pozicija " << broj << " (" << P.edNaslov.Tekst << "): " << e.Poruka << '\n';
-            if (Json)
+            // A position that has its row already lost only its report.
+            if (Json && niz.size() == i)
                 niz.push_back({{"naslov", P.edNaslov.Tekst}, {"greska", e.Poruka}});
         }
     }
@@ -550,69 +979,59 @@ int PokreniProjekt(const std::string& Datoteka, const std::optional<std::string>
 
 int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std::ostream& err)
 {
-    CLI::App app{"Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1), naredbeni redak", "kvadrelon-cli"};
-    std::map<std::string, std::string> ulaz;
-    for (const auto& ime : UlazneOpcije)
-        app.add_option_function<std::string>("--" + ime, [&ulaz, ime](const std::string& v) { ulaz[ime] = v; },
-                                             "tekst polja '" + ime + "' kako bi se upisao u prozor");
-    std::vector<std::string> kombinacije;
-    app.add_option("--kombinacija", kombinacije,
-                   "kombinacija optere\xC4\x87" "enja \"NAZIV;MEd;NEd;VEd\" (naziv se mo\xC5\xBE" "e izostaviti), "
-                   "ponovljivo, umjesto --med, --ned i --ved")
-        ->allow_extra_args(false);
-    std::optional<int> armatura;
-    app.add_option("--armatura", armatura, "redni broj (od 0) armature s popisa umjesto preporu\xC4\x8D" "ene");
-    std::string znak;
-    app.add_option("--decimalni-znak", znak, "decimalni znak ispisa: , ili .");
-    bool json = false;
-    app.add_flag("--json", json, "ispis kao JSON");
-    std::string izvjestaj, skica, datum, csv, izvjestaji, pdf, format;
-    app.add_option("--izvjestaj", izvjestaj, "zapi\xC5\xA1i izvje\xC5\xA1taj (RTF) u datoteku");
-    app.add_option("--datum", datum, "datum u izvje\xC5\xA1taju, DD.MM.YYYY (zadano: danas)");
-    app.add_option("--skica", skica, "zapi\xC5\xA1i skicu (WMF) u datoteku");
-    app.add_option("--csv", csv, "skupni prora\xC4\x8Dun: CSV datoteka s jednom pozicijom po redu");
-    app.add_option("--izvjestaji", izvjestaji, "uz --csv: mapa za izvje\xC5\xA1taje pozicija");
-    app.add_option("--pdf", pdf, "zapi\xC5\xA1i izvje\xC5\xA1taj kao PDF u datoteku");
-    app.add_option("--format", format, "uz --izvjestaji: rtf (zadano) ili pdf");
-    std::string projekt, spremi;
-    app.add_option("--projekt", projekt, "prora\xC4\x8Dun svih pozicija projekta (.kvadrelon)");
-    app.add_option("--spremi", spremi, "spremi poziciju zadanu opcijama (ili pozicije iz --csv) kao projekt");
-
-    std::vector<std::string> args(Argumenti.rbegin(), Argumenti.rend());
+    // A rejected command line is reported as JSON too when --json was asked for.
+    const bool json = std::find(Argumenti.begin(), Argumenti.end(), "--json") != Argumenti.end();
     try {
-        app.parse(args);
-    } catch (const CLI::CallForHelp&) {
-        out << app.help();
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        err << e.what() << '\n';
-        return 2;
-    }
-
-    try {
-        if (znak.empty())
-            PostaviDecimalniZnak(ZnakIzLokala());
-        else if (znak == "," || znak == ".")
-            PostaviDecimalniZnak(znak[0]);
-        else
-            throw TPrekid{2, "Decimalni znak mora biti , ili . (upisano \"" + znak + "\")."};
-        const TDatum d = datum.empty() ? DanasnjiDatum() : CitajDatum(datum);
-        if (!format.empty() && format != "rtf" && format != "pdf")
-            throw TPrekid{2, "Format izvje\xC5\xA1taja mora biti rtf ili pdf (upisano \"" + format + "\")."};
-
-        if (!projekt.empty()) {
-            if (!csv.empty() || !spremi.empty() || !izvjestaj.empty() || !pdf.empty() || !skica.empty())
-                throw TPrekid{2, "Uz --projekt se mogu zadati samo --izvjestaji, --format, --json, --datum i "
-                                 "--decimalni-znak."};
-            return PokreniProjekt(projekt, izvjestaji.empty() ? std::nullopt : std::optional<std::string>(izvjestaji),
-                                  d, format == "pdf", json, out, err);
+        std::vector<std::string> kombinacije;
+        const TArgumenti A = Rasclani(Argumenti, kombinacije);
+        const auto vrijednost = [&A](std::string_view ime) -> const std::string* {
+            const auto it = A.find(ime);
+            return it == A.end() ? nullptr : &it->second;
+        };
+        if (vrijednost("help")) {
+            out << TekstPomoci();
+            return 0;
         }
-        if (!spremi.empty()) {
+        ProvjeriNacin(A);
+
+        if (const std::string* znak = vrijednost("decimalni-znak")) {
+            if (*znak != "," && *znak != ".")
+                throw TPrekid{2, "Decimalni znak mora biti , ili . (upisano \"" + *znak + "\")."};
+            PostaviDecimalniZnak((*znak)[0]);
+        } else {
+            PostaviDecimalniZnak(ZnakIzLokala());
+        }
+        const std::string* datum = vrijednost("datum");
+        const TDatum d = datum ? CitajDatum(*datum) : DanasnjiDatum();
+
+        TSkupno s;
+        if (const std::string* mapa = vrijednost("izvjestaji"))
+            s.MapaIzvjestaja = *mapa;
+        s.Prepisi = vrijednost("prepisi") != nullptr;
+        const std::string* format = vrijednost("format");
+        s.Pdf = format && *format == "pdf";
+        s.Nosivost = vrijednost("nosivost") != nullptr;
+        s.Datum = d;
+
+        if (const std::string* projekt = vrijednost("projekt"))
+            return PokreniProjekt(*projekt, s, json, out, err);
+
+        std::map<std::string, std::string, std::less<>> ulaz;
+        for (const TPoljeUlaza& f : PoljaUlaza)
+            if (const std::string* v = vrijednost(f.Ime))
+                ulaz[f.Ime] = *v;
+        std::optional<int> armatura;
+        if (const std::string* a = vrijednost("armatura"))
+            armatura = RedniBroj(*a);
+
+        if (const std::string* spremi = vrijednost("spremi")) {
             TProjekt novi;
             int kod = 0;
-            if (!csv.empty()) {
+            if (const std::string* csv = vrijednost("csv")) {
                 // A project never silently lacks a row of its batch.
-                kod = Skupno(csv, std::nullopt, d, false, out, err, &novi);
+                s.Datoteka = *csv;
+                s.Projekt = &novi;
+                kod = Skupno(s, out, err);
                 if (kod != 0) {
                     err << "Projekt nije spremljen.\n";
                     return kod;
@@ -630,24 +1049,28 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
                 novi.Pozicije.push_back(std::move(poz));
             }
             std::string poruka;
-            if (!SpremiProjekt(spremi, novi, poruka))
+            if (!SpremiProjekt(*spremi, novi, poruka))
                 throw TPrekid{1, poruka};
             return kod;
         }
-        if (!csv.empty())
-            return Skupno(csv, izvjestaji.empty() ? std::nullopt : std::optional<std::string>(izvjestaji), d,
-                          format == "pdf", out, err);
+
+        if (const std::string* csv = vrijednost("csv")) {
+            s.Datoteka = *csv;
+            return Skupno(s, out, err);
+        }
 
         TCliAlati alati;
         alati.Datum = d;
         TProzor P(alati);
-        Izracunaj(P, alati, ulaz, armatura, RedoviKombinacija(kombinacije, ulaz));
-        if (!izvjestaj.empty())
-            ZapisiDatoteku(izvjestaj, Izvjestaj(P));
-        if (!pdf.empty())
-            ZapisiDatoteku(pdf, Izvjestaj(P, true));
-        if (!skica.empty())
-            ZapisiDatoteku(skica, P.SkicaWmf());
+        P.chkNosivost = vrijednost("nosivost") != nullptr;
+        for (const auto& u : Izracunaj(P, alati, ulaz, armatura, RedoviKombinacija(kombinacije, ulaz)))
+            err << u << '\n';
+        if (const std::string* put = vrijednost("izvjestaj"))
+            Zapisi(*put, Izvjestaj(P));
+        if (const std::string* put = vrijednost("pdf"))
+            Zapisi(*put, Izvjestaj(P, true));
+        if (const std::string* put = vrijednost("skica"))
+            Zapisi(*put, P.SkicaWmf());
         if (json)
             out << JsonTekst(JsonPozicija(P, alati.Poruke)) << '\n';
         else

@@ -1,5 +1,7 @@
 #include "json_output.h"
 
+#include "input_fields.h"
+
 using nlohmann::json;
 
 #define KV_POLJE(j, r, ime) j[#ime] = r.ime
@@ -46,16 +48,34 @@ json JsonOpcija(const TArmOpcija& O)
     return j;
 }
 
+json JsonNosivost(const TNosivost& N)
+{
+    if (!N.Izracunata)
+        return nullptr;
+    json dijagram = json::array();
+    for (const TTockaMN& t : N.Dijagram)
+        dijagram.push_back({{"N", t.N}, {"M", t.M}});
+    return {
+        {"As1", N.As1},
+        {"d", N.d},
+        {"As2", N.As2},
+        {"d2", N.d2},
+        {"NRdMin", N.NRdMin},
+        {"NRdMax", N.NRdMax},
+        {"MRd", N.ImaMRd ? json(N.MRd) : json(nullptr)},
+        {"MRdNeg", N.ImaMRd ? json(N.MRdNeg) : json(nullptr)},
+        {"iskoristenost", N.ImaEta ? json(N.Eta) : json(nullptr)},
+        {"zadovoljava", N.Zadovoljava},
+        {"dijagram", std::move(dijagram)},
+    };
+}
+
 json JsonPozicija(const TProzor& P, const std::vector<std::string>& Poruke)
 {
     json j = json::object();
-    j["ulaz"] = {
-        {"naslov", P.edNaslov.Tekst}, {"element", P.cbElement.Tekst()}, {"beton", P.cbBeton.Tekst()},
-        {"celik", P.cbCelik.Tekst()}, {"alfa-cc", P.edAlfaCC.Tekst},     {"b", P.edB.Tekst},
-        {"h", P.edH.Tekst},           {"d1", P.edD1.Tekst},             {"med", P.edMEd.Tekst},
-        {"ned", P.edNEd.Tekst},       {"ved", P.edVEd.Tekst},           {"nagib", P.edAlfaS.Tekst},
-        {"udio", P.edPct.Tekst},
-    };
+    j["ulaz"] = json::object();
+    for (const TPoljeUlaza& F : PoljaUlaza)
+        j["ulaz"][F.Ime] = TekstPolja(P, F);
     const TIzvUlaz& U = P.FIzvUlaz;
     j["rezultat"] = JsonRezultat(P.FIshod.Rezultat);
     j["posmik"] = JsonPosmik(U.Posmik);
@@ -76,9 +96,11 @@ json JsonPozicija(const TProzor& P, const std::vector<std::string>& Poruke)
         {"KontrolaRazmaka", U.KontrolaRazmaka}, {"KontrolaRazdjelne", U.KontrolaRazdjelne},
         {"KontrolaPovrsine", U.KontrolaPovrsine}, {"Napomene", U.Napomene},
     };
+    j["nosivost"] = JsonNosivost(U.Nosivost);
     j["prikaz"] = {
         {"lblAs1", P.lblAs1.Tekst},   {"lblAs2", P.lblAs2.Tekst},         {"lblSpone", P.lblSpone.Tekst},
         {"lblKontrola", P.lblKontrola.Tekst}, {"lblPosmik", P.lblPosmik.Tekst}, {"status", P.sbStatus},
+        {"lblMRd", P.lblMRd.Tekst},   {"lblNosivost", P.lblNosivost.Tekst},
         {"memo", P.memRez},
     };
     // Several combinations: each with its own design, and which governs;

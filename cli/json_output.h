@@ -11,4 +11,6 @@
 nlohmann::json JsonRezultat(const TRezultat& R);
 nlohmann::json JsonPosmik(const TPosmik& P);
 nlohmann::json JsonOpcija(const TArmOpcija& O);
+// null without a computed resistance (no chosen layout).
+nlohmann::json JsonNosivost(const TNosivost& N);
 nlohmann::json JsonPozicija(const TProzor& P, const std::vector<std::string>& Poruke);

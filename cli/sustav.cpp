@@ -1,5 +1,7 @@
 #include "cli/sustav.h"
 
+#include "app/files.h"
+
 #include <locale>
 
 #ifdef _WIN32
@@ -17,22 +19,6 @@
 #include <iostream>
 #endif
 
-#ifdef _WIN32
-namespace {
-
-std::string Utf8IzWide(const wchar_t* s)
-{
-    const int n = WideCharToMultiByte(CP_UTF8, 0, s, -1, nullptr, 0, nullptr, nullptr);
-    if (n <= 1)
-        return {};
-    std::string r(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, s, -1, r.data(), n, nullptr, nullptr);
-    r.pop_back();  // the terminating zero
-    return r;
-}
-
-}  // namespace
-#endif
 
 std::vector<std::string> ArgumentiUtf8(int argc, char** argv)
 {
@@ -41,7 +27,7 @@ std::vector<std::string> ArgumentiUtf8(int argc, char** argv)
     if (wchar_t** w = CommandLineToArgvW(GetCommandLineW(), &n)) {
         std::vector<std::string> r;
         for (int i = 1; i < n; ++i)
-            r.push_back(Utf8IzWide(w[i]));
+            r.push_back(Utf8(w[i]));
         LocalFree(w);
         return r;
     }

@@ -16,8 +16,6 @@ void DodajNapomenu(TRezultat& R, const std::string& tekst)
 
 namespace {
 
-constexpr double EpsS1Granicno = 20.0;  // per mille, limit strain of the tension steel
-
 enum class Trazenje { PoBetonu, PoArmaturi };
 
 // Bisection on one limit strain; the answer is the last mid evaluated.

@@ -40,6 +40,16 @@ const std::array<TMarkupToken, 37> MarkupTokeni = {{
     {"{lam}", 0x03BB, "", false},
 }};
 
+const TMarkupToken* TokenNa(std::string_view S, size_t i)
+{
+    if (i >= S.size() || S[i] != '{')
+        return nullptr;
+    for (const auto& t : MarkupTokeni)
+        if (S.substr(i, t.token.size()) == t.token)
+            return &t;
+    return nullptr;
+}
+
 std::string ZamijeniSve(std::string s, std::string_view od, std::string_view u)
 {
     if (od.empty())
@@ -61,20 +71,18 @@ std::string ZamijeniSve(std::string s, std::string_view od, std::string_view u)
 
 std::string UObicanTekst(const std::string& s)
 {
-    // The plain renderer replaces 27 tokens, one after the other, in this order.
-    static constexpr std::pair<std::string_view, std::string_view> zamjene[] = {
-        {"{fi}", "fi"},   {"{eps}", "eps"},     {"{sig}", "sig"},  {"{mi}", "mi"},
-        {"{ksi}", "ksi"}, {"{zeta}", "zeta"},   {"{alfa}", "alfa"}, {"{gama}", "gama"},
-        {"{ro}", "ro"},   {"{prom}", " promil"}, {"{le}", "<="},    {"{ge}", ">="},
-        {"{ch}", "c"},    {"{cc}", "c"},        {"{sh}", "s"},     {"{zh}", "z"},
-        {"{dj}", "dj"},   {"{CH}", "C"},        {"{SH}", "S"},     {"{ZH}", "Z"},
-        {"{.}", "*"},     {"{->}", "->"},       {"{DELTA}", "d"},  {"{2}", "2"},
-        {"{theta}", "theta"}, {"{nu}", "nu"},   {"{deg}", " st."},
-    };
-    std::string r = s;
-    for (const auto& [od, u] : zamjene)
-        if (r.find(od) != std::string::npos)
-            r = ZamijeniSve(std::move(r), od, u);
+    std::string r;
+    r.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        const TMarkupToken* t = TokenNa(s, i);
+        if (t && !t->obican.empty()) {
+            r += t->obican;
+            i += t->token.size();
+        } else {
+            r += s[i++];
+        }
+    }
     return r;
 }
 

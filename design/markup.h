@@ -7,15 +7,23 @@
 #include <string>
 #include <string_view>
 
+// One token of the markup and what each renderer makes of it. The RTF
+// renderer writes every token as its character; the plain renderer writes
+// the plain text (a token without one stays as typed); the sketch draws the
+// tokens marked for it as glyphs of its code page.
 struct TMarkupToken {
     std::string_view token;   // "{ch}"
     char32_t znak;            // the character it stands for
-    std::string_view obican;  // plain replacement; empty when it has none
-    bool skica;               // mapped by the sketch renderer
+    std::string_view obican;  // plain text; empty when the plain renderer leaves the token
+    bool skica;               // drawn as a glyph by the sketch
 };
 
-// The 37 tokens in the order renderers try them.
+// The table of all tokens. No token is the start of another (each ends with
+// its only "}"), so at most one matches at any place of a text.
 extern const std::array<TMarkupToken, 37> MarkupTokeni;
+
+// The token that starts at S[i], or nullptr.
+const TMarkupToken* TokenNa(std::string_view S, size_t i);
 
 // Replaces every occurrence of `od` in `s` by `u`, scanning left to right.
 std::string ZamijeniSve(std::string s, std::string_view od, std::string_view u);

@@ -6,6 +6,9 @@
 // Modulus of elasticity of reinforcing steel: 200 GPa = 20,000 kN/cm².
 constexpr double EsKnCm2 = 20000.0;
 
+// Limit strain of the tension steel, per mille.
+constexpr double EpsS1Granicno = 20.0;
+
 // Largest aggregate size assumed for the clear distance between bars, mm.
 constexpr double ZrnoAgregataMm = 16;
 

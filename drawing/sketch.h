@@ -5,7 +5,7 @@
 #pragma once
 
 #include "drawing/surface.h"
-#include "reinforcement/options.h"
+#include "design/element.h"
 
 #include <cstdint>
 #include <string>

@@ -30,50 +30,32 @@ char UBajt(char32_t cp, bool Grcki)
     return b ? static_cast<char>(b) : '?';
 }
 
-struct TGlif {
-    std::string_view token;
-    std::string_view bajtovi;
-};
-
-// The tokens the sketch draws as glyphs. They cannot overlap (each starts
-// with "{" and holds no brace inside), so one left-to-right scan gives what
-// replacing them one after the other would.
-constexpr TGlif Glifovi[] = {
-    {"{eps}", "\xE5"}, {"{ksi}", "\xEE"}, {"{zeta}", "\xE6"}, {"{sig}", "\xF3"},
-    {"{prom}", "\x89"}, {"{.}", "\xB7"},  {"{2}", "\xB2"},
-};
+// Greek letters of the sketch: a text with one of them is drawn in code page 1253.
+bool GrckoSlovo(char32_t z) { return z >= 0x0391 && z <= 0x03C9; }
 
 }  // namespace
 
 void USkicaTekst(const std::string& S, bool& Grcki, std::string& Izlaz)
 {
+    const std::string_view s(S);
     Grcki = false;
-    for (std::string_view g : {"{eps}", "{ksi}", "{zeta}", "{sig}"})
-        if (S.find(g) != std::string::npos)
+    for (size_t i = s.find('{'); i != std::string_view::npos; i = s.find('{', i + 1))
+        if (const TMarkupToken* t = TokenNa(s, i); t && t->skica && GrckoSlovo(t->znak))
             Grcki = true;
 
     std::string r;
     r.reserve(S.size());
-    const std::string_view s(S);
     size_t i = 0;
     while (i < s.size()) {
-        if (s[i] == '{') {
-            bool nasao = false;
-            for (const TGlif& g : Glifovi) {
-                if (s.substr(i, g.token.size()) == g.token) {
-                    r += g.bajtovi;
-                    i += g.token.size();
-                    nasao = true;
-                    break;
-                }
-            }
-            if (!nasao && s.substr(i, 4) == "{fi}") {
-                r += Grcki ? std::string_view("fi") : std::string_view("\xD8");
-                i += 4;
-                nasao = true;
-            }
-            if (nasao)
-                continue;
+        const TMarkupToken* t = TokenNa(s, i);
+        if (t && t->skica) {
+            // Code page 1253 has no Ø: a Greek text spells the diameter out.
+            if (Grcki && t->znak == U'Ø')
+                r += "fi";
+            else
+                r += UBajt(t->znak, Grcki);
+            i += t->token.size();
+            continue;
         }
         r += UBajt(CitajUtf8(s, i), Grcki);
     }

@@ -73,10 +73,11 @@ public:
 };
 
 // Glyph mapping of a marked-up UTF-8 text for the sketch. Grcki is set when
-// S contains "{eps}", "{ksi}", "{zeta}" or "{sig}". Izlaz gets single-byte
-// text in code page 1253 (Grcki) or 1252: {eps} E5, {ksi} EE, {zeta} E6,
-// {sig} F3, {prom} 89, {.} B7, {2} B2, {fi} "fi" when Grcki else D8. Every
-// other token and the index markup stay as typed. Other characters are
+// S contains a Greek letter among the sketch's tokens of MarkupTokeni
+// ("{eps}", "{ksi}", "{zeta}", "{sig}"). Izlaz gets single-byte text in code
+// page 1253 (Grcki) or 1252: each sketch token as the byte of its character
+// ({eps} E5, {prom} 89, {.} B7, {2} B2, ...), {fi} as "fi" when Grcki else D8.
+// Every other token and the index markup stay as typed. Other characters are
 // written in the chosen code page; one it cannot show becomes '?'.
 void USkicaTekst(const std::string& S, bool& Grcki, std::string& Izlaz);
 

@@ -2,26 +2,34 @@
 #include "gui/print.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QShortcut>
-#include <QSvgGenerator>
-#include <QTextBrowser>
-#include <QBoxLayout>
-#include <QComboBox>
-#include <QGridLayout>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
+#include <QSvgGenerator>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,8 +64,8 @@ constexpr int VisinaUlaza = 494;
 // The results group at its smallest: the verdicts under the areas, the memo
 // under them.
 constexpr int MinSirinaRezultata = 300;
-constexpr int VrhMemoaUskog = 160;
-constexpr int MinVisinaMemoa = 60;
+constexpr int VrhMemoaUskog = 200;
+constexpr int MinVisinaMemoa = 50;
 const char* const PorukaNeMoguSpremitiSkicu = "Ne mogu spremiti skicu.";
 // Warnings beside the verdicts: dark orange.
 const QColor BojaNapomene(176, 88, 0);
@@ -205,7 +213,8 @@ const TVezaOznake VezeOznaka[] = {
     {&TForm1::lblVEdJed, &TProzor::lblVEdJed}, {&TForm1::lblArmatura, &TProzor::lblArmatura},
     {&TForm1::lblAs1, &TProzor::lblAs1},       {&TForm1::lblAs2, &TProzor::lblAs2},
     {&TForm1::lblSpone, &TProzor::lblSpone},   {&TForm1::lblKontrola, &TProzor::lblKontrola},
-    {&TForm1::lblPosmik, &TProzor::lblPosmik},
+    {&TForm1::lblPosmik, &TProzor::lblPosmik}, {&TForm1::lblMRd, &TProzor::lblMRd},
+    {&TForm1::lblNosivost, &TProzor::lblNosivost},
 };
 
 }  // namespace
@@ -245,6 +254,7 @@ TForm1::TForm1(std::unique_ptr<TQtAlati> Alati, QWidget* Roditelj)
     alati->PostaviProzor(this, pbSkica);
     prozor = std::make_unique<TProzor>(*alati);
     pbSkica->Crtaj = [this](TCrtac& c) { CrtajSkicu(c); };
+    pbDijagram->Crtaj = [this](TCrtac& c) { prozor->CrtajDijagramNa(c); };
     pbSkica->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pbSkica, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& Mjesto) { IzbornikSkice()->popup(pbSkica->mapToGlobal(Mjesto)); });
@@ -311,6 +321,10 @@ void TForm1::NapraviKontrole()
     edVEd = Kontrola<QLineEdit>(gbDjelovanja, "edVEd", 60, 81, 70, 22);
     lblVEdJed = Oznaka(gbDjelovanja, "lblVEdJed", 136, 85);
 
+    btnKombinacije = Kontrola<QPushButton>(gbDjelovanja, "btnKombinacije", 200, 80, 118, 24);
+    btnKombinacije->setShortcut(QKeySequence(Qt::ALT | Qt::Key_K));
+    NapraviKombinacije();
+
     // Poprečna sila
     gbPoprecna = Grupa(u, "gbPoprecna", 8, 410, 330, 84, QStringLiteral("Poprečna sila"));
     lblAlfaS = Oznaka(gbPoprecna, "lblAlfaS", 12, 25, QStringLiteral("Nagib spona  α ="));
@@ -327,9 +341,9 @@ void TForm1::NapraviKontrole()
     pnlGumbi = new QWidget(this);
     pnlGumbi->setObjectName(QStringLiteral("pnlGumbi"));
     auto* gumbi = new QGridLayout(pnlGumbi);
-    gumbi->setContentsMargins(8, 10, 0, 6);
+    gumbi->setContentsMargins(8, 10, 0, 0);
     gumbi->setHorizontalSpacing(10);
-    gumbi->setVerticalSpacing(6);
+    gumbi->setVerticalSpacing(2);
     btnProracun = new QPushButton(QStringLiteral("Proračun"), pnlGumbi);
     btnProracun->setObjectName(QStringLiteral("btnProracun"));
     btnProracun->setDefault(true);
@@ -339,8 +353,13 @@ void TForm1::NapraviKontrole()
         g->setFont(FontProzora(12, true));
         g->setFixedSize(160, 50);
     }
+    // The same report through a save dialog, in the strip under the button.
+    btnSpremiKao = new QPushButton(QStringLiteral("Spremi izvještaj kao…"), pnlGumbi);
+    btnSpremiKao->setObjectName(QStringLiteral("btnSpremiKao"));
+    btnSpremiKao->setFixedSize(160, 22);
     gumbi->addWidget(btnProracun, 0, 0);
     gumbi->addWidget(btnIzvjestaj, 0, 1);
+    gumbi->addWidget(btnSpremiKao, 1, 1);
     pnlGumbi->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     // Sketch: a lowered white panel with the paint box inside its bevel.
@@ -352,7 +371,7 @@ void TForm1::NapraviKontrole()
     bijela.setColor(QPalette::Window, Qt::white);
     pnlSkica->setPalette(bijela);
     pnlSkica->setAutoFillBackground(true);
-    pnlSkica->setMinimumSize(200, 100);
+    pnlSkica->setMinimumSize(200, 50);  // the tab row above it makes up the rest
     pnlSkica->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     pbSkica = new TSkica(pnlSkica);
     pbSkica->setObjectName(QStringLiteral("pbSkica"));
@@ -360,6 +379,30 @@ void TForm1::NapraviKontrole()
     auto* skica = new QVBoxLayout(pnlSkica);
     skica->setContentsMargins(0, 0, 0, 0);  // inside the bevel
     skica->addWidget(pbSkica);
+
+    // The sketch area holds two pages: the sketch and the M–N diagram.
+    tabSkica = new QTabWidget(this);
+    tabSkica->setObjectName(QStringLiteral("tabSkica"));
+    tabSkica->setMinimumSize(200, 80);
+    tabSkica->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    pnlDijagram = new QFrame;
+    pnlDijagram->setObjectName(QStringLiteral("pnlDijagram"));
+    pnlDijagram->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlDijagram->setLineWidth(1);
+    pnlDijagram->setPalette(bijela);
+    pnlDijagram->setAutoFillBackground(true);
+    pbDijagram = new TSkica(pnlDijagram);
+    pbDijagram->setObjectName(QStringLiteral("pbDijagram"));
+    pbDijagram->setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* dijagram = new QVBoxLayout(pnlDijagram);
+    dijagram->setContentsMargins(0, 0, 0, 0);
+    dijagram->addWidget(pbDijagram);
+    tabSkica->addTab(pnlSkica, QStringLiteral("Skica"));
+    tabSkica->addTab(pnlDijagram, Q(TProzor::TekstDijagramMN));
+    // The report option of the resistance, in the tab row beside the diagram.
+    chkNosivost = new QCheckBox(Q(TProzor::TekstProvjeraNosivosti), tabSkica);
+    chkNosivost->setObjectName(QStringLiteral("chkNosivost"));
+    tabSkica->setCornerWidget(chkNosivost, Qt::TopRightCorner);
 
     // Rezultati: the rows at their design places, the memo taking the rest
     // (RasporediRezultate).
@@ -376,6 +419,9 @@ void TForm1::NapraviKontrole()
     lblPosmik = Oznaka(gbRezultati, "lblPosmik", 400, 78);
     lblKontrola->setFont(FontProzora(9, true));
     lblPosmik->setFont(FontProzora(9, true));
+    lblNosivost = Oznaka(gbRezultati, "lblNosivost", 400, 98);
+    lblNosivost->setFont(FontProzora(9, true));
+    lblMRd = Oznaka(gbRezultati, "lblMRd", 12, 118);
     // The warnings of each verdict beside it, shortened to the room there is;
     // the whole text in the tooltip.
     lblKontrolaNapomena = Oznaka(gbRezultati, "lblKontrolaNapomena", 0, 0);
@@ -386,7 +432,7 @@ void TForm1::NapraviKontrole()
         l->setPalette(pal);
         l->hide();
     }
-    memRez = Kontrola<QPlainTextEdit>(gbRezultati, "memRez", 12, 120, 630, 142);
+    memRez = Kontrola<QPlainTextEdit>(gbRezultati, "memRez", 12, 138, 630, 124);
     memRez->setReadOnly(true);
     memRez->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memRez->setFocusPolicy(Qt::StrongFocus);
@@ -420,10 +466,10 @@ void TForm1::NapraviKontrole()
     lijevo->addWidget(saUlazi);
     lijevo->addWidget(pnlGumbi);
     lijevo->addStretch(1);
-    auto* desno = new QVBoxLayout;
+    auto* desno = desniStupac = new QVBoxLayout;
     desno->setContentsMargins(0, 6, 0, 6);
     desno->setSpacing(6);
-    desno->addWidget(pnlSkica, 290);
+    desno->addWidget(tabSkica, 290);
     desno->addWidget(gbRezultati, 272);
     auto* tijelo = new QHBoxLayout;
     tijelo->setContentsMargins(0, 0, 8, 0);
@@ -439,9 +485,86 @@ void TForm1::NapraviKontrole()
     // Tab order: the groups from top to bottom, then the buttons, then the
     // results.
     QWidget* redoslijed[] = {edNaslov, cbElement, cbBeton, cbCelik, edAlfaCC, edB, edH, edD1, edMEd,
-                             edNEd, edVEd, edAlfaS, edPct, btnProracun, btnIzvjestaj, cbArmatura, memRez};
+                             edNEd, edVEd, edAlfaS, edPct, btnProracun, btnIzvjestaj, btnSpremiKao, cbArmatura, chkNosivost, memRez};
     for (size_t i = 1; i < std::size(redoslijed); ++i)
         QWidget::setTabOrder(redoslijed[i - 1], redoslijed[i]);
+    // The combinations' button after the results; Alt+K reaches it too.
+    QWidget::setTabOrder(memRez, btnKombinacije);
+}
+
+void TForm1::NapraviKombinacije()
+{
+    // A window of its own beside the main one, so that the main window keeps
+    // its size; laid out, so that it scales with the screen.
+    dlgKombinacije = new QDialog(this);
+    dlgKombinacije->setObjectName(QStringLiteral("dlgKombinacije"));
+    dlgKombinacije->setWindowTitle(QStringLiteral("Kombinacije opterećenja"));
+    dlgKombinacije->setModal(false);
+    auto* okvir = new QVBoxLayout(dlgKombinacije);
+    auto* napomena = new QLabel(QStringLiteral("Prvi red su polja MEd, NEd i VEd glavnog prozora; presjek se "
+                                               "dimenzionira na mjerodavnu kombinaciju."),
+                                dlgKombinacije);
+    napomena->setObjectName(QStringLiteral("lblKombinacije"));
+    napomena->setWordWrap(true);
+    okvir->addWidget(napomena);
+    tblKombinacije = new QTableWidget(0, 4, dlgKombinacije);
+    tblKombinacije->setObjectName(QStringLiteral("tblKombinacije"));
+    tblKombinacije->setHorizontalHeaderLabels(
+        {QStringLiteral("Naziv"), QStringLiteral("MEd"), QStringLiteral("NEd"), QStringLiteral("VEd")});
+    tblKombinacije->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tblKombinacije->verticalHeader()->setVisible(false);
+    tblKombinacije->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblKombinacije->setSelectionMode(QAbstractItemView::SingleSelection);
+    okvir->addWidget(tblKombinacije, 1);
+    auto* gumbi = new QHBoxLayout;
+    const auto gumb = [this, gumbi](const char* Ime, const QString& Tekst) {
+        auto* g = new QPushButton(Tekst, dlgKombinacije);
+        g->setObjectName(QString::fromLatin1(Ime));
+        g->setAutoDefault(false);
+        gumbi->addWidget(g);
+        return g;
+    };
+    btnDodajKombinaciju = gumb("btnDodajKombinaciju", QStringLiteral("Dodaj"));
+    btnDupliciratiKombinaciju = gumb("btnDupliciratiKombinaciju", QStringLiteral("Dupliciraj"));
+    btnUkloniKombinaciju = gumb("btnUkloniKombinaciju", QStringLiteral("Ukloni"));
+    gumbi->addStretch(1);
+    okvir->addLayout(gumbi);
+    dlgKombinacije->resize(dlgKombinacije->sizeHint().expandedTo(QSize(420, 300)));
+}
+
+void TForm1::SinkronizirajKombinacije()
+{
+    const TProzor& p = *prozor;
+    btnKombinacije->setText(Q(p.NatpisKombinacija()));
+    const QSignalBlocker b(tblKombinacije);
+    const int redova = p.BrojKombinacija();
+    if (tblKombinacije->rowCount() != redova)
+        tblKombinacije->setRowCount(redova);
+    const QPalette opca = QApplication::palette();
+    for (int r = 0; r < redova; ++r) {
+        // The first row shows the fields; it is edited there.
+        const TRedKombinacije red = r == 0 ? TRedKombinacije{NazivKombinacije(p.NazivPrve, 0), p.edMEd.Tekst,
+                                                              p.edNEd.Tekst, p.edVEd.Tekst}
+                                           : p.tblKombinacije[static_cast<size_t>(r - 1)];
+        const std::string* tekstovi[] = {&red.Naziv, &red.MEd, &red.NEd, &red.VEd};
+        for (int c = 0; c < 4; ++c) {
+            QTableWidgetItem* it = tblKombinacije->item(r, c);
+            if (!it) {
+                it = new QTableWidgetItem;
+                tblKombinacije->setItem(r, c, it);
+            }
+            const QString t = Q(*tekstovi[c]);
+            if (it->text() != t)
+                it->setText(t);
+            it->setFlags(r == 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            it->setBackground(opca.color(r == 0 ? QPalette::Button : QPalette::Base));
+        }
+    }
+    const int tekuci = p.tblKombinacijeIndeks + 1;
+    if (tblKombinacije->currentRow() != tekuci)
+        tblKombinacije->setCurrentCell(tekuci, std::max(tblKombinacije->currentColumn(), 0));
+    btnUkloniKombinaciju->setEnabled(p.tblKombinacijeIndeks >= 0);
 }
 
 void TForm1::OpisiKontrole()
@@ -630,9 +753,17 @@ void TForm1::RasporediRezultate()
         sirinaPresude = std::max(sirinaPresude, l->fontMetrics().horizontalAdvance(
                                                     QStringLiteral("Poprečna sila:  NE ZADOVOLJAVA")));
     const bool usko = w < 400 + sirinaPresude + 12;
-    lblKontrola->move(usko ? QPoint(12, 118) : QPoint(400, 58));
-    lblPosmik->move(usko ? QPoint(12, 138) : QPoint(400, 78));
-    const int vrh = usko ? VrhMemoaUskog : 120;
+    lblKontrola->move(usko ? QPoint(12, 138) : QPoint(400, 58));
+    lblPosmik->move(usko ? QPoint(12, 158) : QPoint(400, 78));
+    lblNosivost->move(usko ? QPoint(12, 178) : QPoint(400, 98));
+
+    // Narrow, the rows of the results take more height: the memo gets a
+    // third of the column's height before the sketch gets more.
+    if (desniStupac && desniStupac->stretch(1) != (usko ? 2 : 272)) {
+        desniStupac->setStretch(0, usko ? 1 : 290);
+        desniStupac->setStretch(1, usko ? 2 : 272);
+    }
+    const int vrh = usko ? VrhMemoaUskog : 138;
     memRez->setGeometry(12, vrh, std::max(0, w - 24), std::max(0, h - vrh - 10));
     PostaviNapomene();
 }
@@ -752,12 +883,43 @@ void TForm1::PoveziDogadjaje()
                 Dogadjaj([this] { prozor->UlazPromjena(); });
         });
     }
+    connect(btnKombinacije, &QPushButton::clicked, this, [this] {
+        if (!dlgKombinacije->isVisible() && isVisible())
+            dlgKombinacije->move(frameGeometry().topRight() + QPoint(8, 0));
+        dlgKombinacije->show();
+        dlgKombinacije->raise();
+        dlgKombinacije->activateWindow();
+    });
+    connect(tblKombinacije, &QTableWidget::cellChanged, this, [this](int r, int c) {
+        if (r < 1 || r > static_cast<int>(prozor->tblKombinacije.size()) || c < 0 || c > 3)
+            return;
+        TRedKombinacije& red = prozor->tblKombinacije[static_cast<size_t>(r - 1)];
+        std::string* polja[] = {&red.Naziv, &red.MEd, &red.NEd, &red.VEd};
+        *polja[c] = tblKombinacije->item(r, c)->text().toStdString();
+        Dogadjaj([this] { prozor->KombinacijaPromjena(); });
+    });
+    connect(tblKombinacije, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
+        prozor->tblKombinacijeIndeks = r - 1;
+        Sinkroniziraj();
+    });
+    connect(btnDodajKombinaciju, &QPushButton::clicked, this,
+            [this] { Dogadjaj([this] { prozor->DodajKombinaciju(); }); });
+    connect(btnDupliciratiKombinaciju, &QPushButton::clicked, this,
+            [this] { Dogadjaj([this] { prozor->DupliciratiKombinaciju(); }); });
+    connect(btnUkloniKombinaciju, &QPushButton::clicked, this,
+            [this] { Dogadjaj([this] { prozor->UkloniKombinaciju(); }); });
+    connect(chkNosivost, &QCheckBox::toggled, this,
+            [this](bool v) { Dogadjaj([this, v] { prozor->chkNosivost = v; }); });
     connect(btnProracun, &QPushButton::clicked, this, [this] {
         Dogadjaj([this] { prozor->btnProracunClick(); });
         FokusNaGresku();
     });
     connect(btnIzvjestaj, &QPushButton::clicked, this, [this] {
         Dogadjaj([this] { prozor->btnIzvjestajClick(); });
+        FokusNaGresku();
+    });
+    connect(btnSpremiKao, &QPushButton::clicked, this, [this] {
+        Dogadjaj([this] { prozor->btnSpremiKaoClick(); });
         FokusNaGresku();
     });
 }
@@ -844,6 +1006,13 @@ void TForm1::Sinkroniziraj()
     sbStatusTekst->setToolTip(Q(p.sbStatus));
     sbStatusTekst->setMinimumWidth(1);
     PostaviNapomene();
+    SinkronizirajKombinacije();
+    {
+        const QSignalBlocker b(chkNosivost);
+        chkNosivost->setChecked(p.chkNosivost);
+    }
+    // The diagram follows every change of the result or the layout.
+    pbDijagram->update();
 }
 
 void TForm1::FokusNaGresku()

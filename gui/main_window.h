@@ -15,8 +15,11 @@
 #include "app/window.h"
 #include "gui/qt_toolkit.h"
 
+class QBoxLayout;
+class QCheckBox;
 class QComboBox;
 class QDialog;
+class QTableWidget;
 class QMenu;
 class QFrame;
 class QGroupBox;
@@ -25,6 +28,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+class QTabWidget;
 
 // The paint box of the sketch: every paint draws the whole sketch into an
 // image of the box's size, filled white, and copies the image in one piece.
@@ -87,7 +91,13 @@ public:
     QLabel *lblKontrolaNapomena, *lblPosmikNapomena;
     QLineEdit *edNaslov, *edAlfaCC, *edB, *edH, *edD1, *edMEd, *edNEd, *edVEd, *edAlfaS, *edPct;
     QComboBox *cbElement, *cbBeton, *cbCelik, *cbArmatura;
-    QPushButton *btnProracun, *btnIzvjestaj;
+    QPushButton *btnProracun, *btnIzvjestaj, *btnSpremiKao;
+    // Load combinations: the button in Djelovanja opens a window beside the
+    // main one with the table (the first row is the fields MEd, NEd, VEd).
+    QPushButton* btnKombinacije;
+    QDialog* dlgKombinacije;
+    QTableWidget* tblKombinacije;
+    QPushButton *btnDodajKombinaciju, *btnDupliciratiKombinaciju, *btnUkloniKombinaciju;
     // Containers of the resizable window: the scrolling input panel and the
     // row of buttons under it.
     TPodrucjeUlaza* saUlazi;
@@ -98,6 +108,12 @@ public:
     QPlainTextEdit* memRez;
     QStatusBar* sbStatus;
     QLabel* sbStatusTekst;  // the status bar's one text field
+    // The sketch area's pages: the sketch and the M–N diagram of the chosen bars.
+    QTabWidget* tabSkica;
+    QFrame* pnlDijagram;
+    TSkica* pbDijagram;
+    QLabel *lblMRd, *lblNosivost;
+    QCheckBox* chkNosivost;  // "Provjera nosivosti u izvještaju"
 
 protected:
     // Enter anywhere in the window presses the default button "Proračun",
@@ -123,6 +139,8 @@ private:
     void Dogadjaj(F&& Radnja);
     // Copies TProzor's controls into the widgets, their signals blocked.
     void Sinkroniziraj();
+    void SinkronizirajKombinacije();
+    void NapraviKombinacije();
     void CrtajSkicu(TCrtac& Crtac);
     // After a run stopped by a field: the cursor into that field, its text
     // selected.
@@ -132,6 +150,7 @@ private:
     QByteArray SvgSkice() const;
 
     QDialog* pomoc = nullptr;
+    QBoxLayout* desniStupac = nullptr;  // the sketch above the results
     std::unique_ptr<TQtAlati> alati;
     std::unique_ptr<TProzor> prozor;
     TCrtac* pratilac = nullptr;

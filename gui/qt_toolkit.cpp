@@ -8,6 +8,9 @@
 #include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 
 void TQtAlati::Poruka(const std::string& Tekst)
@@ -82,6 +85,20 @@ std::string TQtAlati::MapaPrograma()
 std::string TQtAlati::PrivremenaMapa()
 {
     return UMapu(QDir::tempPath());
+}
+
+std::string TQtAlati::MapaDokumenata()
+{
+    const QString m = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return m.isEmpty() ? std::string() : UMapu(m);
+}
+
+std::string TQtAlati::SpremiKao(const std::string& PocetnaMapa, const std::string& Ime)
+{
+    const QString pocetak = QDir(QString::fromStdString(PocetnaMapa)).filePath(QString::fromStdString(Ime));
+    const QString put = QFileDialog::getSaveFileName(vlasnik.data(), QStringLiteral("Spremi izvještaj kao"), pocetak,
+                                                     QStringLiteral("RTF dokument (*.rtf)"));
+    return put.isEmpty() ? std::string() : QDir::toNativeSeparators(put).toStdString();
 }
 
 TDatum TQtAlati::Danas()

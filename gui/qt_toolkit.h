@@ -1,6 +1,7 @@
 // The toolkit services of the window logic on Qt: message boxes, the wait
-// cursor, opening a document with the desktop's program, the program's and
-// the temporary folder, today's date and a repaint of the sketch.
+// cursor, opening a document with the desktop's program, the program's, the
+// documents and the temporary folder, the save dialog, today's date and a
+// repaint of the sketch.
 //
 // Tests derive from it and replace the modal message box and the opener.
 #pragma once
@@ -26,6 +27,10 @@ public:
     void OtvoriDokument(const std::string& Putanja) override;
     std::string MapaPrograma() override;
     std::string PrivremenaMapa() override;
+    // The user's documents folder (empty when the system names none).
+    std::string MapaDokumenata() override;
+    // Qt's save dialog for an RTF document; it asks before replacing a file.
+    std::string SpremiKao(const std::string& PocetnaMapa, const std::string& Ime) override;
     TDatum Danas() override;
     void OsvjeziSkicu() override;
 

@@ -5,12 +5,8 @@
 #include <string>
 #include <vector>
 
-// Element kind: the index of the element list of the window.
-using VrstaElementa = int;
-constexpr VrstaElementa VrstaGreda = 0;
-constexpr VrstaElementa VrstaPlocaSipke = 1;
-constexpr VrstaElementa VrstaPlocaMreze = 2;
-constexpr VrstaElementa VrstaPlocaMrezaSipke = 3;
+#include "design/element.h"
+
 
 struct TArmOpcija {
     int n = 0;

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "design/bending.h"
+#include "design/capacity.h"
 #include "design/shear.h"
 #include "drawing/sketch.h"
 #include "reinforcement/options.h"
 
 struct TIzvUlaz {
     std::string Naslov;
-    VrstaElementa Element = 0;
+    VrstaElementa Element = VrstaGreda;
     TRezultat Rezultat;
     TPosmik Posmik;
     bool ImaOdabranu = false;
@@ -31,4 +32,9 @@ struct TIzvUlaz {
     std::string KontrolaRazdjelne;
     std::string KontrolaPovrsine;
     std::string Napomene;
+    // Resistance of the chosen layout with the compression layout at NEd
+    // (Izracunata false without a chosen layout).
+    TNosivost Nosivost;
+    // The report gets its chapter on the resistance.
+    bool NosivostUIzvjestaju = false;
 };

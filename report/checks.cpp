@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "design/capacity.h"
 #include "design/markup.h"
 #include "design/materials.h"
 #include "design/number_format.h"
@@ -15,16 +16,6 @@ constexpr double Tol = 1e-6;
 
 // "a is at least b", with the tolerance in favour of the layout.
 bool Barem(double a, double b) { return a + Tol >= b; }
-
-// Resistance to centric compression of the section with its provided
-// reinforcement (kN for a beam, kN/m for a slab strip): concrete over the net
-// area, steel at its yield stress but not beyond the stress reached at the
-// concrete's peak strain epsC2 (per mille).
-double NosivostCentricniTlak(const TRezultat& R, double AsUk)
-{
-    const double sigS = std::min(R.fyd, EsKnCm2 / 1000 * R.epsC2);
-    return R.fcd * (R.b * R.h - AsUk) + AsUk * sigS;
-}
 
 }  // namespace
 
@@ -102,6 +93,12 @@ void KontroleArmature(TIzvUlaz& U)
     const bool tlakPrevelik = R.NEd < 0 && -R.NEd > NRd;
     if (tlakPrevelik)
         U.SavijanjeOk = false;
+    // The resistance of the bars provided, with the laws of the design.
+    ProracunNosivosti(U.Nosivost, R, As1Prov, As2Prov);
+    const TNosivost& Nos = U.Nosivost;
+    const bool nosivostPada = Nos.Izracunata && !Nos.Zadovoljava;
+    if (nosivostPada)
+        U.SavijanjeOk = false;
 
     // 5. Area line.
     // Each relation is printed as it holds, so a failing line never states a false inequality.
@@ -129,6 +126,22 @@ void KontroleArmature(TIzvUlaz& U)
         n += " Tla{ch}na sila |NEd| = " + Broj2(-R.NEd) + jed +
              " ve{cc}a je od nosivosti presjeka na centri{ch}ni tlak NRd = " + Broj2(NRd) + jed +
              " - pove{cc}ati presjek ili klasu betona.";
+    }
+    if (nosivostPada && !tlakPrevelik) {
+        const std::string jM = greda ? " kNm" : " kNm/m";
+        const std::string jN = greda ? " kN" : " kN/m";
+        if (!Nos.ImaMRd)
+            n += " Uzdu{zh}na sila NEd = " + Broj2(R.NEd) + jN +
+                 " izvan je podru{ch}ja nosivosti odabrane armature (NRd,min = " + Broj2(Nos.NRdMin) +
+                 jN + " do NRd,max = " + Broj2(Nos.NRdMax) + jN + ") - odabrati ve{cc}u armaturu.";
+        else if (R.MEd > Nos.MRd)
+            n += " Nosivost odabrane armature nije dovoljna: MRd(NEd) = " + Broj2(Nos.MRd) + jM + " < MEd = " +
+                 Broj2(R.MEd) + jM + " - odabrati ve{cc}u armaturu.";
+        else
+            n += " Odabrana armatura ne zadovoljava nosivost: MRd-(NEd) = " + Broj2(Nos.MRdNeg) + jM +
+                 " > MEd = " + Broj2(R.MEd) + jM +
+                 " - odabrane {sh}ipke pomi{ch}u te{zh}i{sh}te nosivosti presjeka (As2 znatno ve{cc}a od As1);"
+                 " uravnote{zh}iti As1 i As2.";
     }
     U.Napomene = Obrezi(n);
 }

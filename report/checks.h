@@ -8,5 +8,7 @@
 // with bars), the check lines and the collected notes into U. Reads Element,
 // Rezultat, Posmik, ImaOdabranu, Odabrana, ImaTlacnu and Tlacna. Razdjelna is
 // written only when a distribution-bar layout is found; every other output
-// field is rewritten on each call.
+// field, the resistance Nosivost included, is rewritten on each call. A
+// chosen layout whose resistance does not carry (NEd, MEd) fails the bending
+// verdict with a note that says why.
 void KontroleArmature(TIzvUlaz& U);

@@ -153,6 +153,8 @@ void SastaviIzvjestaj(TDokument& R, const TIzvUlaz& U, int Dan, int Mjesec, int 
     OdabranaArmatura(R, K);
     PoprecnaSila(R, K);
     Napomene(R, K);
+    if (U.NosivostUIzvjestaju && U.Nosivost.Izracunata)
+        NosivostArmature(R, K);
     R.Kraj();
 }
 

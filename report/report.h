@@ -9,7 +9,8 @@ class TDokument;
 
 // The whole RTF document (plain ASCII bytes) for the result in U. The date of
 // the page header is passed in by the caller (today's local date), so that
-// the document depends on U and the date alone. Reads U only.
+// the document depends on U and the date alone. Reads U only. Chapter 9,
+// the resistance of the chosen bars, only when U.NosivostUIzvjestaju.
 std::string NapisiIzvjestaj(const TIzvUlaz& U, int Dan, int Mjesec, int Godina);
 
 // Writes the report for the result in U into any report document, from the

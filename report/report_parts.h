@@ -43,5 +43,6 @@ void PotrebnaArmatura(TDokument& R, const TKontekst& K); // 5.
 void OdabranaArmatura(TDokument& R, const TKontekst& K); // 6.
 void PoprecnaSila(TDokument& R, const TKontekst& K);     // 7.
 void Napomene(TDokument& R, const TKontekst& K);         // 8.
+void NosivostArmature(TDokument& R, const TKontekst& K); // 9., when asked for
 
 }  // namespace izvjestaj

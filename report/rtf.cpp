@@ -64,18 +64,10 @@ std::string RtfPretvorba(std::string_view S, bool Oznake)
     size_t i = 0;
     while (i < S.size()) {
         const char c = S[i];
-        if (c == '{') {
-            bool nadjen = false;
-            for (const auto& t : RtfTokeni) {
-                if (S.substr(i, t.token.size()) == t.token) {
-                    DodajUnicode(r, static_cast<char16_t>(t.znak));
-                    i += t.token.size();
-                    nadjen = true;
-                    break;
-                }
-            }
-            if (nadjen)
-                continue;
+        if (const TMarkupToken* t = TokenNa(S, i)) {
+            DodajUnicode(r, static_cast<char16_t>(t->znak));
+            i += t->token.size();
+            continue;
         }
         if (Oznake && c == '_') {
             r += sub ? "}" : "{\\sub ";

@@ -15,11 +15,7 @@
 #include "design/markup.h"
 #include "report/document.h"
 
-// Markup tokens tried by the RTF conversion, in table order; the first match
-// wins. The same table as the other renderers use.
-inline const std::array<TMarkupToken, 37>& RtfTokeni = MarkupTokeni;
-
-// Markup to RTF. Oznake switches the "_", "^" and "*" toggles on; without it
+// Markup to RTF: every token of MarkupTokeni as its character. Oznake switches the "_", "^" and "*" toggles on; without it
 // they are written as characters.
 std::string RtfPretvorba(std::string_view S, bool Oznake);
 // RtfPretvorba(S, true): labels, formulas and fixed texts.

@@ -12,7 +12,7 @@ profil=${1:-run}
 # SVG writes the sketch as SVG; Qt's translations give its own texts (context
 # menus, standard buttons, file dialogs) in Croatian.
 paketi=(build-essential cmake g++ pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n nlohmann-json3-dev
-        libcli11-dev fonts-liberation libcairo2-dev libpango1.0-dev)
+        fonts-liberation libcairo2-dev libpango1.0-dev)
 if [ "$profil" = test ]; then
   # LibreOffice reads our reports and metafiles back in the tests; clang's
   # runtime brings libFuzzer; GNU time measures the peak memory of the
@@ -24,15 +24,15 @@ fi
 if [ "$profil" = windows ]; then
   # mingw-w64's g++ with POSIX threads (std::thread, std::mutex of C++20),
   # wine64 runs the Windows programs, googletest is the GoogleTest source,
-  # built for the cross-compiler; JSON and CLI11 are header-only; python3
+  # built for the cross-compiler; JSON is header-only; python3
   # compares the JSON outputs of the two builds number by number.
   paketi=(cmake make googletest g++-mingw-w64-x86-64-posix wine64
-          nlohmann-json3-dev libcli11-dev python3)
+          nlohmann-json3-dev python3)
 fi
 if [ "$profil" = paket ]; then
-  # What running the program needs, plus dpkg-shlibdeps (found by cpack for
-  # the Debian package's dependencies) and zip for the Windows zip.
-  paketi+=(dpkg-dev file zip)
+  # What running the program needs, plus dpkg-shlibdeps and file, with which
+  # cpack finds the Debian package's dependencies (cpack zips by itself).
+  paketi+=(dpkg-dev file)
 fi
 
 nedostaju=()

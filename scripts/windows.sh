@@ -37,10 +37,10 @@ mkdir -p "$b"
 # so that their include folder is not the host's /usr/include.
 prefix=$b/prefix
 mkdir -p "$prefix/include" "$prefix/share/cmake"
-for h in nlohmann CLI; do
+for h in nlohmann; do
   ln -sfn "/usr/include/$h" "$prefix/include/$h"
 done
-for c in nlohmann_json CLI11; do
+for c in nlohmann_json; do
   rm -rf "$prefix/share/cmake/$c"
   cp -r "/usr/share/cmake/$c" "$prefix/share/cmake/$c"
 done
@@ -53,13 +53,14 @@ if [ "$testovi" = 1 ] && [ ! -f "$prefix/lib/cmake/GTest/GTestConfig.cmake" ]; t
   cmake --install "$b/googletest" >/dev/null
 fi
 
-# --- the Windows build
+# --- the Windows build: no window, and no PDF writer (cairo and Pango are
+# not cross-built); asking the Windows program for a PDF is an error.
 kv_testovi=OFF
 [ "$testovi" = 1 ] && kv_testovi=ON
 cmake -S . -B "$b/kvadrelon" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DKV_MINGW_PREFIX="$prefix" -DKV_GUI=OFF -DKV_PDF=OFF -DKV_TESTS=$kv_testovi >/dev/null
 ciljevi=(kvadrelon-cli)
-[ "$testovi" = 1 ] && ciljevi+=(test_design test_reinforcement test_drawing test_report test_app test_cli)
+[ "$testovi" = 1 ] && ciljevi+=(test_design test_reinforcement test_drawing test_report test_app test_cli_sustav)
 cmake --build "$b/kvadrelon" -j"$jobs" --target "${ciljevi[@]}"
 exe=$b/kvadrelon/cli/kvadrelon-cli.exe
 

@@ -73,10 +73,12 @@ TEST_F(Spremanje, WriteFailingHalfWayKeepsThePreviousReport)
     malo.rlim_cur = 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &malo), 0);
     const bool spremljeno = SpremiTekst(put.string(), std::string(1 << 20, 'x'));
+    const TRezultatPisanja r = ZapisiDatoteku(put.string(), std::string(1 << 20, 'x'));
     setrlimit(RLIMIT_FSIZE, &staro);
     std::signal(SIGXFSZ, signal);
 
     EXPECT_FALSE(spremljeno);
+    EXPECT_EQ(RazlogNeuspjeha(r), "nema mjesta na disku");
     EXPECT_EQ(Procitaj(put), "dobar izvjestaj");
     EXPECT_EQ(BrojDatoteka(d), 1) << "a partial file was left behind";
 }

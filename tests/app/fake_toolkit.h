@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/toolkit.h"
@@ -14,6 +15,11 @@ public:
     // No folder by default: a test that saves gives folders of its own.
     std::string Program = "/nonexistent/kvadrelon-test/";
     std::string Privremena = "/nonexistent/kvadrelon-test/";
+    std::string Dokumenti;  // none unless a test sets it
+    // The save dialog: the folder and name it was opened with, and the path
+    // it answers (empty: cancelled).
+    std::vector<std::pair<std::string, std::string>> Dijalozi;
+    std::string OdgovorDijaloga;
     TDatum Datum{5, 3, 2026};
     int Cekanja = 0;
     int NajviseCekanja = 0;
@@ -37,6 +43,12 @@ public:
     void OtvoriDokument(const std::string& Putanja) override { Otvoreni.push_back(Putanja); }
     std::string MapaPrograma() override { return Program; }
     std::string PrivremenaMapa() override { return Privremena; }
+    std::string MapaDokumenata() override { return Dokumenti; }
+    std::string SpremiKao(const std::string& Mapa, const std::string& Ime) override
+    {
+        Dijalozi.emplace_back(Mapa, Ime);
+        return OdgovorDijaloga;
+    }
     TDatum Danas() override { return Datum; }
     void OsvjeziSkicu() override { ++Osvjezavanja; }
 };

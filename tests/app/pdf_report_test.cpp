@@ -10,9 +10,10 @@
 #include "design/number_format.h"
 #include "support/recording_surface.h"
 #include "fake_toolkit.h"
-#include "report/pdf_alati.h"
 
 #if KV_PDF
+// poppler and iconv read the PDF back; the cross-build has no PDF writer.
+#include "report/pdf_alati.h"
 
 namespace {
 

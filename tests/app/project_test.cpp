@@ -300,7 +300,7 @@ TEST_F(Projekt, SaveFailingHalfWayKeepsThePreviousFile)
 
     EXPECT_FALSE(spremljeno);
     EXPECT_NE(poruka.find("zgrada.kvadrelon"), std::string::npos) << poruka;
-    EXPECT_NE(poruka.find("prevelika"), std::string::npos) << poruka;
+    EXPECT_NE(poruka.find("nema mjesta"), std::string::npos) << poruka;
     EXPECT_EQ(Procitaj(put), staro);
     int datoteka = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(d))
@@ -319,7 +319,7 @@ TEST_F(Projekt, SavingKeepsThePermissionsAndRefusesAFolderWithoutWriting)
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     EXPECT_FALSE(SpremiProjekt(d.string(), TProjekt{}, poruka));
-    EXPECT_NE(poruka.find("to je mapa"), std::string::npos) << poruka;
+    EXPECT_NE(poruka.find("nego mapa"), std::string::npos) << poruka;
 
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into a write-protected folder";

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/window.h"
+#include "design/capacity.h"
 #include "design/number_format.h"
 #include "fake_toolkit.h"
 
@@ -126,6 +127,95 @@ TEST_F(SamoprovjeraProzora, RecommendedLayoutsProvideTheGoverningArea)
     EXPECT_GT(preporuceno, 1200);
     EXPECT_GT(tlacnih, 100);
     EXPECT_GT(prolazi, 500);
+}
+
+// The resistance of the recommended layouts: a layout that passes every area
+// check also carries (NEd, MEd), except for two kinds of position, both
+// failed with a note that says why:
+// - near centric compression with As2 much larger than As1, MRd-(NEd) lies
+//   above MEd: the bars lift the resistance's centroid above mid-depth;
+// - doubly reinforced: the design does not deduct the concrete displaced by
+//   the compression bars, so MRd+(NEd) may fall short of MEd by at most that
+//   concrete's moment about the tension steel, As2·fcd·(d - d2).
+// Any other position is named.
+TEST_F(SamoprovjeraProzora, RecommendedLayoutsCarryTheActions)
+{
+    std::mt19937 g(1315);
+    int provjereno = 0, nosi = 0, tezisteTlak = 0, istisnutiBeton = 0;
+    constexpr double fck[] = {12, 16, 20, 25, 30, 35, 40, 45, 50, 55, 60, 70, 80, 90};
+    for (int vrsta = 0; vrsta < 4; ++vrsta) {
+        for (int beton = 0; beton < 14; ++beton) {
+            for (int i = 0; i < 60; ++i) {
+                TLazniAlati alati;
+                TProzor p(alati);
+                p.cbElement.Indeks = vrsta;
+                p.ElementPromjena();
+                p.cbBeton.Indeks = beton;
+                const double h = std::round(vrsta == 0 ? Slucajno(g, 25, 100) : Slucajno(g, 10, 40));
+                const double d1 = Slucajno(g, 2.5, 0.2 * h);
+                const double b = vrsta == 0 ? std::round(Slucajno(g, 20, 60)) : 100;
+                const double d = h - d1;
+                const double fcd = fck[beton] / 1.5 / 10;
+                // Bending with tension, without N, with compression, and near
+                // centric compression with a small moment.
+                const int vrstaN = static_cast<int>(g() % 4);
+                const double M = Slucajno(g, 0, vrstaN == 3 ? 0.05 : 0.4) * b * d * d * fcd / 100;
+                double N = 0;
+                if (vrstaN == 1)
+                    N = Slucajno(g, 0, 0.3) * b * d * fcd;
+                else if (vrstaN == 2)
+                    N = -Slucajno(g, 0, 1.1) * b * d * fcd;
+                else if (vrstaN == 3)
+                    N = -Slucajno(g, 0.7, 1.2) * b * h * fcd;
+                p.edB.Tekst = Tekst(b, false);
+                p.edH.Tekst = Tekst(h, false);
+                p.edD1.Tekst = Tekst(d1, false);
+                p.edMEd.Tekst = Tekst(M, false);
+                p.edNEd.Tekst = Tekst(N, false);
+                p.UlazPromjena();
+                p.btnProracunClick();
+                std::ostringstream opis;
+                opis << "vrsta " << vrsta << " " << p.PotpisUlaza();
+                SCOPED_TRACE(opis.str());
+                ASSERT_TRUE(p.FValjano);
+                const TIzvUlaz& U = p.FIzvUlaz;
+                const TRezultat& R = p.FIshod.Rezultat;
+                if (!U.ImaOdabranu)
+                    continue;
+                const double As1 = U.Odabrana.As, As2 = U.ImaTlacnu ? U.Tlacna.As : 0;
+                const bool povrsine = As1 + 1e-6 >= R.As1Mer && As2 + 1e-6 >= R.As2 && As1 + As2 <= R.AsMax + 1e-6 &&
+                                      R.Ispravno && U.RazmakOk && U.RazdjelnaOk &&
+                                      -R.NEd <= NosivostCentricniTlak(R, As1 + As2);
+                if (!povrsine)
+                    continue;
+                ++provjereno;
+                const TNosivost& Nos = U.Nosivost;
+                ASSERT_TRUE(Nos.Izracunata);
+                EXPECT_EQ(U.SavijanjeOk, Nos.Zadovoljava);
+                if (Nos.Zadovoljava) {
+                    ++nosi;
+                    continue;
+                }
+                ASSERT_TRUE(Nos.ImaMRd) << "NEd outside the N range of a layout that passes the areas";
+                if (Nos.MRdNeg > R.MEd) {
+                    EXPECT_GE(As2, 2 * As1) << "MRd-(NEd) > MEd";
+                    EXPECT_LE(R.NEd, 0.5 * Nos.NRdMin) << "MRd-(NEd) > MEd";
+                    EXPECT_NE(U.Napomene.find("pomi{ch}u te{zh}i{sh}te nosivosti"), std::string::npos);
+                    ++tezisteTlak;
+                } else {
+                    EXPECT_TRUE(R.Dvostruko) << "MRd(NEd) = " << Nos.MRd << " < MEd";
+                    EXPECT_LE(R.MEd - Nos.MRd, As2 * R.fcd * (R.d - R.d2) / 100) << "MRd(NEd) = " << Nos.MRd;
+                    EXPECT_NE(U.Napomene.find("Nosivost odabrane armature nije dovoljna"), std::string::npos);
+                    ++istisnutiBeton;
+                }
+            }
+        }
+    }
+    EXPECT_GT(provjereno, 2000);
+    EXPECT_GT(nosi, 0.9 * provjereno);
+    // Both kinds are there to be seen in these positions.
+    EXPECT_GT(tezisteTlak, 0);
+    EXPECT_GT(istisnutiBeton, 0);
 }
 
 }  // namespace

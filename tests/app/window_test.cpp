@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 
 #include "app/export.h"
 #include "app/window.h"
 #include "design/number_format.h"
+#include "support/recording_surface.h"
 #include "drawing/sketch.h"
 #include "fake_toolkit.h"
 #include "support/pomoc.h"
@@ -325,6 +330,72 @@ TEST_F(Prozor, PreviewNeedsAValidSection)
     EXPECT_EQ(s.b, 100);
 }
 
+// The resistance of the chosen bars: the results line, its verdict in the
+// colours of the others, the diagram page, and a failing resistance in the
+// status line.
+TEST_F(Prozor, ResistanceLineVerdictAndDiagram)
+{
+    EXPECT_FALSE(p.chkNosivost);
+    EXPECT_EQ(p.lblMRd.Tekst, "");
+    TSnimacCrtac prije;
+    p.CrtajDijagramNa(prije);
+    EXPECT_EQ(prije.Tekstovi(), std::vector<std::string>{"pokrenite proracun"});
+
+    PostaviDecimalniZnak(',');
+    ASSERT_TRUE(p.Proracunaj());
+    const TNosivost& N = p.FIzvUlaz.Nosivost;
+    ASSERT_TRUE(N.Izracunata && N.ImaEta);
+    EXPECT_EQ(p.lblMRd.Tekst, "MRd(NEd) = " + Broj2(N.MRd) + " kNm   η = " + Broj2(N.Eta));
+    EXPECT_EQ(p.lblMRd.Tekst.find('.'), std::string::npos);
+    EXPECT_EQ(p.lblNosivost.Tekst, "Nosivost: ZADOVOLJAVA");
+    EXPECT_EQ(p.lblNosivost.Boja, BojaZelena);
+    TSnimacCrtac d;
+    p.CrtajDijagramNa(d);
+    ASSERT_EQ(d.Samo(TVrstaPoziva::Poligon).size(), 1u);
+    EXPECT_NE(d.NadjiTekst("M [kNm]"), nullptr);
+
+    // Another layout is redrawn with its own resistance; the smallest fails.
+    const double MRd = N.MRd;
+    p.cbArmatura.Indeks = 0;
+    p.ArmaturaPromjena();
+    EXPECT_NE(p.FIzvUlaz.Nosivost.MRd, MRd);
+
+    // Editing greys the verdict.
+    Postavi(p.edMEd, "151");
+    EXPECT_EQ(p.lblNosivost.Boja, BojaSiva);
+
+    // A slab: per metre.
+    Element(1);
+    Postavi(p.edH, "20");
+    Postavi(p.edD1, "3");
+    Postavi(p.edMEd, "40");
+    ASSERT_TRUE(p.Proracunaj());
+    EXPECT_EQ(p.lblMRd.Tekst.rfind("MRd(NEd) = ", 0), 0u);
+    EXPECT_NE(p.lblMRd.Tekst.find(" kNm/m   η = "), std::string::npos) << p.lblMRd.Tekst;
+
+    // Near centric compression with a compression layout much larger than the
+    // tension one: the resistance fails, and the status line says why.
+    Element(0);
+    Postavi(p.edH, "50");
+    Postavi(p.edD1, "5");
+    Postavi(p.edMEd, "0");
+    Postavi(p.edNEd, "-4000");
+    Beton("C30/37");
+    ASSERT_TRUE(p.Proracunaj());
+    EXPECT_EQ(p.lblNosivost.Tekst, "Nosivost: NE ZADOVOLJAVA");
+    EXPECT_EQ(p.lblNosivost.Boja, BojaCrvena);
+    EXPECT_EQ(p.lblKontrola.Tekst, "Savijanje:  NE ZADOVOLJAVA");
+    EXPECT_NE(p.sbStatus.find("Odabrana armatura ne zadovoljava nosivost: MRd-(NEd) = "), std::string::npos)
+        << p.sbStatus;
+
+    // A compression beyond the centric resistance: no MRd at this NEd.
+    Postavi(p.edNEd, "-6000");
+    ASSERT_TRUE(p.Proracunaj());
+    ASSERT_FALSE(p.FIzvUlaz.Nosivost.ImaMRd);
+    EXPECT_EQ(p.lblMRd.Tekst, "MRd(NEd) = —");
+    EXPECT_EQ(p.lblNosivost.Tekst, "Nosivost: NE ZADOVOLJAVA");
+}
+
 class Izvoz : public Prozor {
 protected:
     fs::path mapa;
@@ -342,6 +413,7 @@ protected:
         fs::remove_all(mapa);
         Prozor::TearDown();
     }
+    static void Napisi(const fs::path& put, const std::string& t) { std::ofstream(put, std::ios::binary) << t; }
     static std::string Procitaj(const fs::path& put)
     {
         std::ifstream f(put, std::ios::binary);
@@ -370,6 +442,20 @@ TEST_F(Izvoz, RunsTheCalculationFirstAndOpensTheFile)
     EXPECT_FALSE(fs::exists(mapa / "program" / "Greda 101 - presjek u polju_1.rtf"));
 }
 
+// Chapter 9 only when the box is ticked; unticked, the report is what it was.
+TEST_F(Izvoz, ResistanceChapterOnlyWhenAsked)
+{
+    ASSERT_TRUE(p.Proracunaj());
+    const std::string bez = p.PripremiIzvjestaj();
+    EXPECT_EQ(bez.find("NOSIVOST ODABRANE ARMATURE"), std::string::npos);
+    p.chkNosivost = true;
+    const std::string sa = p.PripremiIzvjestaj();
+    EXPECT_NE(sa.find("NOSIVOST ODABRANE ARMATURE"), std::string::npos);
+    EXPECT_EQ(sa.rfind(bez.substr(0, bez.size() - 1), 0), 0u);
+    p.chkNosivost = false;
+    EXPECT_EQ(p.PripremiIzvjestaj(), bez);
+}
+
 TEST_F(Izvoz, FallsBackToNumberedNamesThenTheTemporaryFolder)
 {
     Postavi(p.edNaslov, "  Ploča P1/2  ");
@@ -384,12 +470,79 @@ TEST_F(Izvoz, FallsBackToNumberedNamesThenTheTemporaryFolder)
     p.btnIzvjestajClick();
     EXPECT_EQ(alati.Otvoreni.back(), Utf8(mapa / "tmp" / fs::u8path("Ploča P1_2.rtf")));
 
+    // In the temporary folder the ten names are tried as well.
     fs::remove(mapa / "tmp" / fs::u8path("Ploča P1_2.rtf"));
     fs::create_directory(mapa / "tmp" / fs::u8path("Ploča P1_2.rtf"));
+    p.btnIzvjestajClick();
+    EXPECT_EQ(alati.Otvoreni.back(), Utf8(mapa / "tmp" / fs::u8path("Ploča P1_2_1.rtf")));
+    for (int i = 1; i <= 9; ++i) {
+        fs::remove(mapa / "tmp" / fs::u8path("Ploča P1_2_" + std::to_string(i) + ".rtf"));
+        fs::create_directory(mapa / "tmp" / fs::u8path("Ploča P1_2_" + std::to_string(i) + ".rtf"));
+    }
     alati.Poruke.clear();
     p.btnIzvjestajClick();
     EXPECT_EQ(alati.Poruke, std::vector<std::string>{"Ne mogu spremiti izvještaj."});
-    EXPECT_EQ(alati.Otvoreni.size(), 2u);
+    EXPECT_EQ(alati.Otvoreni.size(), 3u);
+    EXPECT_EQ(alati.Cekanja, 0);
+}
+
+#if !defined(_WIN32)  // FIFOs and symbolic links as POSIX has them
+// An installed program's folder is not writable: the report goes to a
+// "Kvadrelon" folder in the documents (made when missing), and only when
+// that fails to the temporary folder, privately and never over a link.
+TEST_F(Izvoz, DocumentsFolderBeforeThePrivateTemporaryFolder)
+{
+    alati.Program = (mapa / "nema" / "").string();
+    alati.Dokumenti = (mapa / "dokumenti" / "").string();
+    fs::create_directory(mapa / "dokumenti");
+    p.btnIzvjestajClick();
+    const fs::path u_dokumentima = mapa / "dokumenti" / "Kvadrelon" / "Greda 101 - presjek u polju.rtf";
+    ASSERT_EQ(alati.Otvoreni, std::vector<std::string>{u_dokumentima.string()});
+    EXPECT_EQ(p.sbStatus, "Izvještaj: " + u_dokumentima.string());
+    EXPECT_TRUE(fs::is_regular_file(u_dokumentima));
+    alati.Dokumenti = (mapa / "nema-dokumenata" / "").string();
+    Napisi(mapa / "tajna.txt", "tuđe");
+    fs::create_symlink(mapa / "tajna.txt", mapa / "tmp" / "Greda 101 - presjek u polju.rtf");
+    // A FIFO under the next name once made the export wait for good.
+    ASSERT_EQ(::mkfifo((mapa / "tmp" / "Greda 101 - presjek u polju_1.rtf").c_str(), 0644), 0);
+    p.btnIzvjestajClick();
+    EXPECT_TRUE(fs::is_fifo(mapa / "tmp" / "Greda 101 - presjek u polju_1.rtf"));
+    const fs::path privremeni = mapa / "tmp" / "Greda 101 - presjek u polju_2.rtf";
+    EXPECT_EQ(alati.Otvoreni.back(), privremeni.string());
+    EXPECT_EQ(fs::status(privremeni).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Procitaj(mapa / "tajna.txt"), "tuđe");
+    EXPECT_FALSE(fs::exists(mapa / "nema-dokumenata"));
+}
+#endif
+
+// "Spremi izvještaj kao…": the dialog starts in the documents' Kvadrelon
+// folder, then in the folder last used, and proposes the report's name.
+TEST_F(Izvoz, SaveAsWritesWhereTheDialogSays)
+{
+    alati.Dokumenti = (mapa / "dokumenti" / "").string();
+    fs::create_directory(mapa / "dokumenti");
+    Postavi(p.edNaslov, "Ploča P1/2");
+    p.btnSpremiKaoClick();  // cancelled
+    ASSERT_EQ(alati.Dijalozi.size(), 1u);
+    EXPECT_EQ(alati.Dijalozi[0].first, (mapa / "dokumenti" / "Kvadrelon" / "").string());
+    EXPECT_EQ(alati.Dijalozi[0].second, "Ploča P1_2.rtf");
+    EXPECT_TRUE(alati.Otvoreni.empty());
+    EXPECT_TRUE(alati.Poruke.empty());
+
+    fs::create_directory(mapa / "izbor");
+    const fs::path cilj = mapa / "izbor" / "moj.rtf";
+    alati.OdgovorDijaloga = cilj.string();
+    p.btnSpremiKaoClick();
+    EXPECT_EQ(alati.Otvoreni, std::vector<std::string>{cilj.string()});
+    EXPECT_EQ(p.sbStatus, "Izvještaj: " + cilj.string());
+    EXPECT_EQ(Procitaj(cilj), p.PripremiIzvjestaj());
+
+    alati.OdgovorDijaloga = (mapa / "izbor").string();  // a folder: refused with the reason
+    p.btnSpremiKaoClick();
+    EXPECT_EQ(alati.Dijalozi.back().first, (mapa / "izbor" / "").string());
+    EXPECT_EQ(alati.Poruke, std::vector<std::string>{"Ne mogu spremiti izvještaj.\r\n" + (mapa / "izbor").string() +
+                                                     ": to nije obična datoteka, nego mapa."});
+    EXPECT_EQ(alati.Otvoreni.size(), 1u);
     EXPECT_EQ(alati.Cekanja, 0);
 }
 

@@ -121,11 +121,11 @@ TEST(CliKombinacije, CsvRowsOfOneTitleAreOnePosition)
     for (std::string l; std::getline(in, l);)
         retci.push_back(l);
     ASSERT_EQ(retci.size(), 4u) << r.izlaz;
-    EXPECT_EQ(retci[0], "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;mjerodavna");
+    EXPECT_EQ(retci[0], "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;MRd;iskoristenost;mjerodavna;izvjestaj");
     EXPECT_EQ(retci[1].rfind("2;G1;Greda;8,36 cm2;", 0), 0u) << retci[1];
     EXPECT_NE(retci[1].find(";savijanje K1, posmik Vlak"), std::string::npos) << retci[1];
     EXPECT_EQ(retci[2].rfind("4;G2;", 0), 0u) << retci[2];
-    EXPECT_EQ(retci[2].back(), ';');
+    EXPECT_TRUE(retci[2].ends_with(";;G2.rtf")) << retci[2];  // no governing combination of one
     EXPECT_EQ(retci[3].rfind("8;G1;", 0), 0u) << retci[3];
     EXPECT_TRUE(fs::exists(d / "G1.rtf"));
     EXPECT_TRUE(fs::exists(d / "G1_1.rtf"));

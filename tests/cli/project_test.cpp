@@ -74,7 +74,7 @@ TEST_F(CliProjekt, BatchSavedAsProjectRunsToTheSameRowsAndReports)
     const Ishod batch = Pokreni(a);
     ASSERT_EQ(batch.kod, 0) << batch.greske;
 
-    a = opcije;
+    a = {"--decimalni-znak", ","};
     a.insert(a.end(), {"--csv", csv.string(), "--spremi", projekt.string()});
     const Ishod spremanje = Pokreni(a);
     ASSERT_EQ(spremanje.kod, 0) << spremanje.greske;
@@ -94,7 +94,7 @@ TEST_F(CliProjekt, BatchSavedAsProjectRunsToTheSameRowsAndReports)
     ASSERT_EQ(run.kod, 0) << run.greske;
     EXPECT_EQ(Retci(run.izlaz), Retci(batch.izlaz));
     EXPECT_EQ(run.izlaz.substr(0, run.izlaz.find('\n')),
-              "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;mjerodavna");
+              "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;MRd;iskoristenost;mjerodavna;izvjestaj");
     int izvjestaja = 0;
     for (const auto& e : fs::directory_iterator(skupni)) {
         ++izvjestaja;
@@ -103,13 +103,13 @@ TEST_F(CliProjekt, BatchSavedAsProjectRunsToTheSameRowsAndReports)
     EXPECT_EQ(izvjestaja, 3);
 
     // The JSON array holds the options' own JSON of each position.
-    a = opcije;
+    a = {"--decimalni-znak", ","};
     a.insert(a.end(), {"--projekt", projekt.string(), "--json"});
     const Ishod json = Pokreni(a);
     ASSERT_EQ(json.kod, 0) << json.greske;
     const auto niz = nlohmann::json::parse(json.izlaz);
     ASSERT_EQ(niz.size(), 3u);
-    a = opcije;
+    a = {"--decimalni-znak", ","};
     a.insert(a.end(), {"--naslov", "P1/2", "--element", "1", "--h", "20", "--med", "30", "--ved", "40", "--alfa-cc",
                        "0,85", "--armatura", "1", "--json"});
     const Ishod jedan = Pokreni(a);

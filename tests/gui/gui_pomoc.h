@@ -20,8 +20,8 @@
 
 #include "gui/main_window.h"
 
-// Qt's toolkit with the message box, the opener, the program's folder and
-// the date replaced; the wait cursor and the repaint are Qt's own.
+// Qt's toolkit with the message box, the opener, the program's and the
+// documents folder, the save dialog and the date replaced; the wait cursor and the repaint are Qt's own.
 class TTestAlati final : public TQtAlati {
 public:
     std::vector<std::string> Poruke;
@@ -30,6 +30,9 @@ public:
     std::vector<int> KursorPriPoruci;
     std::vector<int> KursorPriOtvaranju;
     std::string Program;
+    std::string Dokumenti;  // never the real documents folder
+    std::vector<std::string> Dijalozi;  // names proposed by the save dialog
+    std::string OdgovorDijaloga;
     bool PraviOkvir = false;  // show the real message box
 
     static int Kursor()
@@ -60,6 +63,12 @@ public:
         KursorPriOtvaranju.push_back(Kursor());
     }
     std::string MapaPrograma() override { return Program.empty() ? TQtAlati::MapaPrograma() : Program; }
+    std::string MapaDokumenata() override { return Dokumenti; }
+    std::string SpremiKao(const std::string&, const std::string& Ime) override
+    {
+        Dijalozi.push_back(Ime);
+        return OdgovorDijaloga;
+    }
     TDatum Danas() override { return TDatum{5, 3, 2026}; }
 };
 

@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QCheckBox>
 #include <QTimer>
 #include <QMessageBox>
 #include <QAction>
@@ -143,9 +145,10 @@ TEST_F(Prozor, ControlsSitWhereTheDesignPutsThem)
         {"edVEd", "gbDjelovanja", {60, 81, 70, 22}},    {"gbPoprecna", "Form1", {8, 410, 330, 84}},
         {"edAlfaS", "gbPoprecna", {150, 21, 56, 22}},   {"edPct", "gbPoprecna", {150, 51, 56, 22}},
         {"btnProracun", "Form1", {8, 504, 160, 50}},    {"btnIzvjestaj", "Form1", {178, 504, 160, 50}},
-        {"pnlSkica", "Form1", {348, 6, 654, 290}},      {"pbSkica", "pnlSkica", {1, 1, 652, 288}},
+        {"btnSpremiKao", "Form1", {178, 556, 160, 22}},
+        {"tabSkica", "Form1", {348, 6, 654, 290}},
         {"gbRezultati", "Form1", {348, 302, 654, 272}}, {"cbArmatura", "gbRezultati", {130, 23, 340, 22}},
-        {"memRez", "gbRezultati", {12, 120, 630, 142}}, {"sbStatus", "Form1", {0, 580, 1010, 20}},
+        {"memRez", "gbRezultati", {12, 138, 630, 124}}, {"sbStatus", "Form1", {0, 580, 1010, 20}},
     };
     // Inside the window's layouts: the place in the window, or in the group.
     for (const auto& k : kontrole) {
@@ -156,6 +159,20 @@ TEST_F(Prozor, ControlsSitWhereTheDesignPutsThem)
         ASSERT_TRUE(roditelj->isAncestorOf(w)) << k.Ime;
         EXPECT_EQ(QRect(w->mapTo(roditelj, QPoint(0, 0)), w->size()), k.Mjesto) << k.Ime;
     }
+    // The sketch area's two pages: each paint box fills its panel inside the bevel.
+    auto* tab = Nadji<QTabWidget>(*form, "tabSkica");
+    ASSERT_EQ(tab->count(), 2);
+    EXPECT_EQ(tab->tabText(0), QStringLiteral("Skica"));
+    EXPECT_EQ(tab->tabText(1), QString::fromUtf8("Dijagram M\u2013N"));
+    for (auto [panel, box] : {std::pair{"pnlSkica", "pbSkica"}, std::pair{"pnlDijagram", "pbDijagram"}}) {
+        auto* p = Nadji<QWidget>(*form, panel);
+        tab->setCurrentWidget(p);
+        QApplication::processEvents();
+        auto* b = Nadji<QWidget>(*form, box);
+        EXPECT_EQ(b->parentWidget(), p) << box;
+        EXPECT_EQ(b->geometry(), p->rect().adjusted(1, 1, -1, -1)) << box;
+    }
+    tab->setCurrentIndex(0);
     // Labels start where the design puts them and are as large as their text.
     struct {
         const char* Ime;
@@ -270,6 +287,34 @@ TEST_F(Prozor, ControlsHaveTheirKindsFontsAndStates)
     EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
+// The resistance of the chosen bars: its line and verdict in the results, the
+// diagram on the second page of the sketch area, and the report option.
+TEST_F(Prozor, ResistanceLabelsDiagramPageAndReportOption)
+{
+    auto* chk = Nadji<QCheckBox>(*form, "chkNosivost");
+    EXPECT_EQ(chk->text(), QStringLiteral("Provjera nosivosti u izvje\u0161taju"));
+    EXPECT_FALSE(chk->isChecked());
+    QTest::mouseClick(Nadji<QPushButton>(*form, "btnProracun"), Qt::LeftButton);
+    const TProzor& p = form->Prozor();
+    EXPECT_EQ(Nadji<QLabel>(*form, "lblNosivost")->text().toStdString(), "Nosivost: ZADOVOLJAVA");
+    EXPECT_EQ(Nadji<QLabel>(*form, "lblNosivost")->palette().color(QPalette::WindowText), Zelena);
+    EXPECT_EQ(Nadji<QLabel>(*form, "lblMRd")->text().toStdString(), p.lblMRd.Tekst);
+    EXPECT_EQ(p.lblMRd.Tekst.rfind("MRd(NEd) = ", 0), 0u);
+    chk->click();
+    EXPECT_TRUE(p.chkNosivost);
+
+    auto* tab = Nadji<QTabWidget>(*form, "tabSkica");
+    tab->setCurrentIndex(1);
+    auto* pb = Nadji<QWidget>(*form, "pbDijagram");
+    ASSERT_TRUE(pb->isVisible());
+    const QImage slika = pb->grab().toImage();
+    int obojenih = 0;
+    for (int y = 0; y < slika.height(); y += 2)
+        for (int x = 0; x < slika.width(); x += 2)
+            obojenih += slika.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(obojenih, 2000) << "the filled curve";
+}
+
 TEST_F(Prozor, TabWalksThroughTheGroupsThenButtonsThenResults)
 {
     form->activateWindow();
@@ -277,13 +322,13 @@ TEST_F(Prozor, TabWalksThroughTheGroupsThenButtonsThenResults)
     auto* naslov = Nadji<QLineEdit>(*form, "edNaslov");
     naslov->setFocus(Qt::OtherFocusReason);
     QStringList redoslijed{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 18; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         redoslijed.append(QApplication::focusWidget()->objectName());
     }
     EXPECT_EQ(redoslijed.join(QLatin1Char(' ')).toStdString(),
               "edNaslov cbElement cbBeton cbCelik edAlfaCC edB edH edD1 edMEd edNEd edVEd edAlfaS edPct "
-              "btnProracun btnIzvjestaj cbArmatura memRez");
+              "btnProracun btnIzvjestaj btnSpremiKao cbArmatura chkNosivost memRez");
 }
 
 TEST_F(Prozor, EnterInAFieldCalculatesTheBeam)
@@ -564,6 +609,25 @@ TEST_F(Prozor, ReportButtonCalculatesWritesAndOpensTheReport)
     Klikni(*form, "btnIzvjestaj");
     ASSERT_EQ(alati->Otvoreni.size(), 2u);
     EXPECT_TRUE(QFile::exists(mapa.filePath(QStringLiteral("Ploča P1_2.rtf"))));
+}
+
+// "Spremi izvještaj kao…" under the report button: the dialog proposes the
+// report's name and the report goes where the user chose.
+TEST_F(Prozor, SaveAsButtonWritesWhereTheDialogSays)
+{
+    EXPECT_EQ(Nadji<QPushButton>(*form, "btnSpremiKao")->text(), QStringLiteral("Spremi izvještaj kao…"));
+    const QString put = mapa.filePath(QStringLiteral("odabrano.rtf"));
+    alati->OdgovorDijaloga = QDir::toNativeSeparators(put).toStdString();
+    Klikni(*form, "btnSpremiKao");
+    ASSERT_TRUE(alati->Poruke.empty()) << alati->Poruke[0];
+    ASSERT_EQ(alati->Dijalozi.size(), 1u);
+    EXPECT_EQ(alati->Dijalozi[0], "Greda 101 - presjek u polju.rtf");
+    ASSERT_EQ(alati->Otvoreni.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(alati->Otvoreni[0]), QDir::toNativeSeparators(put));
+    EXPECT_EQ(Status(*form), QStringLiteral("Izvještaj: ") + QDir::toNativeSeparators(put));
+    QFile f(put);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("{\\rtf1"));
 }
 
 TEST_F(Prozor, ReportButtonWithBadInputWritesNothing)

@@ -143,7 +143,7 @@ TEST_F(OptionsTest, SlabBarSpacingIsCappedBySMaxAnd25AndRoundedDown)
     for (const TArmOpcija& O : L)
         EXPECT_EQ(O.s, 25);
     EXPECT_EQ(L.front().fi, 6);
-    EXPECT_EQ(OpisOpcije(L[static_cast<size_t>(PreporucenaOpcija(L, VrstaPlocaSipke))], 1), "{fi}6/25 cm");
+    EXPECT_EQ(OpisOpcije(L[static_cast<size_t>(PreporucenaOpcija(L, VrstaPlocaSipke))], VrstaPlocaSipke), "{fi}6/25 cm");
 
     OpcijeSipke(L, 0, 12.9);
     ASSERT_EQ(L.size(), 10u);
@@ -252,7 +252,7 @@ TEST_F(OptionsTest, MeshPairIsAcceptableOnlyWhenBothSpacingsAre)
     // whether the 15 cm mesh comes first or second (Q-503 + Q-524).
     int ok = 0, ne = 0;
     for (const TArmOpcija& O : L) {
-        EXPECT_EQ(O.Zadovoljava, O.s <= 12 && O.sDod <= 12) << OpisOpcije(O, 2);
+        EXPECT_EQ(O.Zadovoljava, O.s <= 12 && O.sDod <= 12) << OpisOpcije(O, VrstaPlocaMreze);
         ++(O.Zadovoljava ? ok : ne);
     }
     EXPECT_GT(ok, 0);
@@ -366,13 +366,13 @@ TEST_F(OptionsTest, GeneratorsEmptyTheirListAndSurviveAnyArea)
             TArmLista L(3);  // leftovers must go
             L[0].As = -99;
             gens[v](L, As, 40);
-            const int i = PreporucenaOpcija(L, v);
+            const int i = PreporucenaOpcija(L, static_cast<VrstaElementa>(v));
             EXPECT_GE(i, -1);
             EXPECT_LT(i, static_cast<int>(L.size()));
             for (const TArmOpcija& O : L) {
                 EXPECT_NE(O.As, -99);
                 EXPECT_TRUE(std::isfinite(O.As));
-                EXPECT_FALSE(OpisOpcije(O, v).empty());
+                EXPECT_FALSE(OpisOpcije(O, static_cast<VrstaElementa>(v)).empty());
             }
             if (As == huge || As == inf) {
                 EXPECT_TRUE(L.empty()) << v;

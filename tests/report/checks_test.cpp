@@ -484,7 +484,7 @@ TEST_P(CentricCompressionTest, BeamBeyondCentricResistanceFails)
     OpcijeGreda(L, U.Rezultat.As2, 30, 5);
     U.Tlacna = L[static_cast<size_t>(PreporucenaOpcija(L, VrstaGreda))];
     U.ImaTlacnu = true;
-    ASSERT_EQ(OpisOpcije(U.Odabrana, 0) + " + " + OpisOpcije(U.Tlacna, 0), "3 {fi}10 + 6 {fi}28");
+    ASSERT_EQ(OpisOpcije(U.Odabrana, VrstaGreda) + " + " + OpisOpcije(U.Tlacna, VrstaGreda), "3 {fi}10 + 6 {fi}28");
 
     KontroleArmature(U);
     EXPECT_FALSE(U.SavijanjeOk);
@@ -493,11 +493,15 @@ TEST_P(CentricCompressionTest, BeamBeyondCentricResistanceFails)
     EXPECT_TRUE(EndsWith(U.Napomene, " " + NotaTlak(Zarez("5000.00", znak), Zarez("4493.45", znak), " kN")))
         << U.Napomene;
 
-    // Just within the resistance: satisfied and no note.
+    // Just within the centric resistance: no note on it. The 6 fi28 over
+    // 3 fi10 lift the resistance's centroid above mid-depth, so even there the
+    // layout does not carry NEd without a moment: the resistance fails it.
     U.Rezultat.NEd = -4493.44;
     KontroleArmature(U);
-    EXPECT_TRUE(U.SavijanjeOk);
+    EXPECT_FALSE(U.SavijanjeOk);
     EXPECT_EQ(U.Napomene.find("NRd"), std::string::npos);
+    EXPECT_NE(U.Napomene.find("MRd-(NEd) = "), std::string::npos) << U.Napomene;
+    EXPECT_GT(U.Nosivost.MRdNeg, 0);
     U.Rezultat.NEd = -4493.46;
     KontroleArmature(U);
     EXPECT_FALSE(U.SavijanjeOk);
@@ -550,3 +554,65 @@ TEST_F(ChecksTest, TensionOrSmallCompressionAddsNothing)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- resistance of the bars
+
+// The resistance of the chosen and compression layouts goes into the bundle;
+// a layout whose resistance does not carry (NEd, MEd) fails bending with a
+// note that says why, even where every area relation holds.
+TEST_F(ChecksTest, ResistanceOfTheChosenBarsDecidesBending)
+{
+    // Doubly reinforced under a large compression: the design does not deduct
+    // the concrete displaced by the compression bars, the resistance does.
+    TIzvUlaz U;
+    U.Element = VrstaGreda;
+    ProracunSavijanja(U.Rezultat, nullptr, 500, 35, 29, 90, 2.73, 1571.917, -3852.511, 1.0);
+    ASSERT_TRUE(U.Rezultat.Dvostruko);
+    TArmLista L;
+    OpcijeGreda(L, U.Rezultat.As1Mer, 29, 2.73);
+    U.Odabrana = L[static_cast<size_t>(PreporucenaOpcija(L, VrstaGreda))];
+    U.ImaOdabranu = true;
+    OpcijeGreda(L, U.Rezultat.As2, 29, 2.73);
+    U.Tlacna = L[static_cast<size_t>(PreporucenaOpcija(L, VrstaGreda))];
+    U.ImaTlacnu = true;
+    KontroleArmature(U);
+    const TNosivost& N = U.Nosivost;
+    ASSERT_TRUE(N.Izracunata && N.ImaMRd);
+    EXPECT_EQ(N.As1, U.Odabrana.As);
+    EXPECT_EQ(N.As2, U.Tlacna.As);
+    EXPECT_EQ(N.d2, 2.73);
+    EXPECT_LT(N.MRd, 1571.917);
+    EXPECT_GT(N.MRd, 0.97 * 1571.917);
+    EXPECT_EQ(U.KontrolaPovrsine.find(" > "), std::string::npos) << "every area relation holds";
+    EXPECT_FALSE(U.SavijanjeOk);
+    EXPECT_TRUE(EndsWith(U.Napomene, "Nosivost odabrane armature nije dovoljna: MRd(NEd) = " + Broj2(N.MRd) +
+                                         " kNm < MEd = 1571.92 kNm - odabrati ve{cc}u armaturu."))
+        << U.Napomene;
+
+    // A larger bottom layout carries it.
+    U.Odabrana = Greda(6, 20, true);
+    KontroleArmature(U);
+    EXPECT_TRUE(U.Nosivost.Zadovoljava);
+    EXPECT_TRUE(U.SavijanjeOk);
+    EXPECT_EQ(U.Napomene.find("MRd"), std::string::npos);
+
+    // A tension beyond what all the bars carry, in a slab: kN/m.
+    TIzvUlaz P;
+    P.Element = VrstaPlocaSipke;
+    ProracunSavijanja(P.Rezultat, nullptr, 500, 30, 100, 20, 3, 0, 400, 1.0);
+    P.Odabrana = Sipke(8, 20);
+    P.ImaOdabranu = true;
+    KontroleArmature(P);
+    EXPECT_FALSE(P.Nosivost.ImaMRd);
+    EXPECT_FALSE(P.SavijanjeOk);
+    EXPECT_TRUE(EndsWith(P.Napomene, "Uzdu{zh}na sila NEd = 400.00 kN/m izvan je podru{ch}ja nosivosti odabrane "
+                                     "armature (NRd,min = " + Broj2(P.Nosivost.NRdMin) + " kN/m do NRd,max = " +
+                                     Broj2(P.Nosivost.NRdMax) + " kN/m) - odabrati ve{cc}u armaturu."))
+        << P.Napomene;
+
+    // Without a chosen layout there is nothing to compute.
+    U.ImaOdabranu = false;
+    KontroleArmature(U);
+    EXPECT_FALSE(U.Nosivost.Izracunata);
+    EXPECT_TRUE(U.Nosivost.Dijagram.empty());
+}

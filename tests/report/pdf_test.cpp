@@ -11,9 +11,10 @@
 #include "drawing/sketch.h"
 #include "report/pango_text.h"
 #include "report/pdf.h"
-#include "report/pdf_alati.h"
 
 #if KV_PDF
+// poppler and iconv read the PDF back; the cross-build has no PDF writer.
+#include "report/pdf_alati.h"
 
 namespace {
 

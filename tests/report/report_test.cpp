@@ -22,6 +22,7 @@
 #include "report/report.h"
 #include "report/rtf.h"
 #include "report/run.h"
+#include "rtf_ispis.h"
 #include "support/pomoc.h"
 
 namespace {
@@ -91,28 +92,36 @@ void Pisi(const fs::path& p, const std::string& s)
     f << s;
 }
 
-// Compares with tests/golden/<ime>; KV_UPDATE_GOLDEN=1 rewrites the file.
+// Compares with tests/golden/<ime>.rtf, whose readable dump <ime>.txt beside
+// it must describe its bytes; KV_UPDATE_GOLDEN=1 rewrites both. On a
+// difference the actual document and its dump are written into the build
+// folder, so that the change reads as a text diff.
 void UsporediSGoldenom(const std::string& ime, const std::string& stvarno)
 {
-    const fs::path golden = fs::path(KV_GOLDEN_DIR) / ime;
+    const fs::path golden = fs::path(KV_GOLDEN_DIR) / (ime + ".rtf");
+    const fs::path ispis = fs::path(KV_GOLDEN_DIR) / (ime + ".txt");
     const char* obnovi = std::getenv("KV_UPDATE_GOLDEN");
     if (obnovi && std::string(obnovi) == "1") {
         Pisi(golden, stvarno);
-        GTEST_SKIP() << "rewrote " << golden;
+        Pisi(ispis, rtfispis::Ispis(stvarno));
+        GTEST_SKIP() << "rewrote " << golden << " and " << ispis;
     }
     ASSERT_TRUE(fs::exists(golden)) << golden << " is missing; run with KV_UPDATE_GOLDEN=1";
     const std::string ocekivano = Citaj(golden);
+    EXPECT_EQ(Citaj(ispis), rtfispis::Ispis(ocekivano)) << ispis << " does not describe " << golden
+                                                         << "; run with KV_UPDATE_GOLDEN=1";
     if (ocekivano == stvarno)
         return;
-    const fs::path izlaz = fs::path(KV_TEST_OUT_DIR) / ime;
+    const fs::path izlaz = fs::path(KV_TEST_OUT_DIR) / (ime + ".rtf");
     Pisi(izlaz, stvarno);
+    Pisi(fs::path(KV_TEST_OUT_DIR) / (ime + ".txt"), rtfispis::Ispis(stvarno));
     size_t i = 0;
     while (i < ocekivano.size() && i < stvarno.size() && ocekivano[i] == stvarno[i])
         ++i;
     const size_t od = i > 80 ? i - 80 : 0;
-    ADD_FAILURE() << ime << " differs from offset " << i << " (sizes " << ocekivano.size() << " and "
-                  << stvarno.size() << "); actual written to " << izlaz << "\nexpected: ..."
-                  << ocekivano.substr(od, 160) << "\nactual:   ..." << stvarno.substr(od, 160);
+    ADD_FAILURE() << ime << ".rtf differs from offset " << i << " (sizes " << ocekivano.size() << " and "
+                  << stvarno.size() << "); actual and its dump written to " << izlaz << " and .txt"
+                  << "\nexpected: ..." << ocekivano.substr(od, 160) << "\nactual:   ..." << stvarno.substr(od, 160);
 }
 
 // Text of chapter n: from its heading to the next one (or the end).
@@ -170,7 +179,7 @@ TEST_F(Izvjestaj, GoldenGreda)
     U.Skica = MalaSlika();
     const std::string doc = Dokument(U);
     ProvjeriStrukturu(doc);
-    UsporediSGoldenom("report_beam.rtf", doc);
+    UsporediSGoldenom("report_beam", doc);
 }
 
 TEST_F(Izvjestaj, GoldenPlocaMrezaISipke)
@@ -189,7 +198,7 @@ TEST_F(Izvjestaj, GoldenPlocaMrezaISipke)
     U.Skica = MalaSlika();
     const std::string doc = Dokument(U);
     ProvjeriStrukturu(doc);
-    UsporediSGoldenom("report_slab_mesh_bars.rtf", doc);
+    UsporediSGoldenom("report_slab_mesh_bars", doc);
 }
 
 // ---------------------------------------------------------------- frame and chapters 1 to 3
@@ -615,6 +624,58 @@ TEST_F(Izvjestaj, Napomene)
                                                "- A_s1_ *x*.\\par\r\n}"));
 }
 
+// ---------------------------------------------------------------- chapter 9
+
+// The resistance of the chosen bars is a chapter of its own, written only when
+// asked for: without it the document is the same bytes as before.
+TEST_F(Izvjestaj, NosivostSamoNaZahtjev)
+{
+    TUlazProracuna u = Ulazi();
+    u.NEd = -100;
+    TIzvUlaz U = Izracunaj(u);
+    U.Skica = MalaSlika();
+    ASSERT_TRUE(U.Nosivost.Izracunata);
+    const std::string bez = Dokument(U);
+    EXPECT_FALSE(Ima(bez, "NOSIVOST ODABRANE"));
+    U.NosivostUIzvjestaju = true;
+    const std::string sa = Dokument(U);
+    ProvjeriStrukturu(sa);
+    // Chapter 9 goes in before the closing brace; everything before it stays.
+    ASSERT_TRUE(sa.starts_with(bez.substr(0, bez.size() - 1)));
+    const std::string c9 = Poglavlje(sa, 9);
+    ASSERT_FALSE(c9.empty());
+    EXPECT_TRUE(Ima(c9, "NOSIVOST ODABRANE ARMATURE"));
+    const TNosivost& N = U.Nosivost;
+    for (const std::string& dio : std::vector<std::string>{"A{\\sub s1,prov} = " + Broj2(N.As1) + " cm\\u178?", "na dubini d = " + Broj1(45) + " cm",
+          "A{\\sub s2,prov} = 0", Broj2(N.NRdMin) + " kN", Broj2(N.NRdMax) + " kN",
+          "{\\b " + Broj2(N.MRd) + " kNm}", Broj2(N.MRdNeg) + " kNm", "\\u951? = M",
+          "{\\b " + Broj2(N.Eta) + "}", "{\\pict\\wmetafile8\\picw16500\\pich7000", "ZADOVOLJAVA"})
+        EXPECT_TRUE(Ima(c9, dio)) << dio << "\n" << c9;
+    EXPECT_TRUE(Ima(c9, " = " + Broj2(N.MRdNeg) + " \\u8804? M{\\sub Ed} = " + Broj2(150) + " \\u8804? M{\\sub Rd}"))
+        << c9;
+    EXPECT_FALSE(Ima(c9, "NE ZADOVOLJAVA"));
+
+    // A failing resistance prints the relation that fails.
+    U.Rezultat.MEd = 400;
+    KontroleArmature(U);
+    U.NosivostUIzvjestaju = true;
+    const std::string c9n = Poglavlje(Dokument(U), 9);
+    EXPECT_TRUE(Ima(c9n, "M{\\sub Ed} = " + Broj2(400) + " > M{\\sub Rd}")) << c9n;
+    EXPECT_TRUE(Ima(c9n, "NE ZADOVOLJAVA"));
+
+    // A slab: per metre.
+    TUlazProracuna p = Ulazi();
+    p.Element = VrstaPlocaSipke;
+    p.h = 20;
+    p.d1 = 3;
+    p.MEd = 40;
+    TIzvUlaz P = Izracunaj(p);
+    P.NosivostUIzvjestaju = true;
+    const std::string c9p = Poglavlje(Dokument(P), 9);
+    EXPECT_TRUE(Ima(c9p, Broj2(P.Nosivost.MRd) + " kNm/m}")) << c9p;
+    EXPECT_TRUE(Ima(c9p, " cm\\u178?/m"));
+}
+
 // ---------------------------------------------------------------- LibreOffice
 // LibreOffice is driven through a POSIX shell; on Windows these tests are left out.
 #ifndef _WIN32
@@ -712,6 +773,43 @@ TEST_F(Izvjestaj, LibreOfficeCitaIzvjestaj)
         ADD_FAILURE() << "LibreOffice read:\n" << tekst;
 }
 
+// Chapter 9 read back by a real word processor, with the diagram's metafile.
+TEST_F(Izvjestaj, LibreOfficeCitaPoglavljeNosivosti)
+{
+    KV_TREBA_PROGRAM("soffice");
+    TUlazProracuna u = Ulazi();
+    u.NEd = -300;
+    TIzvUlaz U = Izracunaj(u);
+    U.Skica = MalaSlika();
+    U.NosivostUIzvjestaju = true;
+    const fs::path mapa = fs::path(KV_TEST_OUT_DIR) / "libreoffice-nosivost";
+    fs::remove_all(mapa);
+    fs::create_directories(mapa);
+    Pisi(mapa / "nosivost.rtf", Dokument(U));
+    const kvtest::TPrivremenaMapa profilMapa("lo-profil");
+    const std::string naredba = "cd '" + mapa.string() + "' && timeout 180 soffice -env:UserInstallation=file://" +
+                                profilMapa.Put().string() + " --headless --norestore --convert-to 'txt:Text (encoded):UTF8' "
+                                "--outdir '" + mapa.string() + "' nosivost.rtf";
+    const std::string ispis = Pokreni(naredba);
+    const fs::path txt = mapa / "nosivost.txt";
+    ASSERT_TRUE(fs::exists(txt)) << naredba << "\n" << ispis;
+    const std::string tekst = Sazmi(Citaj(txt));
+    const TNosivost& N = U.Nosivost;
+    for (const std::string& ocekivano : std::vector<std::string>{
+             std::string("8. NAPOMENE"),
+             std::string("9. NOSIVOST ODABRANE ARMATURE"),
+             std::string("Vla\xc4\x8dna armatura: As1,prov = ") + Broj2(N.As1) + " cm\xc2\xb2 na dubini d = " + Broj1(45) + " cm",
+             "NRd,min = " + Broj2(N.NRdMin) + " kN",
+             "MRd+(NEd) = " + Broj2(N.MRd) + " kNm",
+             "\xce\xb7 = MEd/MRd+(NEd) = " + Broj2(N.Eta),
+             std::string("\xe2\x86\x92 ZADOVOLJAVA"),
+         }) {
+        EXPECT_NE(tekst.find(ocekivano), std::string::npos) << "not found: " << ocekivano;
+    }
+    EXPECT_LT(tekst.find("8. NAPOMENE"), tekst.find("9. NOSIVOST"));
+    if (HasFailure())
+        ADD_FAILURE() << "LibreOffice read:\n" << tekst;
+}
 #endif  // _WIN32
 
 }  // namespace

@@ -72,14 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         PretvorbaSlucaj{"{theta}{2}{3}{deg}{x}{prom}", "\\u952?\\u178?\\u179?\\u176?\\u215?\\u8240?",
                         "\\u952?\\u178?\\u179?\\u176?\\u215?\\u8240?"}));
 
-TEST(RtfTokeni, SvakiZnakTablice)
+TEST(MarkupTokeni, SvakiZnakTablice)
 {
-    ASSERT_EQ(RtfTokeni.size(), 37u);
+    ASSERT_EQ(MarkupTokeni.size(), 37u);
     const int kodovi[37] = {269, 263, 353, 382, 273, 268, 262, 352, 381, 272, 216, 949, 963,
                             956, 958, 950, 945, 947, 961, 957, 952, 916, 8240, 8804, 8805, 183,
                             8594, 8722, 8730, 178, 176, 215, 8211, 179, 964, 966, 955};
-    for (size_t i = 0; i < RtfTokeni.size(); ++i) {
-        const std::string tok(RtfTokeni[i].token);
+    for (size_t i = 0; i < MarkupTokeni.size(); ++i) {
+        const std::string tok(MarkupTokeni[i].token);
         EXPECT_EQ(URtfTekst(tok), "\\u" + std::to_string(kodovi[i]) + "?") << tok;
         EXPECT_EQ(URtfDoslovno("a" + tok + "b"), "a\\u" + std::to_string(kodovi[i]) + "?b") << tok;
     }

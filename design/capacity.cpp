@@ -1,0 +1,401 @@
+#include "design/capacity.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/materials.h"
+
+namespace {
+
+// The section seen from the compressed face of one sense: the tension layer
+// (the pivot of the first part of the boundary) and the layer near the
+// compressed face, with depths from the compressed face.
+struct TOrijentiran {
+    const TPresjekNosivosti* P;
+    double Av, yv;  // tension layer
+    double At, yt;  // layer near the compressed face
+    double predznakM;
+};
+
+TOrijentiran Orijentiraj(const TPresjekNosivosti& P, bool pozitivni)
+{
+    if (pozitivni)
+        return {&P, P.As1, P.d, P.As2, P.d2, 1.0};
+    // Mirror image: depths from the bottom face, moments change sign.
+    return {&P, P.As2, P.h - P.d2, P.As1, P.h - P.d, -1.0};
+}
+
+// Concrete stress (kN/cm², compression positive) at compressive strain c.
+double NaprezanjeBetona(const TPresjekNosivosti& P, double c)
+{
+    if (!(c > 0))
+        return 0;
+    if (c >= P.epsC2)
+        return P.fcd;
+    const double u = 1 - c / P.epsC2;
+    const double un = P.n == 2 ? u * u : std::pow(u, P.n);
+    return P.fcd * (1 - un);
+}
+
+// Integrals over a piece of length L of the parabola's power term u^n, where
+// u = 1 - c/epsC2 is linear in the depth: um at the piece's middle and su its
+// slope. J0 = ∫u^n dy and J1 = ∫u^n·(y - ym) dy, exact in closed form. On the
+// ultimate planes a piece is either long or ends at u = 0 (c = epsC2) or near
+// u = 1 (c = 0, no stress), so the differences of powers lose nothing that
+// counts.
+void IntegraliPotencije(double n, double L, double um, double su, double& J0, double& J1)
+{
+    const double w = std::fabs(su) * L / 2;
+    if (n == 2) {
+        J0 = L * (um * um + w * w / 3);
+        J1 = su * um * L * L * L / 6;
+        return;
+    }
+    if (w == 0) {
+        J0 = L * std::pow(um, n);
+        J1 = 0;
+        return;
+    }
+    const double ua = um + w;
+    const double ub = std::max(0.0, um - w);
+    const double pa = std::pow(ua, n + 1);
+    const double pb = ub > 0 ? std::pow(ub, n + 1) : 0;
+    const double A0 = (pa - pb) / (n + 1);
+    const double A1 = (pa * ua - pb * ub) / (n + 2) - um * A0;
+    const double as = std::fabs(su);
+    J0 = A0 / as;
+    J1 = A1 / (su * as);
+}
+
+// N (kN) and M (kNcm, about mid-depth, in the oriented sense) of the strain
+// plane with epsT at the compressed face and epsB at the opposite face.
+void SileRavnine(const TOrijentiran& O, double epsT, double epsB, double& N, double& M)
+{
+    const TPresjekNosivosti& P = *O.P;
+    const double h = P.h;
+    const double hp = h / 2;
+    N = 0;
+    M = 0;
+
+    // Concrete: compressive strain c(y) = ct + g·y.
+    const double ct = -epsT;
+    const double g = -(epsB - epsT) / h;
+    double pY0 = 0, pY1 = 0;  // parabola piece
+    double kY0 = 0, kY1 = 0;  // constant piece
+    if (g == 0) {
+        if (ct >= P.epsC2)
+            kY1 = h;
+        else if (ct > 0)
+            pY1 = h;
+    } else {
+        const double yE = (P.epsC2 - ct) / g;  // c = epsC2
+        const double yN = -ct / g;             // c = 0
+        if (g > 0) {
+            kY0 = std::clamp(yE, 0.0, h);
+            kY1 = h;
+            pY0 = std::clamp(yN, 0.0, h);
+            pY1 = kY0;
+        } else {
+            kY0 = 0;
+            kY1 = std::clamp(yE, 0.0, h);
+            pY0 = kY1;
+            pY1 = std::clamp(yN, 0.0, h);
+        }
+    }
+    if (kY1 > kY0) {
+        const double F = -P.fcd * P.b * (kY1 - kY0);
+        N += F;
+        M += F * ((kY0 + kY1) / 2 - hp);
+    }
+    if (pY1 > pY0) {
+        const double L = pY1 - pY0;
+        const double ym = (pY0 + pY1) / 2;
+        const double um = std::clamp(1 - (ct + g * ym) / P.epsC2, 0.0, 1.0);
+        const double su = -g / P.epsC2;
+        double J0 = 0, J1 = 0;
+        IntegraliPotencije(P.n, L, um, su, J0, J1);
+        const double sila = P.fcd * (L - J0);  // ∫σ dy
+        const double F = -P.b * sila;
+        N += F;
+        M += F * (ym - hp) + P.b * P.fcd * J1;
+    }
+
+    // Steel: Es·eps within ±fyd; a bar in compressed concrete displaces it.
+    const double Es = EsKnCm2 / 1000;  // kN/cm² per per mille
+    for (int i = 0; i < 2; ++i) {
+        const double A = i == 0 ? O.Av : O.At;
+        if (!(A > 0))
+            continue;
+        const double y = i == 0 ? O.yv : O.yt;
+        const double eps = epsT + (epsB - epsT) * y / h;
+        const double sig = std::clamp(Es * eps, -P.fyd, P.fyd) + NaprezanjeBetona(P, -eps);
+        const double F = A * sig;
+        N += F;
+        M += F * (y - hp);
+    }
+}
+
+// Strains at the compressed face and the opposite face of the ultimate plane s.
+void Deformacije(const TOrijentiran& O, double s, double& epsT, double& epsB)
+{
+    const TPresjekNosivosti& P = *O.P;
+    const double h = P.h;
+    const double eu = P.epsCu2;
+    const double e2 = P.epsC2;
+    s = std::clamp(s, 0.0, 3.0);
+    if (s <= 1) {
+        // Pivot at the tension steel at the limit strain.
+        epsT = EpsS1Granicno - s * (EpsS1Granicno + eu);
+        epsB = epsT + (EpsS1Granicno - epsT) * h / O.yv;
+    } else if (s <= 2) {
+        // Pivot at the compressed face at -epsCu2; the neutral axis depth x
+        // runs linearly to h.
+        const double x1 = eu * O.yv / (eu + EpsS1Granicno);
+        const double x = x1 + (s - 1) * (h - x1);
+        epsT = -eu;
+        epsB = eu * (h / x - 1);
+    } else {
+        // Pivot at depth (1 - epsC2/epsCu2)·h at -epsC2; the far face runs to -epsC2.
+        epsB = -(s - 2) * e2;
+        epsT = -e2 - (epsB + e2) * (eu - e2) / e2;
+    }
+}
+
+TTockaMN Tocka(const TOrijentiran& O, double s)
+{
+    double epsT = 0, epsB = 0, N = 0, M = 0;
+    Deformacije(O, s, epsT, epsB);
+    SileRavnine(O, epsT, epsB, N, M);
+    return {N, O.predznakM * M / 100};
+}
+
+double RasponN(const TPresjekNosivosti& P) { return NRdMaksimalni(P) - NRdMinimalni(P); }
+
+// The plane of the first stretch with axial force N (N within the range).
+double BisekcijaPoN(const TOrijentiran& O, double sEnd, double N, double tolN)
+{
+    double lo = 0, hi = sEnd;
+    double mid = 0;
+    for (int k = 0; k < 200; ++k) {
+        mid = (lo + hi) / 2;
+        const double Nm = Tocka(O, mid).N;
+        if (std::fabs(Nm - N) <= tolN)
+            break;
+        if (Nm > N)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return mid;
+}
+
+}  // namespace
+
+double NosivostCentricniTlak(const TRezultat& R, double AsUk)
+{
+    const double sigS = std::min(R.fyd, EsKnCm2 / 1000 * R.epsC2);
+    return R.fcd * (R.b * R.h - AsUk) + AsUk * sigS;
+}
+
+TPresjekNosivosti PresjekNosivosti(const TRezultat& R, double As1, double As2)
+{
+    TPresjekNosivosti P;
+    P.b = R.b;
+    P.h = R.h;
+    P.As1 = As1;
+    P.d = R.d;
+    P.As2 = As2;
+    P.d2 = R.d2;
+    P.fcd = R.fcd;
+    P.fyd = R.fyd;
+    P.epsC2 = R.epsC2;
+    P.epsCu2 = R.epsCu2;
+    P.n = R.n;
+    return P;
+}
+
+double NRdMaksimalni(const TPresjekNosivosti& P) { return (P.As1 + P.As2) * P.fyd; }
+
+double NRdMinimalni(const TPresjekNosivosti& P)
+{
+    const double As = P.As1 + P.As2;
+    const double sigS = std::min(P.fyd, EsKnCm2 / 1000 * P.epsC2);
+    return -(P.fcd * (P.b * P.h - As) + As * sigS);
+}
+
+TRavninaMN RavninaGranice(const TPresjekNosivosti& P, bool pozitivni, double s)
+{
+    const TOrijentiran O = Orijentiraj(P, pozitivni);
+    TRavninaMN r;
+    double epsT = 0, epsB = 0;
+    Deformacije(O, s, epsT, epsB);
+    r.Sile = Tocka(O, s);
+    // Back to the top and bottom fibres of the section.
+    r.EpsGore = pozitivni ? epsT : epsB;
+    r.EpsDolje = pozitivni ? epsB : epsT;
+    return r;
+}
+
+double KrajPrvogDijela(const TPresjekNosivosti& P, bool pozitivni)
+{
+    const TOrijentiran O = Orijentiraj(P, pozitivni);
+    const double NMin = NRdMinimalni(P);
+    const double tol = 1e-12 * RasponN(P);
+    // N dips below NRd,min only in a nose that ends at the uniform plane: look
+    // for the first plane below it on a grid that ends just short of s = 3.
+    constexpr int koraka = 48;
+    constexpr double zadnji = 3 - 1e-6;
+    double sPret = 0;
+    for (int j = 1; j <= koraka; ++j) {
+        const double s = j == koraka ? zadnji : 3.0 * j / koraka;
+        if (Tocka(O, s).N < NMin - tol) {
+            double lo = sPret, hi = s;
+            for (int k = 0; k < 200 && hi - lo > 1e-15; ++k) {
+                const double mid = (lo + hi) / 2;
+                const double Nm = Tocka(O, mid).N;
+                if (std::fabs(Nm - NMin) <= tol)
+                    return mid;
+                if (Nm > NMin)
+                    lo = mid;
+                else
+                    hi = mid;
+            }
+            return lo;
+        }
+        sPret = s;
+    }
+    return 3;
+}
+
+bool MRdPriN(const TPresjekNosivosti& P, bool pozitivni, double sEnd, double N, double& M)
+{
+    const double NMin = NRdMinimalni(P);
+    const double NMax = NRdMaksimalni(P);
+    if (!(N >= NMin && N <= NMax))
+        return false;
+    const TOrijentiran O = Orijentiraj(P, pozitivni);
+    const double s = BisekcijaPoN(O, sEnd, N, 1e-12 * (NMax - NMin));
+    M = Tocka(O, s).M;
+    return true;
+}
+
+namespace {
+
+// Distance of the boundary point m from the chord a-b, in coordinates scaled
+// by the N range and a moment scale; positive when m lies to the left of a->b.
+double OdstupanjeOdTetive(const TTockaMN& a, const TTockaMN& b, const TTockaMN& m, double sN, double sM)
+{
+    const double ax = a.N / sN, ay = a.M / sM;
+    const double dx = b.N / sN - ax, dy = b.M / sM - ay;
+    const double l = std::hypot(dx, dy);
+    const double px = m.N / sN - ax, py = m.M / sM - ay;
+    if (!(l > 0))
+        return std::hypot(px, py);
+    return (dx * py - dy * px) / l;
+}
+
+// Points of one branch of the diagram along s in [0, sEnd]: a first grid,
+// denser in the middle part of the boundary where the diagram turns most,
+// then the chords furthest from the boundary halved until the budget of
+// points is spent.
+void TockeGrane(const TOrijentiran& O, double sEnd, double sN, double sM, bool unatrag, std::vector<TTockaMN>& D)
+{
+    constexpr double tezina[3] = {8, 16, 8};
+    constexpr int pocetno = 32;
+    constexpr int dijeljenja = 32;
+    double zbroj = 0;
+    for (int r = 0; r < 3; ++r)
+        zbroj += tezina[r] * std::clamp(sEnd - r, 0.0, 1.0);
+    struct TDio {
+        double s0, s1;
+        TTockaMN a, m;  // start and middle; the end is the next part's start
+        double odstupanje;
+    };
+    std::vector<TDio> dijelovi;
+    dijelovi.reserve(pocetno + dijeljenja + 4);
+    std::vector<double> ss{0.0};
+    for (int r = 0; r < 3; ++r) {
+        const double a = r, b = std::min(sEnd, r + 1.0);
+        if (!(b > a))
+            break;
+        const int m = std::max(1, static_cast<int>(std::ceil(pocetno * tezina[r] * (b - a) / zbroj)));
+        for (int i = 1; i <= m; ++i)
+            ss.push_back(i == m ? b : a + (b - a) * i / m);
+    }
+    TTockaMN prva = Tocka(O, ss[0]);
+    for (size_t i = 0; i + 1 < ss.size(); ++i) {
+        const TTockaMN kraj = Tocka(O, ss[i + 1]);
+        const TTockaMN sred = Tocka(O, (ss[i] + ss[i + 1]) / 2);
+        dijelovi.push_back({ss[i], ss[i + 1], prva, sred, std::fabs(OdstupanjeOdTetive(prva, kraj, sred, sN, sM))});
+        prva = kraj;
+    }
+    const TTockaMN zadnja = prva;
+    for (int k = 0; k < dijeljenja; ++k) {
+        size_t iMax = 0;
+        for (size_t i = 1; i < dijelovi.size(); ++i)
+            if (dijelovi[i].odstupanje > dijelovi[iMax].odstupanje)
+                iMax = i;
+        const TDio d = dijelovi[iMax];
+        const TTockaMN kraj = iMax + 1 < dijelovi.size() ? dijelovi[iMax + 1].a : zadnja;
+        const double sm = (d.s0 + d.s1) / 2;
+        const TTockaMN m1 = Tocka(O, (d.s0 + sm) / 2);
+        const TTockaMN m2 = Tocka(O, (sm + d.s1) / 2);
+        dijelovi[iMax] = {d.s0, sm, d.a, m1, std::fabs(OdstupanjeOdTetive(d.a, d.m, m1, sN, sM))};
+        dijelovi.insert(dijelovi.begin() + static_cast<std::ptrdiff_t>(iMax) + 1,
+                        TDio{sm, d.s1, d.m, m2, std::fabs(OdstupanjeOdTetive(d.m, kraj, m2, sN, sM))});
+    }
+    const size_t pocetak = D.size();
+    for (const TDio& d : dijelovi)
+        D.push_back(d.a);
+    D.push_back(zadnja);
+    if (unatrag)
+        std::reverse(D.begin() + static_cast<std::ptrdiff_t>(pocetak), D.end());
+}
+
+}  // namespace
+
+void ProracunNosivosti(TNosivost& Nos, const TRezultat& R, double As1Prov, double As2Prov)
+{
+    Nos = TNosivost{};
+    Nos.NEd = R.NEd;
+    Nos.MEd = R.MEd;
+    if (!(As1Prov > 0) || !(As2Prov >= 0) || !(R.b > 0) || !(R.h > 0) || !(R.d > 0) || !(R.d < R.h) ||
+        !(R.d2 > 0) || !(R.d2 < R.h) || !(R.fcd > 0) || !(R.fyd > 0) || !(R.epsC2 > 0) || !(R.epsCu2 >= R.epsC2))
+        return;
+    const TPresjekNosivosti P = PresjekNosivosti(R, As1Prov, As2Prov);
+    Nos.Izracunata = true;
+    Nos.As1 = As1Prov;
+    Nos.d = R.d;
+    Nos.As2 = As2Prov;
+    Nos.d2 = R.d2;
+    Nos.NRdMin = NRdMinimalni(P);
+    Nos.NRdMax = NRdMaksimalni(P);
+
+    const TOrijentiran Op = Orijentiraj(P, true);
+    const TOrijentiran On = Orijentiraj(P, false);
+    const double sPoz = KrajPrvogDijela(P, true);
+    const double sNeg = KrajPrvogDijela(P, false);
+
+    // Just outside the N range, within the tolerance, the limits are those at its end.
+    if (R.NEd >= Nos.NRdMin - TolNosivosti && R.NEd <= Nos.NRdMax + TolNosivosti) {
+        const double N = std::clamp(R.NEd, Nos.NRdMin, Nos.NRdMax);
+        Nos.ImaMRd = MRdPriN(P, true, sPoz, N, Nos.MRd) && MRdPriN(P, false, sNeg, N, Nos.MRdNeg);
+    }
+    if (Nos.ImaMRd) {
+        Nos.Zadovoljava = Nos.MRdNeg - TolNosivosti <= R.MEd && R.MEd <= Nos.MRd + TolNosivosti;
+        if (Nos.MRd > 0) {
+            Nos.ImaEta = true;
+            Nos.Eta = R.MEd / Nos.MRd;
+        }
+    }
+
+    // Scales of the chords' distances: the N range, and the moment of the
+    // whole steel at its yield stress over the section's height.
+    const double sN = Nos.NRdMax - Nos.NRdMin;
+    const double sM = std::max(Nos.NRdMax, P.fcd * P.b * P.h) * P.h / 100;
+    Nos.Dijagram.reserve(140);
+    TockeGrane(Op, sPoz, sN, sM, false, Nos.Dijagram);
+    TockeGrane(On, sNeg, sN, sM, true, Nos.Dijagram);
+    // Both branches start at the same plane of pure tension: close exactly.
+    Nos.Dijagram.back() = Nos.Dijagram.front();
+}

@@ -1,0 +1,143 @@
+#include "drawing/mn_diagram.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "design/number_format.h"
+#include "drawing/sketch.h"
+
+namespace {
+
+// The plot area in design units.
+constexpr int Lijevo = 210;
+constexpr int Desno = 1560;
+constexpr int Gore = 90;
+constexpr int Dolje = 600;
+
+constexpr TBoja BojaProlazi = BojaRgb(0x008000);
+constexpr TBoja BojaPada = BojaRgb(0xFF0000);
+
+// A step of 1, 2 or 5 times a power of ten that divides the range into at
+// most Najvise parts.
+double KorakOsi(double raspon, int Najvise)
+{
+    if (!(raspon > 0))
+        return 1;
+    const double grubo = raspon / Najvise;
+    const double p = std::pow(10.0, std::floor(std::log10(grubo)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * p >= grubo)
+            return m * p;
+    return 10 * p;
+}
+
+int DecimaleKoraka(double korak)
+{
+    const int d = static_cast<int>(std::ceil(-std::log10(korak) - 1e-9));
+    return std::clamp(d, 0, 3);
+}
+
+struct TOs {
+    double min = 0, max = 1;
+    int p0 = 0, p1 = 1;  // design coordinates of min and max
+    int U(double v) const { return Zaokruzi(p0 + (v - min) / (max - min) * (p1 - p0)); }
+};
+
+// Extends [lo, hi] by a margin; a range of zero width gets one around it.
+void Rub(double& lo, double& hi)
+{
+    const double r = hi - lo;
+    const double m = r > 0 ? 0.06 * r : std::max(1.0, std::fabs(lo) * 0.1);
+    lo -= m;
+    hi += m;
+}
+
+}  // namespace
+
+void CrtajDijagramMN(TCrtac& Crtac, const TNosivost& Nos, bool Ploca)
+{
+    if (!Nos.Izracunata || Nos.Dijagram.size() < 3) {
+        CrtajTekst(Crtac, SirinaSkice / 2, VisinaSkice / 2, "nema odabrane armature", 28, Paleta::Siva,
+                   PoravnanjeSredina, false);
+        return;
+    }
+    const std::string jM = Ploca ? "kNm/m" : "kNm";
+    const std::string jN = Ploca ? "kN/m" : "kN";
+
+    // Ranges: the curve, the design point and both axes through zero.
+    double mMin = 0, mMax = 0, nMin = 0, nMax = 0;
+    for (const TTockaMN& t : Nos.Dijagram) {
+        mMin = std::min(mMin, t.M);
+        mMax = std::max(mMax, t.M);
+        nMin = std::min(nMin, t.N);
+        nMax = std::max(nMax, t.N);
+    }
+    mMin = std::min(mMin, Nos.MEd);
+    mMax = std::max(mMax, Nos.MEd);
+    nMin = std::min(nMin, Nos.NEd);
+    nMax = std::max(nMax, Nos.NEd);
+    Rub(mMin, mMax);
+    Rub(nMin, nMax);
+    const TOs osM{mMin, mMax, Lijevo, Desno};
+    const TOs osN{nMin, nMax, Dolje, Gore};
+
+    // Grid and values.
+    const double kM = KorakOsi(mMax - mMin, 8);
+    const double kN = KorakOsi(nMax - nMin, 6);
+    Crtac.Olovka(Paleta::Siva, 1, true);
+    for (double v = std::ceil(mMin / kM) * kM; v <= mMax; v += kM) {
+        const int x = osM.U(v);
+        Crtac.Linija(x, Gore, x, Dolje);
+        CrtajTekst(Crtac, x, Dolje + 22, FormatBroj(DecimaleKoraka(kM), std::fabs(v) < kM / 2 ? 0 : v), 22,
+                   Paleta::Obris, PoravnanjeSredina, false);
+    }
+    for (double v = std::ceil(nMin / kN) * kN; v <= nMax; v += kN) {
+        const int y = osN.U(v);
+        Crtac.Linija(Lijevo, y, Desno, y);
+        CrtajTekst(Crtac, Lijevo - 10, y, FormatBroj(DecimaleKoraka(kN), std::fabs(v) < kN / 2 ? 0 : v), 22,
+                   Paleta::Obris, PoravnanjeDesno, false);
+    }
+
+    // The resistance: the closed curve, filled.
+    std::vector<TTocka> t;
+    t.reserve(Nos.Dijagram.size());
+    for (size_t i = 0; i + 1 < Nos.Dijagram.size(); ++i) {
+        const TTocka p = Tocka(osM.U(Nos.Dijagram[i].M), osN.U(Nos.Dijagram[i].N));
+        if (t.empty() || !(p == t.back()))
+            t.push_back(p);
+    }
+    Crtac.Olovka(Paleta::Glavna, 3, false);
+    Crtac.Ispuna(Paleta::VlacnaZona);
+    Crtac.Poligon(t);
+
+    // Frame and the axes through zero.
+    Crtac.BezIspune();
+    Crtac.Olovka(Paleta::Obris, 1, false);
+    Crtac.Pravokutnik(Lijevo, Gore, Desno, Dolje);
+    Crtac.Olovka(Paleta::Obris, 2, false);
+    Crtac.Linija(Lijevo, osN.U(0), Desno, osN.U(0));
+    Crtac.Linija(osM.U(0), Gore, osM.U(0), Dolje);
+    CrtajTekst(Crtac, Pola(Lijevo + Desno), Dolje + 56, "M [" + jM + "]", 26, Paleta::Obris, PoravnanjeSredina,
+               true);
+    CrtajTekst(Crtac, Lijevo - 10, Gore - 30, "N [" + jN + "]  (+ vlak, - tlak)", 26, Paleta::Obris,
+               PoravnanjeLijevo, true);
+
+    // The design point.
+    const TBoja b = Nos.Zadovoljava ? BojaProlazi : BojaPada;
+    const int x = osM.U(Nos.MEd), y = osN.U(Nos.NEd);
+    Crtac.BezOlovke();
+    Crtac.Ispuna(b);
+    Crtac.Elipsa(x - 9, y - 9, x + 9, y + 9);
+    const bool desno = x < Pola(Lijevo + Desno) + 300;
+    CrtajTekst(Crtac, desno ? x + 16 : x - 16, y - 28,
+               "(MEd; NEd) = (" + Broj2(Nos.MEd) + "; " + Broj2(Nos.NEd) + ")", 22, b,
+               desno ? PoravnanjeLijevo : PoravnanjeDesno, true);
+
+    // The N range and MRd at NEd.
+    std::string s = "NRd,min = " + Broj2(Nos.NRdMin) + " " + jN + "    NRd,max = " + Broj2(Nos.NRdMax) + " " + jN;
+    if (Nos.ImaMRd)
+        s += "    MRd(NEd) = " + Broj2(Nos.MRd) + " " + jM + "    MRd-(NEd) = " + Broj2(Nos.MRdNeg) + " " + jM;
+    CrtajTekst(Crtac, Desno, Gore - 30, s, 22, Paleta::Obris, PoravnanjeDesno, false);
+}

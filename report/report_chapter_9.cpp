@@ -1,0 +1,60 @@
+// The calculation report, chapter 9 (resistance of the chosen reinforcement),
+// written when the user asks for it.
+#include "design/number_format.h"
+#include "drawing/mn_diagram.h"
+#include "drawing/wmf.h"
+#include "report/report_parts.h"
+
+namespace izvjestaj {
+
+void NosivostArmature(TDokument& R, const TKontekst& K)
+{
+    const TNosivost& N = K.U.Nosivost;
+    const std::string jN = K.JedinicaSile;
+    const std::string jM = K.JedinicaMomenta;
+    R.Poglavlje("9.", "NOSIVOST ODABRANE ARMATURE");
+    R.Stavka("Vla{ch}na armatura:", T("A_s1,prov_ = ") + D(Broj2(N.As1) + K.JedinicaPovrsine) +
+                                          T("  na dubini d = ") + D(Broj1(N.d) + " cm"));
+    if (N.As2 > 0)
+        R.Stavka("Tla{ch}na armatura:", T("A_s2,prov_ = ") + D(Broj2(N.As2) + K.JedinicaPovrsine) +
+                                              T("  na dubini d_2_ = ") + D(Broj1(N.d2) + " cm"));
+    else
+        R.Stavka("Tla{ch}na armatura:", T("A_s2,prov_ = 0"));
+    R.Odlomak(T("Grani{ch}ne ravnine deformacija (6.1) sa zakonima materijala dimenzioniranja: beton "
+                "parabola{--}pravokutnik, {ch}elik E_s_{.}{eps} uz |{sig}_s_| {le} f_yd_; {sh}ipke u tla{ch}nom "
+                "betonu istiskuju beton. Momenti oko polovice visine presjeka, M > 0 kad je A_s1_ vla{ch}na."),
+              19, 3, 0, 40, 40);
+    const bool uPodrucju = N.NEd >= N.NRdMin - TolNosivosti && N.NEd <= N.NRdMax + TolNosivosti;
+    R.Stavka("Podru{ch}je uzdu{zh}ne sile:",
+             T("N_Rd,min_ = ") + D(Broj2(N.NRdMin) + jN) + T("; N_Rd,max_ = (A_s1_ + A_s2_){.}f_yd_ = ") +
+                 D(Broj2(N.NRdMax) + jN));
+    if (N.ImaMRd) {
+        R.Stavka("Nosivost na moment pri N_Ed_:", T("M_Rd_^+^(N_Ed_) = ") + Bold(D(Broj2(N.MRd) + jM)) +
+                                                        T(";   M_Rd_^{-}^(N_Ed_) = ") + D(Broj2(N.MRdNeg) + jM));
+        if (N.ImaEta)
+            R.Stavka("Iskori{sh}tenost:", T("η = M_Ed_/M_Rd_^+^(N_Ed_) = ") + Bold(D(Broj2(N.Eta))));
+    }
+    // The diagram as a metafile for formats that embed one, and as the drawing for the others.
+    const bool ploca = !K.Greda;
+    const auto crtaj = [&N, ploca](TCrtac& c) { CrtajDijagramMN(c, N, ploca); };
+    const std::string wmf = DajWmf(SirinaSkice, VisinaSkice, crtaj);
+    R.Slika(TSlika{wmf, crtaj, 1650, 700});
+
+    // The band prints each relation as it holds.
+    std::string t;
+    if (!uPodrucju) {
+        t = "N_Ed_ = " + Broj2(N.NEd) + jN + (N.NEd < N.NRdMin ? " < N_Rd,min_" : " > N_Rd,max_");
+    } else {
+        const bool donja = N.MRdNeg - TolNosivosti <= N.MEd;
+        const bool gornja = N.MEd <= N.MRd + TolNosivosti;
+        t = "M_Rd_^{-}^(N_Ed_) = " + Broj2(N.MRdNeg) + (donja ? " {le} " : " > ") + "M_Ed_ = " + Broj2(N.MEd) +
+            (gornja ? " {le} " : " > ") + "M_Rd_^+^(N_Ed_) = " + Broj2(N.MRd) + jM;
+    }
+    t += N.Zadovoljava ? "   {->}  ZADOVOLJAVA" : "   {->}  NE ZADOVOLJAVA";
+    if (N.Zadovoljava)
+        TrakaOk(R, T("Kontrola:  " + t));
+    else
+        TrakaGreska(R, T("Kontrola:  " + t));
+}
+
+}  // namespace izvjestaj

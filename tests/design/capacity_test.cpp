@@ -1,0 +1,395 @@
+// Resistance of a section with given bars: hand-checkable cases, the ends of
+// the N range, symmetry, the balanced point, agreement with the bending
+// design, the nose near centric compression, the exactness of the stress
+// block's integral, the verdict near both N limits and the drawn diagram.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "design/bending.h"
+#include "design/capacity.h"
+#include "design/materials.h"
+
+namespace {
+
+// Materials and geometry of a section as the bending design sets them.
+TRezultat Presjek(double fck, double b, double h, double d1, double MEd = 0, double NEd = 0)
+{
+    TRezultat R;
+    ProracunSavijanja(R, nullptr, 500, fck, b, h, d1, MEd, NEd, 1.0);
+    return R;
+}
+
+double MRd(const TPresjekNosivosti& P, bool pozitivni, double N)
+{
+    double M = std::nan("");
+    EXPECT_TRUE(MRdPriN(P, pozitivni, KrajPrvogDijela(P, pozitivni), N, M)) << N;
+    return M;
+}
+
+// The parabola-rectangle block at the ultimate strain epsCu2, in closed form:
+// mean stress alfaR·fcd over x, resultant at ka·x from the compressed face.
+void BlokNaGranici(const TRezultat& R, double& alfaR, double& ka)
+{
+    const double n = R.n, e2 = R.epsC2, eu = R.epsCu2;
+    alfaR = 1 - e2 / ((n + 1) * eu);
+    ka = 1 - (0.5 - e2 * e2 / ((n + 1) * (n + 2) * eu * eu)) / alfaR;
+}
+
+// One row per strength band: n = 2 (C30/37), n < 2 (C70/85), and C90/105
+// where epsC2 = epsCu2.
+constexpr double Razredi[] = {30, 70, 90};
+
+// Pure bending of a singly reinforced section failing by the concrete with
+// yielding steel: MRd = As·fyd·(d − ka·x), x = As·fyd / (alfaR·b·fcd).
+TEST(Nosivost, PureBendingSinglyReinforcedClosedForm)
+{
+    for (double fck : Razredi) {
+        SCOPED_TRACE(fck);
+        const TRezultat R = Presjek(fck, 30, 50, 5);
+        double alfaR = 0, ka = 0;
+        BlokNaGranici(R, alfaR, ka);
+        const double As = std::round(0.3 * R.d * alfaR * R.b * R.fcd / R.fyd);  // x near 0.3d
+        const double x = As * R.fyd / (alfaR * R.b * R.fcd);
+        ASSERT_GT(x / R.d, R.epsCu2 / (R.epsCu2 + 20));         // concrete at its limit
+        ASSERT_LT(x / R.d, R.epsCu2 / (R.epsCu2 + R.epsYd));    // steel yields
+        const double M = As * R.fyd * (R.d - ka * x) / 100;
+        const TPresjekNosivosti P = PresjekNosivosti(R, As, 0);
+        EXPECT_NEAR(MRd(P, true, 0), M, 1e-9 * M);
+        // The rectangular block (0.8x, fcd up to C50) differs by the shape only.
+        if (fck <= 50) {
+            const double xp = As * R.fyd / (0.8 * R.b * R.fcd);
+            EXPECT_NEAR(MRd(P, true, 0), As * R.fyd * (R.d - 0.4 * xp) / 100, 0.005 * M);
+        }
+    }
+}
+
+TEST(Nosivost, EndsOfTheNRangeExact)
+{
+    const TRezultat R = Presjek(30, 30, 50, 5);
+    const double As1 = 12.3, As2 = 4.5;
+    const TPresjekNosivosti P = PresjekNosivosti(R, As1, As2);
+    EXPECT_EQ(NRdMaksimalni(P), (As1 + As2) * R.fyd);
+    // fcd = 2 kN/cm², steel at Es·epsC2 = 40 kN/cm² < fyd.
+    EXPECT_NEAR(NRdMinimalni(P), -(2.0 * (30 * 50 - 16.8) + 16.8 * 40), 1e-9);
+    EXPECT_DOUBLE_EQ(NRdMinimalni(P), -NosivostCentricniTlak(R, As1 + As2));
+    // C60/75: epsC2 = 2.29 per mille, the steel yields first.
+    const TRezultat R60 = Presjek(60, 30, 50, 5);
+    const TPresjekNosivosti P60 = PresjekNosivosti(R60, As1, As2);
+    EXPECT_NEAR(NRdMinimalni(P60), -(R60.fcd * (1500 - 16.8) + 16.8 * R60.fyd), 1e-9);
+
+    // The boundary starts at pure tension with both layers yielding, and the
+    // uniform plane at epsC2 gives NRd,min.
+    const TTockaMN t = RavninaGranice(P, true, 0).Sile;
+    EXPECT_NEAR(t.N, NRdMaksimalni(P), 1e-12 * NRdMaksimalni(P));
+    EXPECT_NEAR(t.M, R.fyd * (As1 * 20 - As2 * 20) / 100, 1e-12 * t.N);
+    EXPECT_NEAR(MRd(P, true, NRdMaksimalni(P)), t.M, 1e-9);
+    EXPECT_NEAR(MRd(P, false, NRdMaksimalni(P)), t.M, 1e-9);
+    const TTockaMN c = RavninaGranice(P, true, 3).Sile;
+    EXPECT_NEAR(c.N, NRdMinimalni(P), 1e-12 * -c.N);
+    EXPECT_NEAR(c.M, -40 * (As1 - As2) * 20 / 100 + 2.0 * (As1 - As2) * 20 / 100, 1e-9);
+    double M = 0;
+    EXPECT_FALSE(MRdPriN(P, true, 3, NRdMaksimalni(P) + 1e-3, M));
+    EXPECT_FALSE(MRdPriN(P, false, 3, NRdMinimalni(P) - 1e-3, M));
+}
+
+TEST(Nosivost, SymmetricSectionGivesOppositeMoments)
+{
+    for (double fck : Razredi) {
+        const TRezultat R = Presjek(fck, 40, 60, 6);
+        const TPresjekNosivosti P = PresjekNosivosti(R, 15, 15);
+        EXPECT_EQ(KrajPrvogDijela(P, true), 3) << "no nose for a symmetric section";
+        EXPECT_EQ(KrajPrvogDijela(P, false), 3);
+        const double N0 = NRdMinimalni(P), N1 = NRdMaksimalni(P);
+        for (int i = 0; i <= 20; ++i) {
+            const double N = i == 20 ? N1 : N0 + (N1 - N0) * i / 20;
+            const double Mp = MRd(P, true, N);
+            EXPECT_NEAR(MRd(P, false, N), -Mp, 1e-9 * (1 + std::fabs(Mp))) << fck << " " << N;
+            EXPECT_GE(Mp, -1e-9);
+        }
+        EXPECT_NEAR(MRd(P, true, N0), 0, 1e-7);
+    }
+}
+
+// Concrete at epsCu2 and the tension steel just at its yield strain.
+TEST(Nosivost, BalancedPoint)
+{
+    for (double fck : Razredi) {
+        SCOPED_TRACE(fck);
+        const TRezultat R = Presjek(fck, 30, 60, 5);
+        const double As1 = 14;
+        double alfaR = 0, ka = 0;
+        BlokNaGranici(R, alfaR, ka);
+        const double x = R.d * R.epsCu2 / (R.epsCu2 + R.epsYd);
+        const double Fc = alfaR * R.b * x * R.fcd;
+        const double N = As1 * R.fyd - Fc;
+        const double M = (Fc * (R.h / 2 - ka * x) + As1 * R.fyd * (R.d - R.h / 2)) / 100;
+        EXPECT_NEAR(MRd(PresjekNosivosti(R, As1, 0), true, N), M, 1e-8 * M);
+    }
+}
+
+// The check and the design use one law: with As1,prov equal to the design's
+// As1, MRd+(NEd) is MEd within the design's bisection tolerance (its relative
+// moment to 1e-7, i.e. 1e-7·b·d²·fcd).
+TEST(Nosivost, AgreesWithTheBendingDesign)
+{
+    struct Red {
+        double fck, MEd, NEd;
+    } redovi[] = {{30, 150, 0},   {30, 50, 0},    {30, 150, -300}, {30, 120, 150},
+                  {20, 220, -150}, {45, 80, 0},   {70, 180, 0},    {70, 160, -400},
+                  {90, 60, 100},  {55, 200, -250}};
+    for (const Red& r : redovi) {
+        const TRezultat R = Presjek(r.fck, 30, 55, 5, r.MEd, r.NEd);
+        SCOPED_TRACE(::testing::Message() << r.fck << " " << r.MEd << " " << r.NEd << " " << R.Opis);
+        ASSERT_FALSE(R.Dvostruko);
+        ASSERT_GT(R.As1, 0);
+        const double tol = 1e-7 * R.b * R.d * R.d * R.fcd / 100 + 1e-9;
+        EXPECT_NEAR(MRd(PresjekNosivosti(R, R.As1, 0), true, r.NEd), r.MEd, tol);
+    }
+}
+
+// Near centric compression the steel nearest the compressed face unloads
+// elastically (epsYd > epsC2 up to C50/60), so along the whole boundary N dips
+// below NRd,min before coming back to it at the uniform plane. The first
+// stretch is monotonic and ends where N first reaches NRd,min; MRd at NRd,min
+// is that plane's moment, not the uniform plane's.
+TEST(Nosivost, NoseNearCentricCompression)
+{
+    struct Red {
+        double fck, As1, As2;
+        bool nosPoz, nosNeg;
+    } redovi[] = {
+        {30, 12, 0, false, true},   // singly reinforced: nose in the negative sense
+        {12, 6, 0, false, true},    {50, 20, 0, false, true},
+        {30, 4, 30, true, false},   // As2 large: nose in the positive sense
+        {30, 15, 15, false, false},  // symmetric
+        {55, 12, 0, false, false},  // epsC2 above epsYd
+        {90, 12, 3, false, false},
+    };
+    for (const Red& r : redovi) {
+        SCOPED_TRACE(::testing::Message() << r.fck << " " << r.As1 << " " << r.As2);
+        const TRezultat R = Presjek(r.fck, 30, 50, 5);
+        const TPresjekNosivosti P = PresjekNosivosti(R, r.As1, r.As2);
+        const double N0 = NRdMinimalni(P);
+        for (bool poz : {true, false}) {
+            const double sEnd = KrajPrvogDijela(P, poz);
+            const bool nos = poz ? r.nosPoz : r.nosNeg;
+            double Nmin = 0, prethodni = INFINITY;
+            bool monoton = true;
+            for (int i = 0; i <= 30000; ++i) {
+                const double s = 3.0 * i / 30000;
+                const double N = RavninaGranice(P, poz, s).Sile.N;
+                if (s <= sEnd && N > prethodni + 1e-9 * -N0)
+                    monoton = false;
+                prethodni = N;
+                Nmin = std::min(Nmin, N);
+            }
+            EXPECT_TRUE(monoton) << poz;
+            if (nos) {
+                EXPECT_LT(sEnd, 3) << poz;
+                EXPECT_LT(Nmin, N0 * (1 + 1e-4)) << poz;
+                EXPECT_GT(Nmin, N0 * 1.04) << poz;
+                EXPECT_NEAR(RavninaGranice(P, poz, sEnd).Sile.N, N0, 1e-9 * -N0);
+                const double Mkraj = RavninaGranice(P, poz, sEnd).Sile.M;
+                const double Muniform = RavninaGranice(P, poz, 3).Sile.M;
+                EXPECT_NEAR(MRd(P, poz, N0), Mkraj, 1e-6);
+                EXPECT_GT(std::fabs(Mkraj - Muniform), 1) << poz;
+            } else {
+                EXPECT_EQ(sEnd, 3) << poz;
+                EXPECT_GE(Nmin, N0 * (1 + 1e-12)) << poz;
+            }
+        }
+    }
+}
+
+// Reference integration of a strain plane, independent of the closed form:
+// composite Simpson in long double over many panels, split where the stress
+// law changes.
+void Referentno(const TPresjekNosivosti& P, double eG, double eD, long double& N, long double& M)
+{
+    auto eps = [&](long double y) { return eG + (eD - eG) * y / P.h; };
+    auto sigC = [&](long double c) -> long double {
+        if (c <= 0) return 0;
+        if (c >= P.epsC2) return P.fcd;
+        return P.fcd * (1 - std::pow(1 - c / P.epsC2, static_cast<long double>(P.n)));
+    };
+    std::vector<long double> tocke{0, static_cast<long double>(P.h)};
+    const long double g = (eD - eG) / P.h;
+    if (g != 0)
+        for (long double c : {0.0L, -static_cast<long double>(P.epsC2)}) {
+            const long double y = (c - eG) / g;
+            if (y > 0 && y < P.h) tocke.push_back(y);
+        }
+    std::sort(tocke.begin(), tocke.end());
+    N = 0;
+    M = 0;
+    for (size_t k = 0; k + 1 < tocke.size(); ++k) {
+        const int m = 20000;
+        const long double a = tocke[k], d = (tocke[k + 1] - a) / m;
+        for (int i = 0; i <= m; ++i) {
+            const long double y = a + i * d;
+            const long double w = (i == 0 || i == m) ? 1 : (i % 2 ? 4 : 2);
+            const long double f = -P.b * sigC(-eps(y)) * w * d / 3;
+            N += f;
+            M += f * (y - P.h / 2);
+        }
+    }
+    for (auto [A, y] : {std::pair{P.As1, P.d}, std::pair{P.As2, P.d2}}) {
+        const long double e = eps(y);
+        const long double s = std::clamp<long double>(20 * e, -P.fyd, P.fyd) + sigC(-e);
+        N += A * s;
+        M += A * s * (y - P.h / 2);
+    }
+    M /= 100;
+}
+
+TEST(Nosivost, StressBlockIntegralIsExact)
+{
+    for (double fck : {30.0, 60.0, 70.0, 90.0}) {
+        const TRezultat R = Presjek(fck, 30, 50, 5);
+        const TPresjekNosivosti P = PresjekNosivosti(R, 9, 4);
+        const double Nsk = P.fcd * P.b * P.h, Msk = Nsk * P.h / 100;
+        for (bool poz : {true, false})
+            for (double s : {0.3, 0.852, 0.86, 0.9, 1.0, 1.2, 1.5, 1.97, 2.0, 2.3, 2.7, 2.99, 2.9999, 3 - 1e-7, 3 - 1e-11, 3.0}) {
+                const TRavninaMN r = RavninaGranice(P, poz, s);
+                long double N = 0, M = 0;
+                Referentno(P, r.EpsGore, r.EpsDolje, N, M);
+                EXPECT_NEAR(r.Sile.N, static_cast<double>(N), 1e-10 * Nsk) << fck << " " << poz << " " << s;
+                EXPECT_NEAR(r.Sile.M, static_cast<double>(M), 1e-10 * Msk) << fck << " " << poz << " " << s;
+            }
+    }
+}
+
+TNosivost Provjera(TRezultat R, double As1, double As2, double NEd, double MEd)
+{
+    R.NEd = NEd;
+    R.MEd = MEd;
+    TNosivost Nos;
+    ProracunNosivosti(Nos, R, As1, As2);
+    return Nos;
+}
+
+// Asymmetric reinforcement skews the two branches: near both N limits the
+// verdict follows MRd-(NEd) <= MEd <= MRd+(NEd), with 1e-6 in favour of the
+// section, also where the range does not hold M = 0.
+TEST(Nosivost, VerdictNearBothNLimitsAsymmetric)
+{
+    const TRezultat R = Presjek(30, 30, 50, 5);
+    for (double As2 : {0.0, 2.0}) {
+        SCOPED_TRACE(As2);
+        const double As1 = 16;
+        const TPresjekNosivosti P = PresjekNosivosti(R, As1, As2);
+        const double N0 = NRdMinimalni(P), N1 = NRdMaksimalni(P);
+        for (double N : {N1, N1 - 1, N1 - 50, N0 + 50, N0 + 1, N0}) {
+            SCOPED_TRACE(N);
+            const TNosivost a = Provjera(R, As1, As2, N, 0);
+            ASSERT_TRUE(a.ImaMRd);
+            EXPECT_LE(a.MRdNeg, a.MRd);
+            for (double M : {a.MRdNeg, a.MRd, (a.MRd + a.MRdNeg) / 2, a.MRd + 0.9e-6, a.MRdNeg - 0.9e-6})
+                EXPECT_TRUE(Provjera(R, As1, As2, N, M).Zadovoljava) << M;
+            for (double M : {a.MRd + 2e-6, a.MRdNeg - 2e-6})
+                EXPECT_FALSE(Provjera(R, As1, As2, N, M).Zadovoljava) << M;
+        }
+        // Both limits of the range lie on one side of M = 0: the bottom steel
+        // pulls the resistance's centroid down.
+        const TNosivost t = Provjera(R, As1, As2, N1 - 1, 0);
+        EXPECT_GT(t.MRdNeg, 0);
+        EXPECT_FALSE(t.Zadovoljava);
+        const TNosivost c = Provjera(R, As1, As2, N0 + 1, 0);
+        EXPECT_LT(c.MRd, 0);
+        EXPECT_FALSE(c.Zadovoljava);
+        EXPECT_FALSE(c.ImaEta);
+    }
+    // Within 1e-6 outside the N range the limits are those at its end; beyond, none.
+    const TPresjekNosivosti P = PresjekNosivosti(R, 16, 0);
+    const double N0 = NRdMinimalni(P), N1 = NRdMaksimalni(P);
+    const TNosivost k0 = Provjera(R, 16, 0, N0, 0), k1 = Provjera(R, 16, 0, N1, 0);
+    for (auto [N, k] : {std::pair{N0 - 0.9e-6, k0}, std::pair{N1 + 0.9e-6, k1}}) {
+        const TNosivost a = Provjera(R, 16, 0, N, k.MRd);
+        EXPECT_TRUE(a.ImaMRd);
+        EXPECT_EQ(a.MRd, k.MRd);
+        EXPECT_EQ(a.MRdNeg, k.MRdNeg);
+        EXPECT_TRUE(a.Zadovoljava);
+    }
+    for (double N : {N0 - 2e-6, N1 + 2e-6}) {
+        const TNosivost a = Provjera(R, 16, 0, N, k0.MRd);
+        EXPECT_FALSE(a.ImaMRd);
+        EXPECT_FALSE(a.ImaEta);
+        EXPECT_FALSE(a.Zadovoljava);
+        EXPECT_TRUE(a.Izracunata);
+    }
+}
+
+TEST(Nosivost, UtilisationAndNoLayout)
+{
+    const TRezultat R = Presjek(30, 30, 50, 5);
+    const TNosivost a = Provjera(R, 10, 0, 0, 90);
+    ASSERT_TRUE(a.ImaEta);
+    EXPECT_NEAR(a.Eta, 90 / a.MRd, 1e-15);
+    EXPECT_TRUE(a.Zadovoljava);
+    EXPECT_EQ(a.As1, 10);
+    EXPECT_EQ(a.d, 45);
+    EXPECT_EQ(a.d2, 5);
+    EXPECT_FALSE(Provjera(R, 10, 0, 0, a.MRd * 1.001).Zadovoljava);
+    EXPECT_FALSE(Provjera(R, 0, 0, 0, 90).Izracunata);
+    TRezultat losa = R;
+    losa.d = 0;
+    EXPECT_FALSE(Provjera(losa, 10, 0, 0, 90).Izracunata);
+}
+
+// What is drawn is what is checked: the closed curve of the first stretches,
+// at least 100 points in order, every point on the boundary the verdict uses
+// (a hair inside passes, a hair outside fails). Between the points the chords
+// of the convex stretches lie inside; near pure tension the boundary is
+// slightly concave, and there a chord may lie outside it by a sliver, kept
+// below 1e-3 of the moment scale.
+TEST(Nosivost, DiagramIsTheCheckedBoundary)
+{
+    struct Red {
+        double fck, As1, As2;
+    } redovi[] = {{30, 12, 0}, {30, 4, 30}, {30, 15, 15}, {70, 8, 2}, {12, 3, 0}, {90, 20, 5}};
+    for (const Red& r : redovi) {
+        SCOPED_TRACE(::testing::Message() << r.fck << " " << r.As1 << " " << r.As2);
+        const TRezultat R = Presjek(r.fck, 30, 50, 5);
+        const TNosivost a = Provjera(R, r.As1, r.As2, 0, 0);
+        const std::vector<TTockaMN>& D = a.Dijagram;
+        ASSERT_GE(D.size(), 100u);
+        EXPECT_EQ(D.front().N, D.back().N);
+        EXPECT_EQ(D.front().M, D.back().M);
+        EXPECT_NEAR(D.front().N, a.NRdMax, 1e-9);
+        // Positive branch down to NRd,min, then the negative one from there back up.
+        const double tolN = 1e-9 * -a.NRdMin;
+        size_t k = 1;
+        while (k < D.size() && std::fabs(D[k - 1].N - a.NRdMin) > tolN) {
+            EXPECT_LE(D[k].N, D[k - 1].N + 1e-9) << k;
+            ++k;
+        }
+        ASSERT_LT(k, D.size());
+        EXPECT_NEAR(D[k].N, a.NRdMin, tolN);
+        EXPECT_GE(k, 50u);
+        EXPECT_GE(D.size() - k, 50u);
+        for (size_t i = k + 1; i < D.size(); ++i)
+            EXPECT_GE(D[i].N, D[i - 1].N - 1e-9) << i;
+        const double Msk = std::max(a.NRdMax, R.fcd * R.b * R.h) * R.h / 100;
+        for (size_t i = 0; i < D.size(); ++i) {
+            const double N = D[i].N;
+            if (N <= a.NRdMin + 1e-6 || N >= a.NRdMax - 1e-6)
+                continue;
+            const double van = (i < k ? 1 : -1) * 1e-5;
+            EXPECT_TRUE(Provjera(R, r.As1, r.As2, N, D[i].M - van).Zadovoljava) << i;
+            EXPECT_FALSE(Provjera(R, r.As1, r.As2, N, D[i].M + van).Zadovoljava) << i;
+        }
+        for (size_t i = 1; i < D.size(); ++i) {
+            const double N = (D[i].N + D[i - 1].N) / 2;
+            const double M = (D[i].M + D[i - 1].M) / 2;
+            if (i == k || N <= a.NRdMin || N >= a.NRdMax)
+                continue;
+            const TNosivost p = Provjera(R, r.As1, r.As2, N, M);
+            EXPECT_LE(std::max(M - p.MRd, p.MRdNeg - M), 1e-3 * Msk) << i << " " << N << " " << M;
+        }
+    }
+}
+
+}  // namespace
