@@ -393,6 +393,7 @@ void TProzor::PostaviPoziciju(const TPozicija& P)
         tblKombinacije.assign(P.Kombinacije.size() > 1 ? P.Kombinacije.begin() + 1 : P.Kombinacije.end(),
                               P.Kombinacije.end());
         tblKombinacijeIndeks = -1;
+        FSkicaKombinacija = -1;
         cbArmatura.Stavke.clear();
         cbArmatura.Indeks = -1;
         FOdabirPozicije = P.Armatura;
