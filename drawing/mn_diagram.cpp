@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "design/number_format.h"
-#include "drawing/sketch.h"
+#include "drawing/parts.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ void Rub(double& lo, double& hi)
 void CrtajDijagramMN(TCrtac& Crtac, const TNosivost& Nos, bool Ploca)
 {
     if (!Nos.Izracunata || Nos.Dijagram.size() < 3) {
-        CrtajTekst(Crtac, SirinaSkice / 2, VisinaSkice / 2, "nema odabrane armature", 28, Paleta::Siva,
-                   PoravnanjeSredina, false);
+        CrtajTekst(Crtac, SirinaSkice / 2, VisinaSkice / 2, "nema odabrane armature", VelicinaTeksta::Poruka,
+                   Paleta::Siva, PoravnanjeSredina, false);
         return;
     }
     const std::string jM = Ploca ? "kNm/m" : "kNm";
@@ -90,14 +90,14 @@ void CrtajDijagramMN(TCrtac& Crtac, const TNosivost& Nos, bool Ploca)
     for (double v = std::ceil(mMin / kM) * kM; v <= mMax; v += kM) {
         const int x = osM.U(v);
         Crtac.Linija(x, Gore, x, Dolje);
-        CrtajTekst(Crtac, x, Dolje + 22, FormatBroj(DecimaleKoraka(kM), std::fabs(v) < kM / 2 ? 0 : v), 22,
-                   Paleta::Obris, PoravnanjeSredina, false);
+        CrtajTekst(Crtac, x, Dolje + 22, FormatBroj(DecimaleKoraka(kM), std::fabs(v) < kM / 2 ? 0 : v),
+                   VelicinaTeksta::Mali, Paleta::Obris, PoravnanjeSredina, false);
     }
     for (double v = std::ceil(nMin / kN) * kN; v <= nMax; v += kN) {
         const int y = osN.U(v);
         Crtac.Linija(Lijevo, y, Desno, y);
-        CrtajTekst(Crtac, Lijevo - 10, y, FormatBroj(DecimaleKoraka(kN), std::fabs(v) < kN / 2 ? 0 : v), 22,
-                   Paleta::Obris, PoravnanjeDesno, false);
+        CrtajTekst(Crtac, Lijevo - 10, y, FormatBroj(DecimaleKoraka(kN), std::fabs(v) < kN / 2 ? 0 : v),
+                   VelicinaTeksta::Mali, Paleta::Obris, PoravnanjeDesno, false);
     }
 
     // The resistance: the closed curve, filled.
@@ -119,9 +119,9 @@ void CrtajDijagramMN(TCrtac& Crtac, const TNosivost& Nos, bool Ploca)
     Crtac.Olovka(Paleta::Obris, 2, false);
     Crtac.Linija(Lijevo, osN.U(0), Desno, osN.U(0));
     Crtac.Linija(osM.U(0), Gore, osM.U(0), Dolje);
-    CrtajTekst(Crtac, Pola(Lijevo + Desno), Dolje + 56, "M [" + jM + "]", 26, Paleta::Obris, PoravnanjeSredina,
-               true);
-    CrtajTekst(Crtac, Lijevo - 10, Gore - 30, "N [" + jN + "]  (+ vlak, - tlak)", 26, Paleta::Obris,
+    CrtajTekst(Crtac, Pola(Lijevo + Desno), Dolje + 56, "M [" + jM + "]", VelicinaTeksta::Glavni, Paleta::Obris,
+               PoravnanjeSredina, true);
+    CrtajTekst(Crtac, Lijevo - 10, Gore - 30, "N [" + jN + "]  (+ vlak, - tlak)", VelicinaTeksta::Glavni, Paleta::Obris,
                PoravnanjeLijevo, true);
 
     // The design point.
@@ -132,12 +132,12 @@ void CrtajDijagramMN(TCrtac& Crtac, const TNosivost& Nos, bool Ploca)
     Crtac.Elipsa(x - 9, y - 9, x + 9, y + 9);
     const bool desno = x < Pola(Lijevo + Desno) + 300;
     CrtajTekst(Crtac, desno ? x + 16 : x - 16, y - 28,
-               "(MEd; NEd) = (" + Broj2(Nos.MEd) + "; " + Broj2(Nos.NEd) + ")", 22, b,
+               "(MEd; NEd) = (" + Broj2(Nos.MEd) + "; " + Broj2(Nos.NEd) + ")", VelicinaTeksta::Mali, b,
                desno ? PoravnanjeLijevo : PoravnanjeDesno, true);
 
     // The N range and MRd at NEd.
     std::string s = "NRd,min = " + Broj2(Nos.NRdMin) + " " + jN + "    NRd,max = " + Broj2(Nos.NRdMax) + " " + jN;
     if (Nos.ImaMRd)
         s += "    MRd(NEd) = " + Broj2(Nos.MRd) + " " + jM + "    MRd-(NEd) = " + Broj2(Nos.MRdNeg) + " " + jM;
-    CrtajTekst(Crtac, Desno, Gore - 30, s, 22, Paleta::Obris, PoravnanjeDesno, false);
+    CrtajTekst(Crtac, Desno, Gore - 30, s, VelicinaTeksta::Mali, Paleta::Obris, PoravnanjeDesno, false);
 }
