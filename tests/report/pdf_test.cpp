@@ -14,7 +14,7 @@
 #include "report/pdf.h"
 
 #if KV_PDF
-// poppler and iconv read the PDF back; the cross-build has no PDF writer.
+// poppler reads the PDF back; the cross-build has no PDF writer.
 #include "report/pdf_alati.h"
 
 namespace {
