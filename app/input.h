@@ -37,6 +37,7 @@ struct TRedKombinacije {
     std::string MEd = "0";
     std::string NEd = "0";
     std::string VEd = "0";
+    bool operator==(const TRedKombinacije&) const = default;
 };
 
 // Reads combination Indeks (from 0) with the readers of the fields MEd, NEd

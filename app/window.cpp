@@ -184,6 +184,8 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
         return v;
     };
     try {
+        if (cbElement.Tekst().empty())
+            throw TGreskaUnosa(PorukaBezElementa);
         U.fyk = CitajKlasu(cbCelik.Tekst(), OpisCelika);
         U.fck = CitajKlasu(cbBeton.Tekst(), OpisBetona);
         if (U.Element != VrstaGreda)
@@ -265,6 +267,17 @@ bool TProzor::Proracunaj()
     FIshod = std::move(ishod.Ishod);
     FKombinacije = std::move(ishod);
     PopuniArmature();
+    // The layout picked in a position just shown, while the list has it.
+    if (FOdabirPozicije) {
+        const int i = *FOdabirPozicije;
+        if (i < static_cast<int>(FIshod.Opcije.size())) {
+            cbArmatura.Indeks = i;
+            FIzbor = FIshod.Opcije[static_cast<size_t>(i)];
+            FIzborVrsta = FElement;
+            FImaIzbor = true;
+        }
+        FOdabirPozicije.reset();
+    }
     if (!FIshod.PorukaBezArmature.empty())
         alati.Poruka(FIshod.PorukaBezArmature);
 
@@ -306,7 +319,94 @@ bool IstaOpcija(const TArmOpcija& a, const TArmOpcija& b)
            a.DodatakMreza == b.DodatakMreza && a.fiDod == b.fiDod && a.sDod == b.sDod && a.NazivDod == b.NazivDod;
 }
 
+int IndeksStavke(const TPadajuci& Lista, const std::string& Tekst)
+{
+    for (size_t i = 0; i < Lista.Stavke.size(); ++i)
+        if (Lista.Stavke[i] == Tekst)
+            return static_cast<int>(i);
+    return -1;
+}
+
 }  // namespace
+
+TPozicija TProzor::Pozicija() const
+{
+    TPozicija P;
+    P.Naslov = edNaslov.Tekst;
+    P.Element = cbElement.Tekst();
+    P.Beton = cbBeton.Tekst();
+    P.Celik = cbCelik.Tekst();
+    P.AlfaCC = edAlfaCC.Tekst;
+    P.B = edB.Tekst;
+    P.H = edH.Tekst;
+    P.D1 = edD1.Tekst;
+    P.NagibSpona = edAlfaS.Tekst;
+    P.UdioAs1 = edPct.Tekst;
+    P.Kombinacije.push_back({NazivPrve, edMEd.Tekst, edNEd.Tekst, edVEd.Tekst});
+    P.Kombinacije.insert(P.Kombinacije.end(), tblKombinacije.begin(), tblKombinacije.end());
+    if (FOdabirPozicije)
+        P.Armatura = FOdabirPozicije;
+    else if (FImaIzbor && cbArmatura.Indeks >= 0)
+        P.Armatura = cbArmatura.Indeks;
+    P.Izvjestaj = FOpcijeIzvjestaja;
+    P.Izvjestaj.Nosivost = chkNosivost;
+    return P;
+}
+
+void TProzor::PostaviPoziciju(const TPozicija& P)
+{
+    {
+        TZastavica z(FAzuriranje);
+        FValjano = false;
+        FPotpis.clear();
+        FIshod = TIshodProracuna{};
+        FKombinacije = TIshodKombinacija{};
+        FIzvUlaz = TIzvUlaz{};
+        FImaIzbor = false;
+        FPitanjeZamjene.clear();
+        ZamjenaIzbora.clear();
+        FNeispravno = nullptr;
+        for (TUnos* u : {&edNaslov, &edAlfaCC, &edB, &edH, &edD1, &edMEd, &edNEd, &edVEd, &edAlfaS, &edPct})
+            u->Neispravan = false;
+        // The width is set as typed once the fields are a beam's again.
+        cbElement.Indeks = 0;
+    }
+    ElementPromjena();
+    {
+        TZastavica z(FAzuriranje);
+        FSirinaGrede.clear();
+        edNaslov.Tekst = P.Naslov;
+        cbElement.Indeks = IndeksStavke(cbElement, P.Element);
+        cbBeton.Indeks = IndeksStavke(cbBeton, P.Beton);
+        cbCelik.Indeks = IndeksStavke(cbCelik, P.Celik);
+        edAlfaCC.Tekst = P.AlfaCC;
+        edB.Tekst = P.B;
+        edH.Tekst = P.H;
+        edD1.Tekst = P.D1;
+        edAlfaS.Tekst = P.NagibSpona;
+        edPct.Tekst = P.UdioAs1;
+        const TRedKombinacije prva = P.Kombinacije.empty() ? TRedKombinacije{"", "", "", ""} : P.Kombinacije.front();
+        NazivPrve = prva.Naziv;
+        edMEd.Tekst = prva.MEd;
+        edNEd.Tekst = prva.NEd;
+        edVEd.Tekst = prva.VEd;
+        tblKombinacije.assign(P.Kombinacije.size() > 1 ? P.Kombinacije.begin() + 1 : P.Kombinacije.end(),
+                              P.Kombinacije.end());
+        tblKombinacijeIndeks = -1;
+        cbArmatura.Stavke.clear();
+        cbArmatura.Indeks = -1;
+        FOdabirPozicije = P.Armatura;
+        FOpcijeIzvjestaja = P.Izvjestaj;
+        chkNosivost = P.Izvjestaj.Nosivost;
+        for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik})
+            l->Tekst.clear();
+        lblKontrola.Boja = BojaZelena;
+        lblPosmik.Boja = BojaZelena;
+        memRez.clear();
+        sbStatus.clear();
+    }
+    ElementPromjena();
+}
 
 void TProzor::PopuniArmature()
 {

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "app/input.h"
+#include "app/project.h"
 #include "app/toolkit.h"
 #include "design/bending.h"
 #include "drawing/surface.h"
@@ -85,6 +88,9 @@ public:
     std::string FPotpis;
     std::string FSirinaGrede;
     bool FAzuriranje = false;
+    // The layout picked in a position just shown, until its calculation.
+    std::optional<int> FOdabirPozicije;
+    TOpcijeIzvjestaja FOpcijeIzvjestaja;
     // The layout the user chose in cbArmatura, kept over a re-run while the
     // new list holds it and it is acceptable.
     TArmOpcija FIzbor;
@@ -121,6 +127,17 @@ public:
     int BrojKombinacija() const { return 1 + static_cast<int>(tblKombinacije.size()); }
     // Caption of the button that opens the combination table.
     std::string NatpisKombinacija() const;
+
+    // The inputs as a position of a project: every text, every combination
+    // row, the layout the user picked (none while the list shows its
+    // recommendation unpicked) and
+    // the report options.
+    TPozicija Pozicija() const;
+    // Shows a position: its texts in the inputs (a list item that is not in
+    // the list leaves the list without a selection), the combinations in the
+    // fields and the table, the result cleared. Its picked layout is chosen by
+    // the next calculation.
+    void PostaviPoziciju(const TPozicija& P);
 
     VrstaElementa OdabranaVrsta() const;
     // The window's caption: the position's title, then the program's.
@@ -175,6 +192,7 @@ public:
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
+    static constexpr const char* PorukaBezElementa = "Nije odabrana vrsta elementa.";
     // A build without the PDF writer asked for a PDF report.
     static constexpr const char* PorukaBezPdfa = "PDF izvještaj nije dostupan u ovoj izvedbi programa.";
     static constexpr const char* PorukaPromijenjeni = "Podaci su promijenjeni - pokrenite proračun.";

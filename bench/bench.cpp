@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include "app/project.h"
 #include "app/toolkit.h"
 #include "app/window.h"
 #include "design/bending.h"
@@ -294,5 +297,50 @@ void BM_SkupnoPdf100(benchmark::State& s)
     }
 }
 BENCHMARK(BM_SkupnoPdf100)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+namespace {
+
+// A project of 1,000 positions (beams and slabs, 1 to 3 combinations):
+// opened, every position recalculated in the window logic, saved again.
+void BM_Projekt1000(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    TProjekt P;
+    for (int i = 0; i < 1000; ++i) {
+        TPozicija p = PocetnaPozicija();
+        p.Naslov = "Pozicija " + std::to_string(i + 1);
+        if (i % 4 == 3) {
+            p.Element = "Ploča - šipke";
+            p.B = "100";
+            p.H = "20";
+            p.Kombinacije = {{"", std::to_string(20 + i % 30), "0", "30"}};
+        } else {
+            p.Kombinacije = {{"", std::to_string(80 + i % 150), "0", std::to_string(50 + i % 90)}};
+            for (int k = 1; k < 1 + i % 3; ++k)
+                p.Kombinacije.push_back({"K" + std::to_string(k + 1), std::to_string(60 + k * 10), "-20", "70"});
+        }
+        P.Pozicije.push_back(std::move(p));
+    }
+    const std::filesystem::path put = std::filesystem::temp_directory_path() / "kvadrelon-bench-projekt.kvadrelon";
+    std::string poruka;
+    SpremiProjekt(put.string(), P, poruka);
+    TTihiAlati alati;
+    for (auto _ : s) {
+        TProjekt Q;
+        if (!OtvoriProjekt(put.string(), Q, poruka))
+            s.SkipWithError(poruka.c_str());
+        TProzor W(alati);
+        for (TPozicija& p : Q.Pozicije) {
+            W.PostaviPoziciju(p);
+            W.Proracunaj();
+            p = W.Pozicija();
+        }
+        SpremiProjekt(put.string(), Q, poruka);
+    }
+    std::filesystem::remove(put);
+}
+BENCHMARK(BM_Projekt1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/export.h"
 #include "app/files.h"
 #include "app/input.h"
+#include "app/project.h"
 #include "app/window.h"
 #include "design/markup.h"
 #include "design/number_format.h"
@@ -50,11 +51,13 @@ constexpr TOpcija OstaleOpcije[] = {
     {"format", TVrstaOpcije::Vrijednost, "uz --izvjestaji: rtf (zadano) ili pdf"},
     {"prepisi", TVrstaOpcije::Zastavica, "uz --izvjestaji: zamijeni izvještaje koji su već u mapi"},
     {"nosivost", TVrstaOpcije::Zastavica, "izvještaj s poglavljem o nosivosti odabrane armature"},
+    {"projekt", TVrstaOpcije::Vrijednost, "proračun svih pozicija projekta (.kvadrelon)"},
+    {"spremi", TVrstaOpcije::Vrijednost, "spremi poziciju zadanu opcijama (ili pozicije iz --csv) kao projekt"},
     {"help", TVrstaOpcije::Zastavica, "ovaj popis opcija"},
 };
 
 // Options that name a file or a folder: an empty name is refused at once.
-constexpr std::string_view OpcijeDatoteka[] = {"izvjestaj", "pdf", "skica", "csv", "izvjestaji"};
+constexpr std::string_view OpcijeDatoteka[] = {"izvjestaj", "pdf", "skica", "csv", "izvjestaji", "projekt", "spremi"};
 
 // Limits of the batch input: a longer line or a bigger file is refused
 // (an endless line from a device would otherwise fill the memory).
@@ -166,6 +169,20 @@ TArgumenti Rasclani(const std::vector<std::string>& Argumenti, std::vector<std::
     return r;
 }
 
+// The values of the positions of a batch are in its file's columns.
+void OdbijUzCsv(const TArgumenti& A)
+{
+    const auto ima = [&A](std::string_view ime) { return A.find(ime) != A.end(); };
+    for (const TPoljeUlaza& f : PoljaUlaza)
+        if (ima(f.Ime))
+            throw TPrekid{2, "Opcija --" + std::string(f.Ime) +
+                                 " ne vrijedi uz --csv: vrijednosti pozicija su u stupcima datoteke."};
+    if (ima("armatura"))
+        throw TPrekid{2, "Opcija --armatura ne vrijedi uz --csv: redni broj armature je stupac \"armatura\" datoteke."};
+    if (ima("kombinacija"))
+        throw TPrekid{2, "Opcija --kombinacija ne vrijedi uz --csv: kombinacije su u stupcu \"kombinacija\" datoteke."};
+}
+
 // Options that do nothing in the mode chosen are refused.
 void ProvjeriNacin(const TArgumenti& A)
 {
@@ -176,14 +193,28 @@ void ProvjeriNacin(const TArgumenti& A)
     for (std::string_view ime : OpcijeDatoteka)
         if (auto it = A.find(ime); it != A.end() && it->second.empty())
             odbij(it->first, "traži naziv datoteke ili mape.");
-    if (ima("csv")) {
+    if (ima("projekt")) {
+        // The positions, their layouts and combinations are in the file.
         for (const TPoljeUlaza& f : PoljaUlaza)
             if (ima(f.Ime))
-                odbij(f.Ime, "ne vrijedi uz --csv: vrijednosti pozicija su u stupcima datoteke.");
-        if (ima("armatura"))
-            odbij("armatura", "ne vrijedi uz --csv: redni broj armature je stupac \"armatura\" datoteke.");
-        if (ima("kombinacija"))
-            odbij("kombinacija", "ne vrijedi uz --csv: kombinacije su u stupcu \"kombinacija\" datoteke.");
+                odbij(f.Ime, "ne vrijedi uz --projekt: vrijednosti pozicija su u projektu.");
+        for (const char* ime : {"armatura", "kombinacija", "csv", "spremi"})
+            if (ima(ime))
+                odbij(ime, "ne vrijedi uz --projekt.");
+        for (const char* ime : {"izvjestaj", "pdf", "skica"})
+            if (ima(ime))
+                odbij(ime, "ne vrijedi uz --projekt: izvještaji pozicija idu u mapu --izvjestaji.");
+        if (ima("datum") && !ima("izvjestaji"))
+            odbij("datum", "vrijedi samo uz izvještaje (--izvjestaji).");
+    } else if (ima("spremi")) {
+        // Saving writes the position as typed: nothing is calculated.
+        for (const char* ime : {"izvjestaj", "pdf", "skica", "izvjestaji", "json", "datum", "nosivost"})
+            if (ima(ime))
+                odbij(ime, "ne vrijedi uz --spremi: projekt sprema samo upisane vrijednosti.");
+        if (ima("csv"))
+            OdbijUzCsv(A);
+    } else if (ima("csv")) {
+        OdbijUzCsv(A);
         for (const char* ime : {"izvjestaj", "pdf", "skica"})
             if (ima(ime))
                 odbij(ime, "ne vrijedi uz --csv: izvještaji pozicija idu u mapu --izvjestaji.");
@@ -193,7 +224,7 @@ void ProvjeriNacin(const TArgumenti& A)
             odbij("datum", "vrijedi samo uz izvještaje (--izvjestaji).");
     } else {
         if (ima("izvjestaji"))
-            odbij("izvjestaji", "vrijedi samo uz --csv.");
+            odbij("izvjestaji", "vrijedi samo uz --csv ili --projekt.");
         if (ima("datum") && !ima("izvjestaj") && !ima("pdf"))
             odbij("datum", "vrijedi samo uz izvještaj (--izvjestaj ili --pdf).");
     }
@@ -553,7 +584,44 @@ struct TSkupno {
     bool Pdf = false;
     bool Nosivost = false;  // chapter 9 in the reports
     TDatum Datum;
+    // When set, the positions are collected as typed into this project:
+    // nothing is calculated or printed.
+    TProjekt* Projekt = nullptr;
 };
+
+// The header of the summary rows.
+void IspisiZaglavlje(std::ostream& out, bool sKombinacijama, bool sIzvjestajima)
+{
+    out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;MRd;iskoristenost"
+        << (sKombinacijama ? ";mjerodavna" : "") << (sIzvjestajima ? ";izvjestaj" : "") << '\n';
+}
+
+// The summary row of a calculated position; Izvjestaj is the report's file
+// name when reports are written.
+void IspisiRed(std::ostream& out, int Broj, const TProzor& P, const std::vector<std::string>& Poruke,
+               bool sKombinacijama, const std::optional<std::string>& Izvjestaj)
+{
+    const TIzvUlaz& U = P.FIzvUlaz;
+    std::string napomene = UObicanTekst(U.Napomene);
+    for (const auto& p : Poruke)
+        napomene += (napomene.empty() ? "" : " ") + p;
+    out << Broj << ';' << CsvPolje(U.Naslov) << ';' << CsvPolje(P.cbElement.Tekst()) << ';'
+        << CsvPolje(Broj2(U.Rezultat.As1Mer) + JedinicaPovrsine(U.Element)) << ';' << CsvPolje(P.cbArmatura.Tekst())
+        << ';' << TProzor::Ocjena(U.SavijanjeOk) << ';' << TProzor::Ocjena(U.Posmik.Ispravno) << ';'
+        << CsvPolje(napomene) << ';' << (U.Nosivost.ImaMRd ? Broj2(U.Nosivost.MRd) : "") << ';'
+        << (U.Nosivost.ImaEta ? Broj2(U.Nosivost.Eta) : "");
+    if (sKombinacijama) {
+        const TIshodKombinacija& K = P.FKombinacije;
+        const auto naziv = [&](int i) { return K.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv; };
+        out << ';'
+            << (K.ViseKombinacija()
+                    ? CsvPolje("savijanje " + naziv(K.MjerodavnaSavijanje) + ", posmik " + naziv(K.MjerodavnaPosmik))
+                    : std::string());
+    }
+    if (Izvjestaj)
+        out << ';' << CsvPolje(*Izvjestaj);
+    out << '\n';
+}
 
 // The reports of a batch: each position's title gives the file name, a name
 // already used in this batch (or, without --prepisi, already in the folder)
@@ -652,9 +720,8 @@ int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
     // An optional column names the combination of a row: consecutive rows of
     // one title that name theirs form one position.
     const bool sKombinacijama = std::find(stupci.begin(), stupci.end(), "kombinacija") != stupci.end();
-    out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;MRd;iskoristenost"
-        << (sKombinacijama ? ";mjerodavna" : "")
-        << (S.MapaIzvjestaja ? ";izvjestaj" : "") << '\n';
+    if (!S.Projekt)
+        IspisiZaglavlje(out, sKombinacijama, S.MapaIzvjestaja.has_value());
     int losih = 0;
     int kod = 0;
     TImenaIzvjestaja imena(S);
@@ -706,6 +773,17 @@ int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
                 for (const char* sila : {"med", "ned", "ved"})
                     ulaz.erase(sila);
             TProzor P(alati);
+            if (S.Projekt) {
+                // The position as typed, with the layout picked in the file.
+                PostaviUlaz(P, ulaz);
+                PostaviKombinacije(P, kombinacije);
+                if (prvi.Armatura && *prvi.Armatura < 0)
+                    throw TPrekid{2, "Nema armature s rednim brojem " + std::to_string(*prvi.Armatura) + "."};
+                TPozicija poz = P.Pozicija();
+                poz.Armatura = prvi.Armatura;
+                S.Projekt->Pozicije.push_back(std::move(poz));
+                return;
+            }
             P.chkNosivost = S.Nosivost;
             for (const auto& u : Izracunaj(P, alati, ulaz, prvi.Armatura, kombinacije))
                 err << "Red " << prvi.Broj << ": " << u << '\n';
@@ -718,27 +796,8 @@ int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
                     pisanje = e;
                 }
             }
-            const TIzvUlaz& U = P.FIzvUlaz;
-            std::string napomene = UObicanTekst(U.Napomene);
-            for (const auto& p : alati.Poruke)
-                napomene += (napomene.empty() ? "" : " ") + p;
-            out << prvi.Broj << ';' << CsvPolje(U.Naslov) << ';' << CsvPolje(P.cbElement.Tekst()) << ';'
-                << CsvPolje(Broj2(U.Rezultat.As1Mer) + JedinicaPovrsine(U.Element)) << ';'
-                << CsvPolje(P.cbArmatura.Tekst()) << ';' << TProzor::Ocjena(U.SavijanjeOk) << ';'
-                << TProzor::Ocjena(U.Posmik.Ispravno) << ';' << CsvPolje(napomene) << ';'
-                << (U.Nosivost.ImaMRd ? Broj2(U.Nosivost.MRd) : "") << ';'
-                << (U.Nosivost.ImaEta ? Broj2(U.Nosivost.Eta) : "");
-            if (sKombinacijama) {
-                const TIshodKombinacija& K = P.FKombinacije;
-                const auto naziv = [&](int i) { return K.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv; };
-                out << ';'
-                    << (K.ViseKombinacija() ? CsvPolje("savijanje " + naziv(K.MjerodavnaSavijanje) + ", posmik " +
-                                                       naziv(K.MjerodavnaPosmik))
-                                            : std::string());
-            }
-            if (S.MapaIzvjestaja)
-                out << ';' << CsvPolje(ime);
-            out << '\n';
+            IspisiRed(out, prvi.Broj, P, alati.Poruke, sKombinacijama,
+                      S.MapaIzvjestaja ? std::optional<std::string>(ime) : std::nullopt);
             if (pisanje)
                 throw *pisanje;
         } catch (const TPrekid& e) {
@@ -860,6 +919,62 @@ int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
     return losih ? kod : 0;
 }
 
+// Every position of a project run as the window runs it: the summary rows
+// of the batch (or a JSON array), each position's report in the folder.
+int PokreniProjekt(const std::string& Datoteka, const TSkupno& S, bool Json, std::ostream& out, std::ostream& err)
+{
+    TProjekt projekt;
+    std::string poruka;
+    if (!OtvoriProjekt(Datoteka, projekt, poruka))
+        throw TPrekid{1, poruka};
+    bool sKombinacijama = false;
+    for (const TPozicija& p : projekt.Pozicije)
+        sKombinacijama = sKombinacijama || p.Kombinacije.size() > 1;
+    if (!Json)
+        IspisiZaglavlje(out, sKombinacijama, S.MapaIzvjestaja.has_value());
+    nlohmann::json niz = nlohmann::json::array();
+    TImenaIzvjestaja imena(S);
+    int kod = 0;
+    for (size_t i = 0; i < projekt.Pozicije.size(); ++i) {
+        const int broj = static_cast<int>(i) + 1;
+        TCliAlati alati;
+        alati.Datum = S.Datum;
+        TProzor P(alati);
+        P.PostaviPoziciju(projekt.Pozicije[i]);
+        P.chkNosivost = P.chkNosivost || S.Nosivost;
+        try {
+            P.btnProracunClick();
+            if (!P.FValjano)
+                throw TPrekid{2, alati.Poruke.empty() ? std::string() : alati.Poruke.back()};
+            std::string ime;
+            std::optional<TPrekid> pisanje;
+            if (S.MapaIzvjestaja) {
+                try {
+                    ime = imena.Zapisi(P.FIzvUlaz.Naslov, Izvjestaj(P, S.Pdf));
+                } catch (const TPrekid& e) {
+                    pisanje = e;
+                }
+            }
+            if (Json)
+                niz.push_back(JsonPozicija(P, alati.Poruke));
+            else
+                IspisiRed(out, broj, P, alati.Poruke, sKombinacijama,
+                          S.MapaIzvjestaja ? std::optional<std::string>(ime) : std::nullopt);
+            if (pisanje)
+                throw *pisanje;
+        } catch (const TPrekid& e) {
+            kod = std::max(kod, e.Kod);
+            err << "Pozicija " << broj << " (" << P.edNaslov.Tekst << "): " << e.Poruka << '\n';
+            // A position that has its row already lost only its report.
+            if (Json && niz.size() == i)
+                niz.push_back({{"naslov", P.edNaslov.Tekst}, {"greska", e.Poruka}});
+        }
+    }
+    if (Json)
+        out << JsonTekst(niz) << '\n';
+    return kod;
+}
+
 }  // namespace
 
 int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std::ostream& err)
@@ -889,18 +1004,17 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
         const std::string* datum = vrijednost("datum");
         const TDatum d = datum ? CitajDatum(*datum) : DanasnjiDatum();
 
-        if (const std::string* csv = vrijednost("csv")) {
-            TSkupno s;
-            s.Datoteka = *csv;
-            if (const std::string* mapa = vrijednost("izvjestaji"))
-                s.MapaIzvjestaja = *mapa;
-            s.Prepisi = vrijednost("prepisi") != nullptr;
-            const std::string* format = vrijednost("format");
-            s.Pdf = format && *format == "pdf";
-            s.Nosivost = vrijednost("nosivost") != nullptr;
-            s.Datum = d;
-            return Skupno(s, out, err);
-        }
+        TSkupno s;
+        if (const std::string* mapa = vrijednost("izvjestaji"))
+            s.MapaIzvjestaja = *mapa;
+        s.Prepisi = vrijednost("prepisi") != nullptr;
+        const std::string* format = vrijednost("format");
+        s.Pdf = format && *format == "pdf";
+        s.Nosivost = vrijednost("nosivost") != nullptr;
+        s.Datum = d;
+
+        if (const std::string* projekt = vrijednost("projekt"))
+            return PokreniProjekt(*projekt, s, json, out, err);
 
         std::map<std::string, std::string, std::less<>> ulaz;
         for (const TPoljeUlaza& f : PoljaUlaza)
@@ -909,6 +1023,41 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
         std::optional<int> armatura;
         if (const std::string* a = vrijednost("armatura"))
             armatura = RedniBroj(*a);
+
+        if (const std::string* spremi = vrijednost("spremi")) {
+            TProjekt novi;
+            int kod = 0;
+            if (const std::string* csv = vrijednost("csv")) {
+                // A project never silently lacks a row of its batch.
+                s.Datoteka = *csv;
+                s.Projekt = &novi;
+                kod = Skupno(s, out, err);
+                if (kod != 0) {
+                    err << "Projekt nije spremljen.\n";
+                    return kod;
+                }
+            } else {
+                TCliAlati alati;
+                alati.Datum = d;
+                TProzor P(alati);
+                PostaviUlaz(P, ulaz);
+                PostaviKombinacije(P, RedoviKombinacija(kombinacije, ulaz));
+                TPozicija poz = P.Pozicija();
+                poz.Armatura = armatura;
+                if (armatura && *armatura < 0)
+                    throw TPrekid{2, "Nema armature s rednim brojem " + std::to_string(*armatura) + "."};
+                novi.Pozicije.push_back(std::move(poz));
+            }
+            std::string poruka;
+            if (!SpremiProjekt(*spremi, novi, poruka))
+                throw TPrekid{1, poruka};
+            return kod;
+        }
+
+        if (const std::string* csv = vrijednost("csv")) {
+            s.Datoteka = *csv;
+            return Skupno(s, out, err);
+        }
 
         TCliAlati alati;
         alati.Datum = d;

@@ -27,11 +27,7 @@ namespace fs = std::filesystem;
 using kvtest::Ishod;
 using kvtest::Pokreni;
 
-std::string Procitaj(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using kvtest::Procitaj;
 
 class Mapa : public testing::Test {
 protected:
@@ -470,8 +466,16 @@ TEST_F(Mapa, OptionFaults)
          "Opcija --izvjestaj ne vrijedi uz --csv: izvještaji pozicija idu u mapu --izvjestaji."},
         {{"--csv", csv, "--json"}, "Opcija --json ne vrijedi uz --csv: skupni proračun ispisuje jedan CSV red po poziciji."},
         {{"--csv", csv, "--datum", "01.01.2026"}, "Opcija --datum vrijedi samo uz izvještaje (--izvjestaji)."},
-        {{"--izvjestaji", d.string()}, "Opcija --izvjestaji vrijedi samo uz --csv."},
+        {{"--izvjestaji", d.string()}, "Opcija --izvjestaji vrijedi samo uz --csv ili --projekt."},
         {{"--prepisi", "--izvjestaj", rtf}, "Opcija --prepisi vrijedi samo uz --izvjestaji."},
+        {{"--projekt", csv, "--med", "100"}, "Opcija --med ne vrijedi uz --projekt: vrijednosti pozicija su u projektu."},
+        {{"--projekt", csv, "--izvjestaj", rtf},
+         "Opcija --izvjestaj ne vrijedi uz --projekt: izvještaji pozicija idu u mapu --izvjestaji."},
+        {{"--projekt", csv, "--spremi", rtf}, "Opcija --spremi ne vrijedi uz --projekt."},
+        {{"--spremi=", "--med", "100"}, "Opcija --spremi traži naziv datoteke ili mape."},
+        {{"--spremi", rtf, "--json"}, "Opcija --json ne vrijedi uz --spremi: projekt sprema samo upisane vrijednosti."},
+        {{"--spremi", rtf, "--csv", csv, "--kombinacija", "1;2;3"},
+         "Opcija --kombinacija ne vrijedi uz --csv: kombinacije su u stupcu \"kombinacija\" datoteke."},
     };
     const auto prije = Snimka(d);
     for (const auto& s : slucajevi) {

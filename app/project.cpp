@@ -1,0 +1,283 @@
+#include "app/project.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "app/files.h"
+#include "design/number_format.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using ojson = nlohmann::ordered_json;
+
+// Deeper nesting than any project has is refused while parsing, so that a
+// hostile file cannot exhaust the memory with brackets.
+constexpr int NajvecaDubina = 32;
+
+std::string Navodnici(const std::string& s) { return "\"" + s + "\""; }
+
+// Reading of the fields: a wrong type names the position and the field.
+class TCitac {
+public:
+    explicit TCitac(const std::string& Ime) : ime(Ime) {}
+
+    [[noreturn]] void Greska(const std::string& Sto) const
+    {
+        throw TGreskaProjekta("Projekt " + Navodnici(ime) + ": " + Sto);
+    }
+
+    std::string Tekst(const json& o, const char* Kljuc, const std::string& Gdje) const
+    {
+        const auto it = o.find(Kljuc);
+        if (it == o.end() || it->is_null())
+            return {};
+        if (!it->is_string())
+            Greska(Gdje + "polje " + Navodnici(Kljuc) + " mora biti tekst.");
+        return it->get<std::string>();
+    }
+
+    TPozicija Pozicija(const json& o, size_t Redni) const
+    {
+        const std::string gdje = "pozicija " + std::to_string(Redni) + ", ";
+        if (!o.is_object())
+            Greska("pozicija " + std::to_string(Redni) + " mora biti JSON objekt.");
+        TPozicija P;
+        P.Naslov = Tekst(o, "naslov", gdje);
+        P.Element = Tekst(o, "element", gdje);
+        P.Beton = Tekst(o, "beton", gdje);
+        P.Celik = Tekst(o, "celik", gdje);
+        P.AlfaCC = Tekst(o, "alfa_cc", gdje);
+        P.B = Tekst(o, "b", gdje);
+        P.H = Tekst(o, "h", gdje);
+        P.D1 = Tekst(o, "d1", gdje);
+        P.NagibSpona = Tekst(o, "nagib_spona", gdje);
+        P.UdioAs1 = Tekst(o, "udio_as1", gdje);
+
+        const auto k = o.find("kombinacije");
+        if (k != o.end() && !k->is_null()) {
+            if (!k->is_array())
+                Greska(gdje + "polje \"kombinacije\" mora biti popis.");
+            size_t n = 0;
+            for (const json& r : *k) {
+                ++n;
+                const std::string g = gdje + "kombinacija " + std::to_string(n) + ", ";
+                if (!r.is_object())
+                    Greska(gdje + "kombinacija " + std::to_string(n) + " mora biti JSON objekt.");
+                P.Kombinacije.push_back({Tekst(r, "naziv", g), Tekst(r, "MEd", g), Tekst(r, "NEd", g), Tekst(r, "VEd", g)});
+            }
+        }
+
+        const auto a = o.find("armatura");
+        if (a != o.end() && !a->is_null()) {
+            if (!a->is_number_integer() || a->get<long long>() < 0 || a->get<long long>() > 1000000)
+                Greska(gdje + "polje \"armatura\" mora biti redni broj armature (0, 1, 2, ...) ili null.");
+            P.Armatura = static_cast<int>(a->get<long long>());
+        }
+
+        const auto iz = o.find("izvjestaj");
+        if (iz != o.end() && !iz->is_null()) {
+            if (!iz->is_object())
+                Greska(gdje + "polje \"izvjestaj\" mora biti JSON objekt.");
+            const std::string f = Tekst(*iz, "format", gdje + "izvještaj, ");
+            if (f == "rtf" || f == "pdf")
+                P.Izvjestaj.Format = f;
+            else if (!f.empty())
+                Greska(gdje + "nepoznat format izvještaja " + Navodnici(f) + " (rtf ili pdf).");
+            const auto n = iz->find("nosivost");
+            if (n != iz->end() && !n->is_null()) {
+                if (!n->is_boolean())
+                    Greska(gdje + "izvještaj, polje \"nosivost\" mora biti true ili false.");
+                P.Izvjestaj.Nosivost = n->get<bool>();
+            }
+        }
+        return P;
+    }
+
+private:
+    std::string ime;
+};
+
+ojson PozicijaUJson(const TPozicija& P)
+{
+    ojson o;
+    o["naslov"] = P.Naslov;
+    o["element"] = P.Element;
+    o["beton"] = P.Beton;
+    o["celik"] = P.Celik;
+    o["alfa_cc"] = P.AlfaCC;
+    o["b"] = P.B;
+    o["h"] = P.H;
+    o["d1"] = P.D1;
+    o["nagib_spona"] = P.NagibSpona;
+    o["udio_as1"] = P.UdioAs1;
+    ojson k = ojson::array();
+    for (const TRedKombinacije& r : P.Kombinacije) {
+        ojson red;
+        red["naziv"] = r.Naziv;
+        red["MEd"] = r.MEd;
+        red["NEd"] = r.NEd;
+        red["VEd"] = r.VEd;
+        k.push_back(std::move(red));
+    }
+    o["kombinacije"] = std::move(k);
+    o["armatura"] = P.Armatura ? ojson(*P.Armatura) : ojson(nullptr);
+    o["izvjestaj"] = ojson::object();
+    o["izvjestaj"]["format"] = P.Izvjestaj.Format;
+    o["izvjestaj"]["nosivost"] = P.Izvjestaj.Nosivost;
+    return o;
+}
+
+}  // namespace
+
+TPozicija PocetnaPozicija()
+{
+    TPozicija P;
+    P.Naslov = "Greda 101 - presjek u polju";
+    P.Element = "Greda";
+    P.Beton = "C25/30";
+    P.Celik = "B500B";
+    P.AlfaCC = FormatBroj(2, 1.0);
+    P.B = "30";
+    P.H = "50";
+    P.D1 = "5";
+    P.NagibSpona = "90";
+    P.UdioAs1 = "50";
+    P.Kombinacije = {{"", "150", "0", "0"}};
+    return P;
+}
+
+std::string ProjektUJson(const TProjekt& P)
+{
+    ojson o;
+    o["format"] = FormatProjekta;
+    o["verzija"] = VerzijaProjekta;
+    ojson pozicije = ojson::array();
+    for (const TPozicija& p : P.Pozicije)
+        pozicije.push_back(PozicijaUJson(p));
+    o["pozicije"] = std::move(pozicije);
+    // Texts are UTF-8 already; a byte that is not is replaced rather than
+    // making the file unreadable.
+    return o.dump(2, ' ', false, ojson::error_handler_t::replace) + "\n";
+}
+
+TProjekt ProjektIzJsona(const std::string& Tekst, const std::string& Ime)
+{
+    const TCitac c(Ime);
+    if (Tekst.find_first_not_of(" \t\r\n") == std::string::npos)
+        c.Greska("datoteka je prazna.");
+
+    json j;
+    try {
+        const json::parser_callback_t dubina = [](int d, json::parse_event_t, json&) {
+            if (d > NajvecaDubina)
+                throw TGreskaProjekta("");
+            return true;
+        };
+        j = json::parse(Tekst, dubina);
+    } catch (const json::parse_error& e) {
+        const size_t do_ = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, Tekst.size());
+        size_t redak = 1, stupac = 1;
+        for (size_t i = 0; i < do_; ++i) {
+            if (Tekst[i] == '\n') {
+                ++redak;
+                stupac = 1;
+            } else {
+                ++stupac;
+            }
+        }
+        c.Greska("nije ispravan JSON (greška u retku " + std::to_string(redak) + ", stupcu " +
+                 std::to_string(stupac) + ").");
+    } catch (const TGreskaProjekta&) {
+        c.Greska("JSON je ugniježđen dublje od " + std::to_string(NajvecaDubina) + " razina.");
+    }
+
+    if (!j.is_object())
+        c.Greska("nije projekt Kvadrelona (očekuje se JSON objekt s poljem \"format\").");
+    const auto f = j.find("format");
+    if (f == j.end() || !f->is_string() || f->get<std::string>() != FormatProjekta)
+        c.Greska("nije projekt Kvadrelona (nepoznat format" +
+                 (f != j.end() && f->is_string() ? " " + Navodnici(f->get<std::string>()) : std::string()) + ").");
+    const auto v = j.find("verzija");
+    if (v == j.end() || !v->is_number_integer())
+        c.Greska("polje \"verzija\" mora biti cijeli broj.");
+    const long long verzija = v->get<long long>();
+    if (verzija > VerzijaProjekta)
+        c.Greska("spremljen je novijom inačicom programa (verzija " + std::to_string(verzija) +
+                 "); ova inačica čita projekte do verzije " + std::to_string(VerzijaProjekta) + ".");
+    if (verzija < 1)
+        c.Greska("nepoznata verzija " + std::to_string(verzija) + ".");
+    const auto p = j.find("pozicije");
+    if (p == j.end() || !p->is_array())
+        c.Greska("polje \"pozicije\" mora biti popis pozicija.");
+
+    TProjekt P;
+    P.Pozicije.reserve(p->size());
+    size_t n = 0;
+    for (const json& o : *p)
+        P.Pozicije.push_back(c.Pozicija(o, ++n));
+    return P;
+}
+
+bool OtvoriProjekt(const std::string& Putanja, TProjekt& P, std::string& Poruka)
+{
+    const std::string ime = Navodnici(Putanja);
+    if (VrstaPuta(Putanja) == TVrstaPuta::Nema) {
+        Poruka = "Projekt " + ime + " ne postoji.";
+        return false;
+    }
+    TUlaznaDatoteka dat = OtvoriZaCitanje(Putanja);
+    if (dat.Opisnik < 0) {
+        Poruka = dat.JeMapa ? "Projekt " + ime + " je mapa, a ne datoteka."
+                            : "Ne mogu pročitati projekt " + ime + " (nema dozvole za čitanje?).";
+        return false;
+    }
+    struct TZatvori {
+        TUlaznaDatoteka& d;
+        ~TZatvori() { Zatvori(d); }
+    } zatvori{dat};
+    // A pipe or a device (no size) would be waited on or read without end.
+    if (dat.Velicina < 0) {
+        Poruka = "Projekt " + ime + " nije obična datoteka.";
+        return false;
+    }
+    const std::string vece = "Projekt " + ime + " je veći od 10 MB i ne otvara se.";
+    if (dat.Velicina > static_cast<std::int64_t>(NajvecaVelicinaProjekta)) {
+        Poruka = vece;
+        return false;
+    }
+    // The size may change while reading: never more than the limit is kept.
+    std::string tekst;
+    char spremnik[1 << 16];
+    for (;;) {
+        const long n = CitajDio(dat, spremnik, sizeof spremnik);
+        if (n < 0) {
+            Poruka = "Ne mogu pročitati projekt " + ime + ".";
+            return false;
+        }
+        if (n == 0)
+            break;
+        tekst.append(spremnik, static_cast<size_t>(n));
+        if (tekst.size() > NajvecaVelicinaProjekta) {
+            Poruka = vece;
+            return false;
+        }
+    }
+    try {
+        P = ProjektIzJsona(tekst, Putanja);
+    } catch (const TGreskaProjekta& e) {
+        Poruka = e.what();
+        return false;
+    }
+    return true;
+}
+
+bool SpremiProjekt(const std::string& Putanja, const TProjekt& P, std::string& Poruka)
+{
+    const TRezultatPisanja r = ZapisiDatoteku(Putanja, ProjektUJson(P));
+    if (!r)
+        Poruka = "Ne mogu spremiti " + Navodnici(Putanja) + ": " + RazlogNeuspjeha(r) + ".";
+    return static_cast<bool>(r);
+}

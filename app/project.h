@@ -1,0 +1,83 @@
+// A project: any number of positions, each kept as the texts the user typed,
+// saved as a JSON file (".kvadrelon") and read back strictly. Results are
+// never stored: a position is recalculated whenever it is opened.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/input.h"
+
+// The name of the project files' format and the newest version this program
+// writes and reads.
+inline constexpr const char* FormatProjekta = "kvadrelon-projekt";
+constexpr int VerzijaProjekta = 1;
+// The extension of project files.
+inline constexpr const char* EkstenzijaProjekta = ".kvadrelon";
+// A larger file is refused before it is read.
+constexpr std::uintmax_t NajvecaVelicinaProjekta = 10u * 1024u * 1024u;
+
+// What a report of the position is written as.
+struct TOpcijeIzvjestaja {
+    std::string Format = "rtf";  // "rtf" or "pdf"
+    bool Nosivost = false;       // with the chapter on the chosen layout's resistance
+    bool operator==(const TOpcijeIzvjestaja&) const = default;
+};
+
+// One position exactly as typed. The element kind, the concrete and the steel
+// are the texts of their list items.
+struct TPozicija {
+    std::string Naslov;
+    std::string Element;
+    std::string Beton;
+    std::string Celik;
+    std::string AlfaCC;
+    std::string B;
+    std::string H;
+    std::string D1;
+    std::string NagibSpona;
+    std::string UdioAs1;
+    // The load combinations: the first is the window's fields MEd, NEd and
+    // VEd with the name of the first combination (empty when not typed).
+    std::vector<TRedKombinacije> Kombinacije;
+    // The index of the layout the user picked in the list; none for the
+    // recommended one.
+    std::optional<int> Armatura;
+    TOpcijeIzvjestaja Izvjestaj;
+
+    bool operator==(const TPozicija&) const = default;
+};
+
+struct TProjekt {
+    std::vector<TPozicija> Pozicije;
+    bool operator==(const TProjekt&) const = default;
+};
+
+// The position the window starts with.
+TPozicija PocetnaPozicija();
+
+// The project as the file's JSON text (UTF-8, indented, ending in a newline).
+// The same project always gives the same bytes.
+std::string ProjektUJson(const TProjekt& P);
+
+// A project file that cannot be used; the message is Croatian and names the
+// file and what is wrong.
+class TGreskaProjekta : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the JSON text of a project file named Ime (for the messages). Unknown
+// fields are ignored; a missing text is read as empty (the position opens and
+// its calculation names the field). Throws TGreskaProjekta.
+TProjekt ProjektIzJsona(const std::string& Tekst, const std::string& Ime);
+
+// Opens the project file at Putanja (UTF-8). On failure P is left as it was,
+// Poruka says why and the result is false.
+bool OtvoriProjekt(const std::string& Putanja, TProjekt& P, std::string& Poruka);
+
+// Saves the project to Putanja (UTF-8); the previous file stays as it was
+// unless the new one was written completely. On failure Poruka says why.
+bool SpremiProjekt(const std::string& Putanja, const TProjekt& P, std::string& Poruka);

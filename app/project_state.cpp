@@ -1,0 +1,210 @@
+#include "app/project_state.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+
+namespace {
+
+// Collects messages instead of showing them: the positions not shown are
+// calculated for their verdicts only.
+class TTihiAlati : public TAlati {
+public:
+    std::vector<std::string> Poruke;
+    void Poruka(const std::string& Tekst) override { Poruke.push_back(Tekst); }
+    bool Pitanje(const std::string&) override { return false; }
+    void Cekanje(bool) override {}
+    void OtvoriDokument(const std::string&) override {}
+    std::string MapaPrograma() override { return {}; }
+    std::string PrivremenaMapa() override { return {}; }
+    TDatum Danas() override { return {}; }
+};
+
+TPresuda PresudaOd(const TProzor& W)
+{
+    if (!W.RezultatAktualan())
+        return TPresuda::Nepoznata;
+    return W.FIzvUlaz.SavijanjeOk && W.FIzvUlaz.Posmik.Ispravno ? TPresuda::Zadovoljava : TPresuda::NeZadovoljava;
+}
+
+}  // namespace
+
+TStanjeProjekta::TStanjeProjekta(TProzor& Prozor, TAlati& Alati) : prozor(Prozor), alati(Alati)
+{
+    projekt.Pozicije = {prozor.Pozicija()};
+    presude = {TPresuda::Nepoznata};
+    spremljen = projekt;
+}
+
+void TStanjeProjekta::Preuzmi()
+{
+    projekt.Pozicije[static_cast<size_t>(tekuca)] = prozor.Pozicija();
+    presude[static_cast<size_t>(tekuca)] = PresudaOd(prozor);
+}
+
+const TProjekt& TStanjeProjekta::Projekt()
+{
+    Preuzmi();
+    return projekt;
+}
+
+bool TStanjeProjekta::Izmijenjen() const
+{
+    if (izmijenjen)
+        return true;
+    TProjekt sada = projekt;
+    sada.Pozicije[static_cast<size_t>(tekuca)] = prozor.Pozicija();
+    return !(sada == spremljen);
+}
+
+std::string TStanjeProjekta::NaslovProzora() const
+{
+    const std::string ime =
+        putanja.empty() ? NaslovNovog : [&] {
+            const std::u8string u = std::filesystem::u8path(putanja).filename().u8string();
+            return std::string(u.begin(), u.end());
+        }();
+    return ime + (Izmijenjen() ? "*" : "") + " - " + prozor.NaslovProzora();
+}
+
+std::vector<std::string> TStanjeProjekta::Naslovi() const
+{
+    std::vector<std::string> n;
+    for (size_t i = 0; i < projekt.Pozicije.size(); ++i)
+        n.push_back(static_cast<int>(i) == tekuca ? prozor.edNaslov.Tekst : projekt.Pozicije[i].Naslov);
+    return n;
+}
+
+void TStanjeProjekta::Prikazi(int Indeks)
+{
+    tekuca = Indeks;
+    prozor.PostaviPoziciju(projekt.Pozicije[static_cast<size_t>(Indeks)]);
+    // Recalculated quietly: a position that cannot be read shows its
+    // message when the user presses "Proračun".
+    TTihiAlati tihi;
+    TProzor probni(tihi);
+    probni.PostaviPoziciju(projekt.Pozicije[static_cast<size_t>(Indeks)]);
+    if (probni.Proracunaj())
+        prozor.Proracunaj();
+    presude[static_cast<size_t>(Indeks)] = PresudaOd(prozor);
+}
+
+void TStanjeProjekta::Novi()
+{
+    TProzor pocetni(alati);
+    projekt.Pozicije = {pocetni.Pozicija()};
+    presude = {TPresuda::Nepoznata};
+    putanja.clear();
+    izmijenjen = false;
+    spremljen = projekt;
+    tekuca = 0;
+    prozor.PostaviPoziciju(projekt.Pozicije[0]);
+}
+
+bool TStanjeProjekta::Otvori(const std::string& Putanja)
+{
+    TProjekt novi;
+    std::string poruka;
+    if (!OtvoriProjekt(Putanja, novi, poruka)) {
+        alati.Poruka(poruka);
+        return false;
+    }
+    if (novi.Pozicije.empty()) {
+        TProzor pocetni(alati);
+        novi.Pozicije = {pocetni.Pozicija()};
+    }
+    projekt = std::move(novi);
+    spremljen = projekt;
+    presude.assign(projekt.Pozicije.size(), TPresuda::Nepoznata);
+    putanja = Putanja;
+    izmijenjen = false;
+    tekuca = 0;
+    Presude();
+    Prikazi(0);
+    return true;
+}
+
+bool TStanjeProjekta::SpremiKao(const std::string& Putanja)
+{
+    Preuzmi();
+    std::string poruka;
+    if (!SpremiProjekt(Putanja, projekt, poruka)) {
+        alati.Poruka(poruka);
+        return false;
+    }
+    putanja = Putanja;
+    spremljen = projekt;
+    izmijenjen = false;
+    return true;
+}
+
+bool TStanjeProjekta::Spremi()
+{
+    return !putanja.empty() && SpremiKao(putanja);
+}
+
+void TStanjeProjekta::Odaberi(int Indeks)
+{
+    if (Indeks < 0 || Indeks >= BrojPozicija() || Indeks == tekuca)
+        return;
+    Preuzmi();
+    Prikazi(Indeks);
+}
+
+void TStanjeProjekta::NovaPozicija()
+{
+    Preuzmi();
+    TProzor pocetni(alati);
+    projekt.Pozicije.push_back(pocetni.Pozicija());
+    presude.push_back(TPresuda::Nepoznata);
+    izmijenjen = true;
+    Prikazi(BrojPozicija() - 1);
+}
+
+void TStanjeProjekta::Udvostruci()
+{
+    Preuzmi();
+    const size_t i = static_cast<size_t>(tekuca) + 1;
+    projekt.Pozicije.insert(projekt.Pozicije.begin() + static_cast<std::ptrdiff_t>(i), projekt.Pozicije[i - 1]);
+    presude.insert(presude.begin() + static_cast<std::ptrdiff_t>(i), presude[i - 1]);
+    izmijenjen = true;
+    Prikazi(static_cast<int>(i));
+}
+
+void TStanjeProjekta::Obrisi()
+{
+    izmijenjen = true;
+    if (projekt.Pozicije.size() == 1) {
+        TProzor pocetni(alati);
+        projekt.Pozicije[0] = pocetni.Pozicija();
+        presude[0] = TPresuda::Nepoznata;
+        Prikazi(0);
+        return;
+    }
+    projekt.Pozicije.erase(projekt.Pozicije.begin() + tekuca);
+    presude.erase(presude.begin() + tekuca);
+    Prikazi(std::min(tekuca, BrojPozicija() - 1));
+}
+
+std::vector<std::string> TStanjeProjekta::ProracunajSve()
+{
+    Preuzmi();
+    std::vector<std::string> poruke = Presude();
+    Prikazi(tekuca);
+    return poruke;
+}
+
+std::vector<std::string> TStanjeProjekta::Presude()
+{
+    std::vector<std::string> poruke;
+    TTihiAlati tihi;
+    TProzor W(tihi);
+    for (size_t i = 0; i < projekt.Pozicije.size(); ++i) {
+        tihi.Poruke.clear();
+        W.PostaviPoziciju(projekt.Pozicije[i]);
+        if (!W.Proracunaj() && !tihi.Poruke.empty())
+            poruke.push_back(projekt.Pozicije[i].Naslov + ": " + tihi.Poruke.back());
+        presude[i] = PresudaOd(W);
+    }
+    return poruke;
+}

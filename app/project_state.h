@@ -1,0 +1,74 @@
+// The open project of the window, without a toolkit: its positions, the one
+// shown in the window, its file and whether it has unsaved changes. The
+// shown position lives in the window's controls; the others are kept as
+// their texts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/project.h"
+#include "app/window.h"
+
+// The last verdict of a position, for the mark beside it in the list.
+enum class TPresuda { Nepoznata, Zadovoljava, NeZadovoljava };
+
+class TStanjeProjekta {
+public:
+    // Starts as a new project with the window's start-up position.
+    TStanjeProjekta(TProzor& Prozor, TAlati& Alati);
+
+    const TProjekt& Projekt();  // with the shown position's texts taken in
+    int Tekuca() const { return tekuca; }
+    int BrojPozicija() const { return static_cast<int>(projekt.Pozicije.size()); }
+    const std::string& Putanja() const { return putanja; }
+    // Unsaved changes: any since the last save or opening, the shown
+    // position's typed texts included.
+    bool Izmijenjen() const;
+    // The window's caption: the file's name (or "Novi projekt") with "*"
+    // while there are unsaved changes, then the position's caption.
+    std::string NaslovProzora() const;
+    // The list beside the inputs: each position's title and its last verdict.
+    std::vector<std::string> Naslovi() const;
+    TPresuda Presuda(int Indeks) const { return presude.at(static_cast<size_t>(Indeks)); }
+
+    void Novi();
+    // False, with the message shown and the project unchanged, on failure.
+    bool Otvori(const std::string& Putanja);
+    bool SpremiKao(const std::string& Putanja);
+    // Saves to the project's file; false without one (the front asks for a
+    // name) or on failure.
+    bool Spremi();
+
+    // Shows position Indeks in the window (its texts, the result recalculated
+    // silently when its texts can be read).
+    void Odaberi(int Indeks);
+    // A start-up position after the last, a copy of the shown one after it,
+    // the shown one removed (the last one is replaced by a start-up one);
+    // each shows the position it leaves.
+    void NovaPozicija();
+    void Udvostruci();
+    void Obrisi();
+    // Recalculates every position for its verdict; messages of positions
+    // that cannot be calculated are collected, not shown one by one.
+    std::vector<std::string> ProracunajSve();
+
+    static constexpr const char* NaslovNovog = "Novi projekt";
+
+private:
+    TProzor& prozor;
+    TAlati& alati;
+    TProjekt projekt;
+    std::vector<TPresuda> presude;
+    int tekuca = 0;
+    std::string putanja;
+    bool izmijenjen = false;
+    // The texts of the positions as last saved or opened.
+    TProjekt spremljen;
+
+    void Preuzmi();  // the shown position's texts into the project
+    void Prikazi(int Indeks);
+    // Every position calculated quietly for its verdict; the messages of
+    // those that cannot be, each after its title.
+    std::vector<std::string> Presude();
+};

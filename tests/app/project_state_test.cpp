@@ -1,0 +1,115 @@
+// The window's open project: positions added, copied, removed and chosen
+// without losing a typed text, the unsaved-changes mark, saving and opening,
+// and a refused file leaving everything as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/files.h"
+#include "app/project_state.h"
+#include "design/number_format.h"
+#include "fake_toolkit.h"
+#include "support/pomoc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StanjeProjekta : public testing::Test {
+protected:
+    kvtest::TPrivremenaMapa mapa{"stanje"};
+    TLazniAlati alati;
+    TProzor prozor{alati};
+    TStanjeProjekta s{prozor, alati};
+    void SetUp() override { PostaviDecimalniZnak(','); }
+};
+
+TEST_F(StanjeProjekta, PositionsKeepTheirTextsAndTheMarkFollowsChanges)
+{
+    EXPECT_FALSE(s.Izmijenjen());
+    EXPECT_EQ(s.NaslovProzora(), "Novi projekt - " + prozor.NaslovProzora());
+
+    prozor.edH.Tekst = "65";
+    EXPECT_TRUE(s.Izmijenjen());
+    EXPECT_EQ(s.NaslovProzora().substr(0, 12), "Novi projekt");
+    EXPECT_EQ(s.NaslovProzora()[12], '*');
+
+    s.NovaPozicija();
+    ASSERT_EQ(s.BrojPozicija(), 2);
+    EXPECT_EQ(s.Tekuca(), 1);
+    EXPECT_EQ(prozor.edH.Tekst, "50") << "a new position is the start-up one";
+    prozor.edNaslov.Tekst = "Ploča 2";
+    prozor.cbElement.Indeks = 1;
+    prozor.ElementPromjena();
+    s.Udvostruci();
+    ASSERT_EQ(s.BrojPozicija(), 3);
+    EXPECT_EQ(s.Tekuca(), 2);
+    EXPECT_EQ(prozor.edNaslov.Tekst, "Ploča 2");
+    EXPECT_EQ(prozor.cbElement.Indeks, 1);
+    prozor.edNaslov.Tekst = "Ploča 3";
+
+    s.Odaberi(0);
+    EXPECT_EQ(prozor.edH.Tekst, "65");
+    EXPECT_EQ(s.Naslovi(), (std::vector<std::string>{"Greda 101 - presjek u polju", "Ploča 2", "Ploča 3"}));
+    EXPECT_EQ(s.Presuda(0), TPresuda::Zadovoljava) << "a shown position is calculated";
+
+    s.Odaberi(1);
+    s.Obrisi();
+    ASSERT_EQ(s.BrojPozicija(), 2);
+    EXPECT_EQ(prozor.edNaslov.Tekst, "Ploča 3");
+    EXPECT_EQ(s.Naslovi()[0], "Greda 101 - presjek u polju");
+}
+
+TEST_F(StanjeProjekta, SavedProjectReopensUnchangedAndABadFileChangesNothing)
+{
+    prozor.edVEd.Tekst = "900";  // the shear fails
+    s.NovaPozicija();
+    prozor.edNaslov.Tekst = "Kriva";
+    prozor.edB.Tekst = "x";
+    s.NovaPozicija();
+    const std::vector<std::string> poruke = s.ProracunajSve();
+    ASSERT_EQ(poruke.size(), 1u);
+    EXPECT_EQ(poruke[0], "Kriva: Neispravan unos za sirinu b: \"x\"");
+    EXPECT_EQ(s.Presuda(0), TPresuda::NeZadovoljava);
+    EXPECT_EQ(s.Presuda(1), TPresuda::Nepoznata);
+    EXPECT_EQ(s.Presuda(2), TPresuda::Zadovoljava);
+
+    // Names are UTF-8 inside the program (a narrow path would be the ANSI
+    // code page on Windows).
+    const std::string put = PutUtf8(mapa.Put() / PutIzUtf8("Zgrada č.kvadrelon"));
+    ASSERT_TRUE(s.SpremiKao(put)) << (alati.Poruke.empty() ? "" : alati.Poruke.back());
+    EXPECT_FALSE(s.Izmijenjen());
+    EXPECT_EQ(s.NaslovProzora(), "Zgrada č.kvadrelon - " + prozor.NaslovProzora());
+    const TProjekt spremljen = s.Projekt();
+    {
+        TProjekt iz;
+        std::string poruka;
+        ASSERT_TRUE(OtvoriProjekt(put, iz, poruka)) << poruka;
+        ASSERT_EQ(iz, spremljen) << "the file holds what the project holds";
+    }
+
+    TLazniAlati alati2;
+    TProzor prozor2(alati2);
+    TStanjeProjekta s2(prozor2, alati2);
+    ASSERT_TRUE(s2.Otvori(put));
+    EXPECT_EQ(s2.Projekt(), spremljen);
+    EXPECT_FALSE(s2.Izmijenjen());
+    EXPECT_EQ(s2.Presuda(0), TPresuda::NeZadovoljava);
+    EXPECT_EQ(prozor2.edVEd.Tekst, "900");
+    EXPECT_TRUE(alati2.Poruke.empty()) << alati2.Poruke[0];
+
+    // A refused file: the message, and the open project as it was.
+    std::ofstream(mapa.Put() / "los.kvadrelon") << "{\"format\": \"kvadrelon-projekt\", \"verzija\": 2}";
+    s2.Odaberi(2);
+    prozor2.edH.Tekst = "70";
+    EXPECT_FALSE(s2.Otvori((mapa.Put() / "los.kvadrelon").string()));
+    ASSERT_EQ(alati2.Poruke.size(), 1u);
+    EXPECT_NE(alati2.Poruke[0].find("novijom inačicom"), std::string::npos);
+    EXPECT_EQ(s2.Tekuca(), 2);
+    EXPECT_EQ(prozor2.edH.Tekst, "70");
+    EXPECT_TRUE(s2.Izmijenjen());
+    EXPECT_EQ(s2.Putanja(), put);
+}
+
+}  // namespace

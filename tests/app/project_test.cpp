@@ -1,0 +1,335 @@
+// Project files: every typed text survives saving and reopening, a file that
+// cannot be used is refused with a message naming it and leaves the open
+// project alone, and a failed save never costs the previous file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#if defined(__unix__)
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "app/project.h"
+#include "app/window.h"
+#include "design/number_format.h"
+#include "fake_toolkit.h"
+#include "support/pomoc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using kvtest::Procitaj;
+
+void Zapisi(const fs::path& put, const std::string& s)
+{
+    std::ofstream f(put, std::ios::binary);
+    f << s;
+}
+
+std::string Utf8(const fs::path& p)
+{
+    const std::u8string u = p.u8string();
+    return {u.begin(), u.end()};
+}
+
+// A position with a different text in every field, Croatian letters, both
+// decimal signs, three combinations and a picked layout.
+TPozicija SvaPolja()
+{
+    TPozicija P;
+    P.Naslov = "Greda POS 12 – čćžšđ ČĆŽŠĐ \"navodnici\" \\ kosa";
+    P.Element = "Greda";
+    P.Beton = "C30/37";
+    P.Celik = "B500C";
+    P.AlfaCC = "0,85";
+    P.B = "35.5";
+    P.H = "62,5";
+    P.D1 = "4.5";
+    P.NagibSpona = "75";
+    P.UdioAs1 = "40";
+    P.Kombinacije = {{"Stalna", "180,5", "-20", "95.5"}, {"Vjetar ž", "120", "15,5", "60"}, {"", "210.25", "0", "110"}};
+    P.Armatura = 1;
+    P.Izvjestaj.Format = "pdf";
+    P.Izvjestaj.Nosivost = true;
+    return P;
+}
+
+class Projekt : public testing::Test {
+protected:
+    kvtest::TPrivremenaMapa mapa{"projekt"};
+    const fs::path& d = mapa.Put();
+    TLazniAlati alati;
+    void SetUp() override { PostaviDecimalniZnak(','); }
+};
+
+// Everything the window shows of a calculated position, the report included.
+std::string Rezultati(TProzor& W)
+{
+    std::string s = W.lblAs1.Tekst + "\n" + W.lblAs2.Tekst + "\n" + W.lblSpone.Tekst + "\n" + W.lblKontrola.Tekst +
+                    "\n" + W.lblPosmik.Tekst + "\n" + W.sbStatus + "\n" + std::to_string(W.cbArmatura.Indeks) + "\n";
+    for (const std::string& l : W.memRez)
+        s += l + "\n";
+    for (const std::string& l : W.cbArmatura.Stavke)
+        s += l + "\n";
+    if (W.FIzvUlaz.ImaOdabranu)
+        s += W.PripremiIzvjestaj();
+    return s;
+}
+
+TEST_F(Projekt, EveryFieldPassesThroughTheWindowAndTheFile)
+{
+    TProzor W(alati);
+    const TPozicija ocekivana = SvaPolja();
+    W.PostaviPoziciju(ocekivana);
+    EXPECT_EQ(W.Pozicija(), ocekivana);
+    EXPECT_EQ(W.tblKombinacije.size(), 2u);
+    EXPECT_EQ(W.NazivPrve, "Stalna");
+
+    // Calculated, the picked layout is chosen and still reported as picked.
+    ASSERT_TRUE(W.Proracunaj()) << (alati.Poruke.empty() ? "" : alati.Poruke.back());
+    ASSERT_GT(W.cbArmatura.Stavke.size(), 1u);
+    EXPECT_EQ(W.cbArmatura.Indeks, 1);
+    EXPECT_EQ(W.Pozicija(), ocekivana);
+
+    TProjekt P;
+    P.Pozicije = {ocekivana, PocetnaPozicija()};
+    TProjekt Q;
+    ASSERT_NO_THROW(Q = ProjektIzJsona(ProjektUJson(P), "x.kvadrelon"));
+    EXPECT_EQ(Q, P);
+}
+
+TEST_F(Projekt, TheStartUpWindowIsTheStartUpPosition)
+{
+    TProzor W(alati);
+    EXPECT_EQ(W.Pozicija(), PocetnaPozicija());
+}
+
+// Save, open, calculate, save again: the same bytes and the same results, for
+// a beam with a pick, a slab with the recommended layout and a dot decimal.
+TEST_F(Projekt, SaveOpenSaveIsByteIdenticalWithIdenticalResults)
+{
+    TProzor A(alati);
+    A.PostaviPoziciju(SvaPolja());
+    ASSERT_TRUE(A.Proracunaj());
+    A.cbArmatura.Indeks = 2;
+    A.ArmaturaPromjena();
+    TProzor B(alati);
+    TPozicija ploca = PocetnaPozicija();
+    ploca.Naslov = "Ploča POZ 201";
+    ploca.Element = "Ploča - mreža + šipke";
+    ploca.B = "100";
+    ploca.H = "20";
+    ploca.D1 = "3";
+    ploca.Kombinacije = {{"K1", "35.5", "0", "40"}, {"K2", "41,25", "-10", "30"}};
+    B.PostaviPoziciju(ploca);
+    ASSERT_TRUE(B.Proracunaj());
+
+    TProjekt P;
+    P.Pozicije = {A.Pozicija(), B.Pozicija()};
+    ASSERT_EQ(P.Pozicije[0].Armatura, 2);
+    ASSERT_FALSE(P.Pozicije[1].Armatura);
+
+    const fs::path put = d / "Zgrada Đakovo – čćž.kvadrelon";
+    std::string poruka;
+    ASSERT_TRUE(SpremiProjekt(Utf8(put), P, poruka)) << poruka;
+    const std::string prvi = Procitaj(put);
+    EXPECT_NE(prvi.find("\"format\": \"kvadrelon-projekt\""), std::string::npos);
+    EXPECT_NE(prvi.find("Ploča POZ 201"), std::string::npos) << "UTF-8 written as is";
+
+    TProjekt Q;
+    ASSERT_TRUE(OtvoriProjekt(Utf8(put), Q, poruka)) << poruka;
+    ASSERT_EQ(Q.Pozicije.size(), 2u);
+    TProzor A2(alati), B2(alati);
+    A2.PostaviPoziciju(Q.Pozicije[0]);
+    B2.PostaviPoziciju(Q.Pozicije[1]);
+    ASSERT_TRUE(A2.Proracunaj());
+    ASSERT_TRUE(B2.Proracunaj());
+    EXPECT_EQ(Rezultati(A2), Rezultati(A));
+    EXPECT_EQ(Rezultati(B2), Rezultati(B));
+    EXPECT_EQ(A2.cbArmatura.Indeks, 2);
+
+    TProjekt R;
+    R.Pozicije = {A2.Pozicija(), B2.Pozicija()};
+    ASSERT_TRUE(SpremiProjekt(Utf8(put), R, poruka)) << poruka;
+    EXPECT_EQ(Procitaj(put), prvi);
+}
+
+// Texts that cannot be read still open; the calculation shows the window's
+// own message. Unknown fields are ignored, missing ones read as empty.
+TEST_F(Projekt, UnreadableTextsOpenAndFailOnlyWhenCalculated)
+{
+    const std::string json = R"({"format": "kvadrelon-projekt", "verzija": 1, "novo": {"x": [1, 2]},
+        "pozicije": [{"naslov": "P1", "element": "Greda", "beton": "C25/30", "celik": "B500B",
+                      "alfa_cc": "1", "b": "tri", "h": "50", "d1": "5", "nagib_spona": "90",
+                      "udio_as1": "50", "kombinacije": [{"naziv": "K1", "MEd": "100", "NEd": "0", "VEd": "0",
+                      "buduce": true}], "armatura": null, "boja": "plava"},
+                     {"naslov": "P2", "element": "Zid"}]})";
+    TProjekt P;
+    ASSERT_NO_THROW(P = ProjektIzJsona(json, "a.kvadrelon"));
+    ASSERT_EQ(P.Pozicije.size(), 2u);
+
+    TProzor W(alati);
+    W.PostaviPoziciju(P.Pozicije[0]);
+    EXPECT_FALSE(W.Proracunaj());
+    ASSERT_EQ(alati.Poruke.size(), 1u);
+    EXPECT_EQ(alati.Poruke[0], "Neispravan unos za sirinu b: \"tri\"");
+
+    W.PostaviPoziciju(P.Pozicije[1]);
+    EXPECT_EQ(W.cbElement.Indeks, -1);
+    EXPECT_FALSE(W.Proracunaj());
+    ASSERT_EQ(alati.Poruke.size(), 2u);
+    EXPECT_EQ(alati.Poruke[1], TProzor::PorukaBezElementa);
+}
+
+struct TLosaDatoteka {
+    const char* Opis;
+    std::string Sadrzaj;
+    const char* Poruka;  // part of the message
+};
+
+TEST_F(Projekt, BrokenFilesAreRefusedWithTheirMessageAndTheProjectStays)
+{
+    const std::string dobar = ProjektUJson(TProjekt{{SvaPolja()}});
+    const std::string zaglavlje = R"({"format": "kvadrelon-projekt", "verzija": 1, "pozicije": )";
+    const TLosaDatoteka slucajevi[] = {
+        {"truncated", dobar.substr(0, dobar.size() / 2), "nije ispravan JSON (greška u retku"},
+        {"syntax error on line 3", "{\n  \"format\": \"kvadrelon-projekt\",\n  \"verzija\" 1\n}",
+         "greška u retku 3, stupcu 13"},
+        {"not JSON", "Greda;C25/30;B500B\n", "nije ispravan JSON (greška u retku 1"},
+        {"empty", "", "datoteka je prazna"},
+        {"blanks only", " \n\t\n", "datoteka je prazna"},
+        {"invalid UTF-8", zaglavlje + "[{\"naslov\": \"\xC4\"}]}", "nije ispravan JSON"},
+        {"an array", "[1, 2]", "nije projekt Kvadrelona"},
+        {"unknown format", R"({"format": "tablica", "verzija": 1, "pozicije": []})",
+         "nije projekt Kvadrelona (nepoznat format \"tablica\")"},
+        {"no format", R"({"verzija": 1, "pozicije": []})", "nepoznat format"},
+        {"newer version", R"({"format": "kvadrelon-projekt", "verzija": 2, "pozicije": []})",
+         "novijom inačicom programa (verzija 2)"},
+        {"version as text", R"({"format": "kvadrelon-projekt", "verzija": "1", "pozicije": []})",
+         "\"verzija\" mora biti cijeli broj"},
+        {"positions not a list", zaglavlje + "{}}", "\"pozicije\" mora biti popis"},
+        {"position not an object", zaglavlje + "[{}, 5]}", "pozicija 2 mora biti JSON objekt"},
+        {"number for a text", zaglavlje + R"([{"b": 30}]})", "pozicija 1, polje \"b\" mora biti tekst"},
+        {"combination force as number", zaglavlje + R"([{"kombinacije": [{"MEd": "1"}, {"MEd": 2}]}]})",
+         "pozicija 1, kombinacija 2, polje \"MEd\" mora biti tekst"},
+        {"combinations not a list", zaglavlje + R"([{"kombinacije": "K1"}]})", "\"kombinacije\" mora biti popis"},
+        {"negative layout", zaglavlje + R"([{"armatura": -1}]})", "\"armatura\" mora biti redni broj"},
+        {"layout as text", zaglavlje + R"([{"armatura": "2"}]})", "\"armatura\" mora biti redni broj"},
+        {"unknown report format", zaglavlje + R"([{"izvjestaj": {"format": "doc"}}]})",
+         "nepoznat format izvještaja \"doc\""},
+        {"capacity option as text", zaglavlje + R"([{"izvjestaj": {"nosivost": "da"}}]})",
+         "polje \"nosivost\" mora biti true ili false"},
+        {"deep nesting", zaglavlje + "[{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}]}",
+         "ugniježđen dublje"},
+    };
+    const TProjekt otvoren{{PocetnaPozicija(), SvaPolja()}};
+    int n = 0;
+    for (const TLosaDatoteka& s : slucajevi) {
+        SCOPED_TRACE(s.Opis);
+        const fs::path put = d / ("los " + std::to_string(++n) + ".kvadrelon");
+        Zapisi(put, s.Sadrzaj);
+        TProjekt P = otvoren;
+        std::string poruka;
+        EXPECT_FALSE(OtvoriProjekt(Utf8(put), P, poruka));
+        EXPECT_NE(poruka.find(s.Poruka), std::string::npos) << poruka;
+        EXPECT_NE(poruka.find(Utf8(put)), std::string::npos) << "names the file: " << poruka;
+        EXPECT_EQ(P, otvoren);
+    }
+
+    // Over 10 MB (valid JSON otherwise), a folder, a missing file.
+    const fs::path velika = d / "velika.kvadrelon";
+    Zapisi(velika, zaglavlje + "[]," + "\"x\": \"" + std::string(11 * 1024 * 1024, 'a') + "\"}");
+    const fs::path mapa = d / "mapa.kvadrelon";
+    fs::create_directory(mapa);
+    const std::pair<fs::path, const char*> datoteke[] = {
+        {velika, "veći od 10 MB"}, {mapa, "je mapa"}, {d / "nema.kvadrelon", "ne postoji"}};
+    for (const auto& [put, dio] : datoteke) {
+        SCOPED_TRACE(dio);
+        TProjekt P = otvoren;
+        std::string poruka;
+        EXPECT_FALSE(OtvoriProjekt(Utf8(put), P, poruka));
+        EXPECT_NE(poruka.find(dio), std::string::npos) << poruka;
+        EXPECT_NE(poruka.find(Utf8(put)), std::string::npos) << poruka;
+        EXPECT_EQ(P, otvoren);
+    }
+}
+
+#if defined(__unix__)
+// A pipe would be read without end: refused as not an ordinary file, both
+// for opening and for saving.
+TEST_F(Projekt, APipeIsNeitherOpenedNorReplaced)
+{
+    const fs::path cijev = d / "cijev.kvadrelon";
+    ASSERT_EQ(mkfifo(cijev.c_str(), 0600), 0);
+    TProjekt P;
+    std::string poruka;
+    EXPECT_FALSE(OtvoriProjekt(cijev.string(), P, poruka));
+    EXPECT_NE(poruka.find("nije obična datoteka"), std::string::npos) << poruka;
+    EXPECT_FALSE(SpremiProjekt(cijev.string(), P, poruka));
+    EXPECT_NE(poruka.find("nije obična datoteka"), std::string::npos) << poruka;
+    EXPECT_TRUE(fs::is_fifo(cijev));
+}
+
+// The file-size limit makes the write fail after its first kilobyte, as a
+// full disk would: the previous project stays and nothing is left beside it.
+TEST_F(Projekt, SaveFailingHalfWayKeepsThePreviousFile)
+{
+    const fs::path put = d / "zgrada.kvadrelon";
+    std::string poruka;
+    ASSERT_TRUE(SpremiProjekt(put.string(), TProjekt{{SvaPolja()}}, poruka)) << poruka;
+    const std::string staro = Procitaj(put);
+
+    TProjekt veliki;
+    veliki.Pozicije.assign(200, SvaPolja());
+    rlimit granica{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &granica), 0);
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit malo = granica;
+    malo.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &malo), 0);
+    const bool spremljeno = SpremiProjekt(put.string(), veliki, poruka);
+    setrlimit(RLIMIT_FSIZE, &granica);
+    std::signal(SIGXFSZ, signal);
+
+    EXPECT_FALSE(spremljeno);
+    EXPECT_NE(poruka.find("zgrada.kvadrelon"), std::string::npos) << poruka;
+    EXPECT_NE(poruka.find("nema mjesta"), std::string::npos) << poruka;
+    EXPECT_EQ(Procitaj(put), staro);
+    int datoteka = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(d))
+        ++datoteka;
+    EXPECT_EQ(datoteka, 1) << "no temporary file left";
+}
+
+TEST_F(Projekt, SavingKeepsThePermissionsAndRefusesAFolderWithoutWriting)
+{
+    const fs::path put = d / "čitljivo.kvadrelon";
+    std::string poruka;
+    ASSERT_TRUE(SpremiProjekt(put.string(), TProjekt{{PocetnaPozicija()}}, poruka)) << poruka;
+    fs::permissions(put, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(SpremiProjekt(put.string(), TProjekt{{SvaPolja()}}, poruka)) << poruka;
+    EXPECT_EQ(fs::status(put).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    EXPECT_FALSE(SpremiProjekt(d.string(), TProjekt{}, poruka));
+    EXPECT_NE(poruka.find("nego mapa"), std::string::npos) << poruka;
+
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into a write-protected folder";
+    const std::string staro = Procitaj(put);
+    fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool spremljeno = SpremiProjekt(put.string(), TProjekt{{PocetnaPozicija()}}, poruka);
+    fs::permissions(d, fs::perms::owner_all);
+    EXPECT_FALSE(spremljeno);
+    EXPECT_NE(poruka.find("nema dozvole"), std::string::npos) << poruka;
+    EXPECT_EQ(Procitaj(put), staro);
+}
+#endif
+
+}  // namespace
