@@ -123,6 +123,21 @@ void Unesi(TProzor& p, bool ploca)
 #endif
 
 // "Proračun": reading, bending, layouts, shear, checks and the display.
+// A window after "Proračun" with the inputs of Unesi: a beam, or a slab
+// for the argument 1, named so in the benchmark's label. The decimal
+// separator is set before, as at start-up.
+struct TIzracunataPozicija {
+    TTihiAlati alati;
+    TProzor p{alati};
+
+    explicit TIzracunataPozicija(benchmark::State& s)
+    {
+        Unesi(p, s.range(0) == 1);
+        s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
+        p.btnProracunClick();
+    }
+};
+
 void BM_Proracun(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
@@ -158,11 +173,8 @@ BENCHMARK(BM_OdabirArmature);
 void BM_SkicaWmf(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TTihiAlati alati;
-    TProzor p(alati);
-    Unesi(p, s.range(0) == 1);
-    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
-    p.btnProracunClick();
+    TIzracunataPozicija poz(s);
+    TProzor& p = poz.p;
     for (auto _ : s) {
         std::string w = p.SkicaWmf();
         benchmark::DoNotOptimize(w.data());
@@ -173,11 +185,8 @@ BENCHMARK(BM_SkicaWmf)->Arg(0)->Arg(1);
 void BM_Izvjestaj(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TTihiAlati alati;
-    TProzor p(alati);
-    Unesi(p, s.range(0) == 1);
-    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
-    p.btnProracunClick();
+    TIzracunataPozicija poz(s);
+    TProzor& p = poz.p;
     p.FIzvUlaz.Skica = p.SkicaWmf();
     for (auto _ : s) {
         std::string rtf = NapisiIzvjestaj(p.FIzvUlaz, 15, 12, 2026);
@@ -261,11 +270,8 @@ BENCHMARK(BM_KombinacijeDoIzvjestaja)->Args({1, 0})->Args({50, 0})->Args({50, 1}
 void BM_IzvjestajPdf(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TTihiAlati alati;
-    TProzor p(alati);
-    Unesi(p, s.range(0) == 1);
-    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
-    p.btnProracunClick();
+    TIzracunataPozicija poz(s);
+    TProzor& p = poz.p;
     p.PodaciSkice(p.FIzvUlaz.SkicaPodaci);
     for (auto _ : s) {
         std::string pdf = NapisiIzvjestajPdf(p.FIzvUlaz, 15, 12, 2026);
