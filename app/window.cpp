@@ -720,12 +720,18 @@ std::string TProzor::PripremiIzvjestaj()
     return std::move(R.Tekst());
 }
 
-void TProzor::PripremiIzvjestaj(TDokument& R)
+const TIzvUlaz& TProzor::PripremiPodatkeIzvjestaja()
 {
     PrikaziRezultate();
     FIzvUlaz.Skica = SkicaWmf();
     PodaciSkice(FIzvUlaz.SkicaPodaci);
     FIzvUlaz.NosivostUIzvjestaju = chkNosivost;
+    return FIzvUlaz;
+}
+
+void TProzor::PripremiIzvjestaj(TDokument& R)
+{
+    PripremiPodatkeIzvjestaja();
     const TDatum d = alati.Danas();
     SastaviIzvjestaj(R, FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
 }

@@ -1,7 +1,8 @@
 // A readable dump of an RTF document for review: one line per paragraph or
 // table row, as UTF-8 text after its paragraph style (the control words
-// after \pard). Character formatting inside a paragraph is dropped; the font
-// and colour tables, the document information and pictures are summarised.
+// after \pard), a section break as a line of its own. Character formatting
+// inside a paragraph is dropped; the font and colour tables, the document
+// information and pictures are summarised.
 #pragma once
 
 #include <cctype>
@@ -103,6 +104,11 @@ inline std::string Ispis(std::string_view R)
         } else if (rijec == "header" || rijec == "footer") {
             tekst += rijec == "header" ? "[zaglavlje] " : "[podnozje] ";
         } else if (grupe.back().preskoci) {
+        } else if (rijec == "sect") {
+            if (!tekst.empty())
+                zavrsi("");
+            izlaz += "[odjeljak: nova stranica]\n";
+            stil.clear();
         } else if (rijec == "par") {
             zavrsi("");
         } else if (rijec == "row") {
