@@ -375,7 +375,8 @@ void TPdfDokument::TImpl::CrtajStranicu(cairo_t* c, size_t s) const
         sirinaDatuma = Tocke(r.width);
     }
     const size_t odjeljak = OdjeljakStranice[s];
-    TPostava lijevo = Postava(odjeljak == 0 ? Zaglavlje : ZaglavljaOdjeljaka[odjeljak - 1], velicina, false, SirinaTeksta - sirinaDatuma - 12);
+    TPostava lijevo = Postava(odjeljak == 0 ? Zaglavlje : ZaglavljaOdjeljaka[odjeljak - 1], velicina, false,
+                              SirinaTeksta - sirinaDatuma - 12);
     pango_layout_set_ellipsize(lijevo.get(), PANGO_ELLIPSIZE_END);
     PokaziPostavu(c, lijevo, MarginaLijevo, ZaglavljeOdVrha, BojaIzvjestaja::Sivo);
     PokaziPostavu(c, datum, MarginaLijevo, ZaglavljeOdVrha, BojaIzvjestaja::Sivo);
