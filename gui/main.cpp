@@ -1,9 +1,9 @@
 // Kvadrelon: the program starts with its one window.
 #include <QApplication>
-#include <QIcon>
 #include <QLocale>
 
 #include "design/number_format.h"
+#include "gui/icon.h"
 #include "gui/main_window.h"
 
 int main(int argc, char** argv)
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kvadrelon"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kvadrelon"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kvadrelon")));
+    QApplication::setWindowIcon(IkonaPrograma());
     UcitajPrijevodeQt();
 
     // Numbers are written with the user's decimal separator.
