@@ -109,7 +109,7 @@ std::vector<TStavkaProjekta> PozicijeIzvjestaja(const TProjekt& P, bool Nosivost
     for (const TPozicija& p : P.Pozicije) {
         poruke.Poruke.clear();
         W.PostaviPoziciju(p);
-        W.chkNosivost = Nosivost;
+        W.chkNosivost = W.chkNosivost || Nosivost;
         TStavkaProjekta s;
         s.Naslov = p.Naslov;
         s.Element = p.Element;

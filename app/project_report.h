@@ -29,8 +29,9 @@ struct TStavkaProjekta {
 };
 
 // The positions of P run one by one as the window runs them (messages are
-// collected, not shown); Nosivost adds the chapter on the resistance of the
-// chosen bars to each position, as the window's check box does.
+// collected, not shown). A position gets the chapter on the resistance of the
+// chosen bars when its report options ask for it, every position when
+// Nosivost.
 std::vector<TStavkaProjekta> PozicijeIzvjestaja(const TProjekt& P, bool Nosivost = false);
 
 // Writes the project report into any report document: the page frame, the

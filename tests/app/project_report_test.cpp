@@ -26,7 +26,7 @@ namespace {
 
 const std::string Naziv = "zgrada ČŠ.kvadrelon";
 
-// A beam, a slab failing in shear, a position with a text that is no number
+// A beam with the chapter on resistance, a slab failing in shear, a position with a text that is no number
 // and a mesh slab that no two meshes satisfy.
 TProjekt CetiriPozicije()
 {
@@ -34,6 +34,7 @@ TProjekt CetiriPozicije()
     TPozicija greda = PocetnaPozicija();
     greda.Naslov = "Greda G1";
     greda.Kombinacije = {{"", "150", "0", "120"}};
+    greda.Izvjestaj.Nosivost = true;  // its report has chapter 9
     TPozicija ploca = PocetnaPozicija();
     ploca.Naslov = "Ploča P2";
     ploca.Element = "Ploča - šipke";
@@ -180,6 +181,7 @@ TEST_F(IzvjestajProjektaTest, EachPositionStartsANewPageUnderItsTitleWithItsOwnR
         EXPECT_EQ(odjeljak, vlastiti.substr(zaglavlje, vlastiti.size() - 1 - zaglavlje));
         EXPECT_NE(odjeljak.find("{\\b " + URtfDoslovno(projekt.Pozicije[i].Naslov) + "}\\tab Datum: 05.03.2026."),
                   std::string::npos);
+        EXPECT_EQ(odjeljak.find("\\brdrcf2 9.  ") != std::string::npos, i == 0) << "as the position asks";
     }
     EXPECT_EQ(doc.find("Pozicija: {\\b Greda G3}"), std::string::npos);
     EXPECT_EQ(doc.back(), '}');
