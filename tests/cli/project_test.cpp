@@ -210,8 +210,12 @@ TEST_F(CliProjekt, ProjectReportListsEveryPositionAndFailsAsTheBatch)
     ASSERT_TRUE(SpremiProjekt((d / "zgrada.kvadrelon").string(), P, poruka)) << poruka;
 
     const fs::path rtf = d / "projekt.rtf", pdf = d / "projekt.pdf";
-    const Ishod r = Pokreni({"--projekt", (d / "zgrada.kvadrelon").string(), "--izvjestaj", rtf.string(), "--pdf",
-                             pdf.string(), "--datum", "05.03.2026", "--decimalni-znak", ","});
+    std::vector<std::string> args = {"--projekt", (d / "zgrada.kvadrelon").string(), "--izvjestaj", rtf.string(),
+                                     "--datum", "05.03.2026", "--decimalni-znak", ","};
+#if KV_PDF
+    args.insert(args.end(), {"--pdf", pdf.string()});
+#endif
+    const Ishod r = Pokreni(args);
     EXPECT_EQ(r.kod, 2);
     EXPECT_EQ(r.greske, "Pozicija 3 (Kriva): Neispravan unos za visinu h: \"pedeset\"\n"
                         "Pozicija 4 (M4): Nije odabrana armatura.\n");
