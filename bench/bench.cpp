@@ -124,6 +124,21 @@ void Unesi(TProzor& p, bool ploca)
 #endif
 
 // "Proračun": reading, bending, layouts, shear, checks and the display.
+// A window after "Proračun" with the inputs of Unesi: a beam, or a slab
+// for the argument 1, named so in the benchmark's label. The decimal
+// separator is set before, as at start-up.
+struct TIzracunataPozicija {
+    TTihiAlati alati;
+    TProzor p{alati};
+
+    explicit TIzracunataPozicija(benchmark::State& s)
+    {
+        Unesi(p, s.range(0) == 1);
+        s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
+        p.btnProracunClick();
+    }
+};
+
 void BM_Proracun(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
@@ -159,11 +174,8 @@ BENCHMARK(BM_OdabirArmature);
 void BM_SkicaWmf(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TTihiAlati alati;
-    TProzor p(alati);
-    Unesi(p, s.range(0) == 1);
-    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
-    p.btnProracunClick();
+    TIzracunataPozicija poz(s);
+    TProzor& p = poz.p;
     for (auto _ : s) {
         std::string w = p.SkicaWmf();
         benchmark::DoNotOptimize(w.data());
@@ -174,11 +186,8 @@ BENCHMARK(BM_SkicaWmf)->Arg(0)->Arg(1);
 void BM_Izvjestaj(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TTihiAlati alati;
-    TProzor p(alati);
-    Unesi(p, s.range(0) == 1);
-    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
-    p.btnProracunClick();
+    TIzracunataPozicija poz(s);
+    TProzor& p = poz.p;
     p.FIzvUlaz.Skica = p.SkicaWmf();
     for (auto _ : s) {
         std::string rtf = NapisiIzvjestaj(p.FIzvUlaz, 15, 12, 2026);
@@ -260,11 +269,8 @@ BENCHMARK(BM_KombinacijeDoIzvjestaja)->Arg(1)->Arg(50);
 void BM_IzvjestajPdf(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TTihiAlati alati;
-    TProzor p(alati);
-    Unesi(p, s.range(0) == 1);
-    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
-    p.btnProracunClick();
+    TIzracunataPozicija poz(s);
+    TProzor& p = poz.p;
     p.PodaciSkice(p.FIzvUlaz.SkicaPodaci);
     for (auto _ : s) {
         std::string pdf = NapisiIzvjestajPdf(p.FIzvUlaz, 15, 12, 2026);

@@ -13,31 +13,16 @@
 #include "app/project_report.h"
 #include "cli/cli.h"
 #include "design/number_format.h"
+#include "pokretanje.h"
 #include "support/pomoc.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Ishod {
-    int kod;
-    std::string izlaz;
-    std::string greske;
-};
-
-Ishod Pokreni(std::vector<std::string> args)
-{
-    std::ostringstream out, err;
-    const int kod = PokreniCli(args, out, err);
-    PostaviDecimalniZnak('.');
-    return {kod, out.str(), err.str()};
-}
-
-std::string Procitaj(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using kvtest::Ishod;
+using kvtest::Pokreni;
+using kvtest::Procitaj;
 
 // The summary rows without their first column (the CSV line or the
 // position's number).
