@@ -748,7 +748,7 @@ std::string TProzor::PripremiIzvjestaj()
     return std::move(R.Tekst());
 }
 
-void TProzor::PripremiIzvjestaj(TDokument& R)
+const TIzvUlaz& TProzor::PripremiPodatkeIzvjestaja()
 {
     PrikaziRezultate();
     // The report's sketch is the governing combination's, whichever the table shows.
@@ -757,6 +757,12 @@ void TProzor::PripremiIzvjestaj(TDokument& R)
     PodaciSkice(FIzvUlaz.SkicaPodaci);
     FSkicaKombinacija = odabrana;
     FIzvUlaz.NosivostUIzvjestaju = chkNosivost;
+    return FIzvUlaz;
+}
+
+void TProzor::PripremiIzvjestaj(TDokument& R)
+{
+    PripremiPodatkeIzvjestaja();
     const TDatum d = alati.Danas();
     SastaviIzvjestaj(R, FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/project.h"
+#include "app/project_report.h"
 #include "app/toolkit.h"
 #include "app/window.h"
 #include "design/bending.h"
@@ -344,5 +345,38 @@ void BM_Projekt1000(benchmark::State& s)
     std::filesystem::remove(put);
 }
 BENCHMARK(BM_Projekt1000)->Unit(benchmark::kMillisecond);
+
+// The project report of 100 positions (beams with 1 to 3 combinations,
+// slabs): every position run as the window runs it, the contents page and
+// each position's chapters on pages of their own; RTF (0) and PDF (1).
+void BM_IzvjestajProjekta100(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    TProjekt P;
+    for (int i = 0; i < 100; ++i) {
+        TPozicija p = PocetnaPozicija();
+        p.Naslov = "Pozicija " + std::to_string(i + 1);
+        if (i % 4 == 3) {
+            p.Element = "Ploča - šipke";
+            p.B = "100";
+            p.H = "20";
+            p.Kombinacije = {{"", std::to_string(20 + i % 30), "0", "30"}};
+        } else {
+            p.Kombinacije = {{"", std::to_string(80 + i % 150), "0", std::to_string(50 + i % 90)}};
+            for (int k = 1; k < 1 + i % 3; ++k)
+                p.Kombinacije.push_back({"K" + std::to_string(k + 1), std::to_string(60 + k * 10), "-20", "70"});
+        }
+        P.Pozicije.push_back(std::move(p));
+    }
+    TTihiAlati alati;
+    size_t bajtova = 0;
+    for (auto _ : s) {
+        const TIzvjestajProjekta I = IzvjestajProjekta(P, "zgrada.kvadrelon", alati, s.range(0) == 1);
+        bajtova = I.Dokument.size();
+        benchmark::DoNotOptimize(I.Dokument.data());
+    }
+    s.counters["bajtova"] = static_cast<double>(bajtova);
+}
+BENCHMARK(BM_IzvjestajProjekta100)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Reading an RTF document back in the tests. Ispis: a readable dump for
 // review, one line per paragraph or table row, as UTF-8 text after its
-// paragraph style (the control words after \pard); character formatting
-// inside a paragraph is dropped, pictures are summarised. Tekst: the body's
-// words only, to compare with another rendering of the same report.
+// paragraph style (the control words after \pard), a section break as a line
+// of its own; character formatting inside a paragraph is dropped, pictures
+// are summarised. Tekst: the body's words only, to compare with another
+// rendering of the same report.
 #pragma once
 
 #include <cctype>
@@ -117,6 +118,11 @@ inline std::string Citaj(std::string_view R, TNacin Nacin)
         } else if (rijec == "header" || rijec == "footer") {
             tekst += rijec == "header" ? "[zaglavlje] " : "[podnozje] ";
         } else if (grupe.back().preskoci) {
+        } else if (rijec == "sect") {
+            if (!tekst.empty())
+                zavrsi("");
+            izlaz += "[odjeljak: nova stranica]\n";
+            stil.clear();
         } else if (rijec == "par") {
             zavrsi("");
         } else if (rijec == "row") {
