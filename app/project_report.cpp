@@ -65,20 +65,23 @@ void Sadrzaj(TDokument& R, const std::vector<TStavkaProjekta>& Stavke, const std
               19, BojaIzvjestaja::Sivo, 0, 0, 60);
     R.Odlomak(Podebljano(T("SADR{ZH}AJ")), 23, BojaIzvjestaja::Naslov, 0, 240, 100);
 
-    const std::vector<int>& w = SirineSadrzaja;
-    R.RedTablice({T("Br."), T("Pozicija"), T("Element"), T("Odabrana armatura"), T("Savijanje"), T("Posmik"),
-                  T("Nosivost η")},
-                 w, true, false, false);
+    // One row per position, the header row repeated on every page of the
+    // table; a position without chapters says so here and why under the table.
+    TTablica t;
+    t.Sirine = SirineSadrzaja;
+    t.Zaglavlje = {T("Br."),       T("Pozicija"), T("Element"),   T("Odabrana armatura"),
+                   T("Savijanje"), T("Posmik"),   T("Nosivost η")};
+    t.PrviStupac = true;
+    t.Centrirano = false;
+    std::vector<size_t> bez;
     for (size_t i = 0; i < Stavke.size(); ++i) {
         const TStavkaProjekta& s = Stavke[i];
         const TTekst broj = D(std::to_string(i + 1) + ".");
         const TTekst element = s.Element.empty() ? T("{--}") : D(s.Element);
         if (!s.UIzvjestaju) {
-            // The reason spans the columns of the layout and the verdicts.
-            const int ostatak = w[3] + w[4] + w[5] + w[6];
-            R.RedTablice({broj, D(s.Naslov), element, T("Bez poglavlja: ") + D(JedanRed(s.Razlog))},
-                         {w[0], w[1], w[2], ostatak},
-                         false, true, false);
+            bez.push_back(i);
+            t.Redovi.push_back({broj, D(s.Naslov), element, Podebljano(T("bez poglavlja")), T("{--}"), T("{--}"),
+                                T("{--}")});
             continue;
         }
         const TIzvUlaz& U = s.Podaci;
@@ -89,9 +92,15 @@ void Sadrzaj(TDokument& R, const std::vector<TStavkaProjekta>& Stavke, const std
             if (!N.Zadovoljava)
                 eta = Podebljano(std::move(eta));
         }
-        R.RedTablice({broj, D(s.Naslov), element, D(OpisOpcije(U.Odabrana, U.Element)), Ocjena(U.SavijanjeOk),
-                      Ocjena(U.Posmik.Ispravno), eta},
-                     w, false, true, false);
+        t.Redovi.push_back({broj, D(s.Naslov), element, D(OpisOpcije(U.Odabrana, U.Element)), Ocjena(U.SavijanjeOk),
+                            Ocjena(U.Posmik.Ispravno), eta});
+    }
+    R.Tablica(t);
+    if (!bez.empty()) {
+        R.Odlomak(Podebljano(T("Pozicije bez poglavlja")), 21, BojaIzvjestaja::Tekst, 0, 160, 40);
+        for (size_t i : bez)
+            R.Odlomak(D(std::to_string(i + 1) + ". " + Stavke[i].Naslov + ": " + JedanRed(Stavke[i].Razlog)), 20,
+                      BojaIzvjestaja::Tekst, 200, 20, 20);
     }
     R.Odlomak(T("Svaka pozicija s odabranom armaturom po{ch}inje na novoj stranici, redom kojim je u projektu. "
                 "Nosivost: η = M_Ed_/M_Rd_^+^(N_Ed_) odabrane armature; znak {--} zna{ch}i da nije izra{ch}unata."),

@@ -118,7 +118,8 @@ TEST_F(IzvjestajProjektaTest, ContentsListsEveryPositionWithItsVerdictsOrItsReas
         if (l.find(" | ") != std::string::npos)
             redovi.push_back(l.substr(l.find("] ") + 2));
     ASSERT_EQ(redovi.size(), 5u) << sadrzaj;
-    EXPECT_EQ(redovi[0], "Br. | Pozicija | Element | Odabrana armatura | Savijanje | Posmik | Nosivost η | ");
+    // The header row repeats on every page the contents table reaches.
+    EXPECT_EQ(redovi[0], "[ponavlja se] Br. | Pozicija | Element | Odabrana armatura | Savijanje | Posmik | Nosivost η | ");
 
     const std::string elementi[] = {"Greda", "Ploča - šipke", "Greda", "Ploča - mreže"};
     for (size_t i = 0; i < 4; ++i) {
@@ -137,7 +138,10 @@ TEST_F(IzvjestajProjektaTest, ContentsListsEveryPositionWithItsVerdictsOrItsReas
             std::string razlog = s.Razlog;
             for (size_t k; (k = razlog.find("\r\n")) != std::string::npos;)
                 razlog.replace(k, 2, " ");
-            EXPECT_EQ(redovi[i + 1], pocetak + "Bez poglavlja: " + Procitano(URtfDoslovno(razlog)) + " | ");
+            EXPECT_EQ(redovi[i + 1], pocetak + "bez poglavlja | – | – | – | ");
+            const std::string obrazlozenje =
+                "] " + std::to_string(i + 1) + ". " + projekt.Pozicije[i].Naslov + ": " + Procitano(URtfDoslovno(razlog));
+            EXPECT_NE(sadrzaj.find(obrazlozenje + "\n"), std::string::npos) << obrazlozenje;
             continue;
         }
         const TIzvUlaz& U = sam->W.FIzvUlaz;
