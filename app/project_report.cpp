@@ -50,7 +50,7 @@ std::string JedanRed(std::string s)
 }
 
 // Columns of the contents table, twips (together the text width).
-const std::vector<int> SirineSadrzaja = {550, 2100, 1200, 1388, 1700, 1700, 1000};
+const std::vector<int> SirineSadrzaja = {650, 2000, 1200, 1388, 1700, 1700, 1000};
 
 void Sadrzaj(TDokument& R, const std::vector<TStavkaProjekta>& Stavke, const std::string& Naziv)
 {
