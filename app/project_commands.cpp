@@ -34,6 +34,12 @@ void TNaredbeProjekta::BezPromjena()
         Oporavak->Ukloni();
 }
 
+std::string TNaredbeProjekta::NaslovUPopisu(const std::string& Naslov, int Indeks)
+{
+    const std::string n = Obrezi(Naslov);
+    return n.empty() ? "Pozicija " + std::to_string(Indeks + 1) : n;
+}
+
 std::string TNaredbeProjekta::PitanjeNespremljenih() const
 {
     return "Projekt \"" + stanje.Ime() + "\" ima nespremljene promjene. Spremiti ih?";
@@ -67,7 +73,7 @@ bool TNaredbeProjekta::Otvori()
 {
     if (!SmijeOdbaciti())
         return false;
-    const std::string put = alati.OtvoriProjektDijalog(ZadnjaMapa);
+    const std::string put = alati.OtvoriProjektDijalog(ZadnjaMapa.empty() ? alati.MapaDokumenata() : ZadnjaMapa);
     if (put.empty())
         return false;
     if (!stanje.Otvori(put))
@@ -107,7 +113,7 @@ bool TNaredbeProjekta::SpremiKao()
 {
     // The file's own name, or the first position's title for a new project.
     std::string ime;
-    std::string mapa = ZadnjaMapa;
+    std::string mapa = ZadnjaMapa.empty() ? alati.MapaDokumenata() : ZadnjaMapa;
     if (!stanje.Putanja().empty()) {
         ime = PutUtf8(PutIzUtf8(stanje.Putanja()).filename());
         mapa = MapaDatoteke(stanje.Putanja());

@@ -47,6 +47,9 @@ public:
     // be calculated in one message.
     void ProracunajSve();
 
+    // A position's line in the list: its title, or "Pozicija N" without one.
+    static std::string NaslovUPopisu(const std::string& Naslov, int Indeks);
+
     // The question asked before unsaved changes are dropped.
     std::string PitanjeNespremljenih() const;
 

@@ -10,6 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kvadrelon"));
+    QApplication::setOrganizationName(QStringLiteral("Kvadrelon"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kvadrelon"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kvadrelon")));
     UcitajPrijevodeQt();

@@ -79,12 +79,13 @@ TEST_F(MaliEkran, StartsAtTheDesignSizeOrTheLargestThatFits)
     EXPECT_LE(form->minimumSize().width(), ekran.width());
     EXPECT_LE(form->minimumSize().height(), ekran.height());
     // Each side is the design's, or as much as the screen gives (less the
-    // window manager's frame).
+    // window manager's frame); the design's height is under the menu bar.
     const QSize s = form->size();
+    const int visina = 600 + VisinaIzbornika(*form);
     EXPECT_TRUE(s.width() == 1010 || s.width() >= ekran.width() - 60) << s.width();
-    EXPECT_TRUE(s.height() == 600 || s.height() >= ekran.height() - 60) << s.height();
+    EXPECT_TRUE(s.height() == visina || s.height() >= ekran.height() - 60) << s.height();
     EXPECT_LE(s.width(), 1010);
-    EXPECT_LE(s.height(), 600);
+    EXPECT_LE(s.height(), visina);
     ProvjeriSve();
 }
 
