@@ -366,12 +366,21 @@ void TForm1::NapraviIzbornik()
     actObrisi = akcija(pozicija, "actObrisi", QStringLiteral("&Obriši"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete),
                        [this] { NaredbaProjekta([this] { naredbe->Obrisi(); }); });
+    actPrethodna = akcija(pozicija, "actPrethodna", QStringLiteral("P&rethodna"),
+                          QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+                          [this] { NaredbaProjekta([this] { projekt->Odaberi(projekt->Tekuca() - 1); }); });
+    actSljedeca = akcija(pozicija, "actSljedeca", QStringLiteral("&Sljedeća"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+                         [this] { NaredbaProjekta([this] { projekt->Odaberi(projekt->Tekuca() + 1); }); });
     pozicija->addSeparator();
     actProracunajSve = akcija(pozicija, "actProracunajSve", QStringLiteral("&Proračunaj sve"), QKeySequence(Qt::Key_F9),
                               [this] { NaredbaProjekta([this] { naredbe->ProracunajSve(); }); });
     pozicija->addSeparator();
     actPopisPozicija = akcija(pozicija, "actPopisPozicija", QStringLiteral("Popis &pozicija"), QKeySequence(),
-                              [this] { SinkronizirajProjekt(); });
+                              [this] {
+                                  popisNaZahtjev = true;
+                                  SinkronizirajProjekt();
+                                  popisNaZahtjev = false;
+                              });
     actPopisPozicija->setCheckable(true);
     actPopisPozicija->setChecked(true);
 
@@ -381,6 +390,11 @@ void TForm1::NapraviIzbornik()
                       [this] { PrikaziPomoc(); });
     actOProgramu = akcija(pomocIzbornik, "actOProgramu", QStringLiteral("&O programu"), QKeySequence(),
                           [this] { PrikaziOProgramu(); });
+}
+
+void TForm1::OtvoriProjekt(const std::string& Putanja)
+{
+    NaredbaProjekta([this, Putanja] { naredbe->OtvoriDatoteku(Putanja); });
 }
 
 template <class F>
@@ -456,7 +470,16 @@ void TForm1::SinkronizirajProjekt()
 
     // The list is shown while there is more than one position; the window
     // grows by its width where the screen has room.
-    const bool vidljiv = n > 1 && actPopisPozicija->isChecked();
+    bool vidljiv = n > 1 && actPopisPozicija->isChecked();
+    if (vidljiv && lstPozicije->isHidden() && !popisNaZahtjev && isVisible()) {
+        // A screen without room for it: the list stays hidden until asked
+        // for; Ctrl+PgUp and Ctrl+PgDown go through the positions.
+        const QScreen* ekran = screen();
+        if (ekran && ekran->availableGeometry().width() < minimumSizeHint().width() + lstPozicije->width() + 10) {
+            vidljiv = false;
+            actPopisPozicija->setChecked(false);
+        }
+    }
     if (vidljiv != !lstPozicije->isHidden()) {
         const int sirina = lstPozicije->width() + 10;
         lstPozicije->setVisible(vidljiv);

@@ -74,6 +74,8 @@ public:
     TStanjeProjekta& Projekt() { return *projekt; }
     TNaredbeProjekta& Naredbe() { return *naredbe; }
     TOporavak& Oporavak() { return *oporavak; }
+    // Opens a project file as "Otvori…" does, without the dialog.
+    void OtvoriProjekt(const std::string& Putanja);
 
     // Every later paint of the sketch is drawn on Pratilac as well (nullptr
     // to stop), so that what the screen receives can be compared.
@@ -131,7 +133,10 @@ public:
     QMenuBar* mnuGlavni;
     QAction *actNoviProjekt, *actOtvori, *actSpremi, *actSpremiKao, *actIzlaz;
     QAction* actNedavni[TNaredbeProjekta::NajviseNedavnih];
-    QAction *actNovaPozicija, *actUdvostruci, *actObrisi, *actProracunajSve, *actPopisPozicija;
+    QAction *actNovaPozicija, *actUdvostruci, *actObrisi, *actPrethodna, *actSljedeca, *actProracunajSve;
+    // Shows or hides the list; on a screen without room for it the list
+    // starts hidden.
+    QAction* actPopisPozicija;
     QAction *actPomoc, *actOProgramu;
     // The project's positions beside the inputs, each with the mark of its
     // last verdict; shown while the project has more than one position.
@@ -192,5 +197,6 @@ private:
     std::unique_ptr<TNaredbeProjekta> naredbe;
     std::unique_ptr<TOporavak> oporavak;
     int sirinaPopisa = 0;  // what the window grew by when the list appeared
+    bool popisNaZahtjev = false;  // the list's toggle was used
     TCrtac* pratilac = nullptr;
 };

@@ -74,7 +74,8 @@ TEST_F(ProzorProjekta, MenusHoldTheCommandsWithTheirShortcuts)
         {"actNoviProjekt", "Ctrl+N"}, {"actOtvori", "Ctrl+O"},       {"actSpremi", "Ctrl+S"},
         {"actSpremiKao", "Ctrl+Shift+S"}, {"actIzlaz", "Ctrl+Q"},   {"actIspis", "Ctrl+P"},
         {"actPomoc", "F1"},           {"actNovaPozicija", "Ctrl+Shift+N"}, {"actUdvostruci", "Ctrl+Shift+D"},
-        {"actObrisi", "Ctrl+Shift+Del"}, {"actProracunajSve", "F9"}};
+        {"actObrisi", "Ctrl+Shift+Del"}, {"actPrethodna", "Ctrl+PgUp"}, {"actSljedeca", "Ctrl+PgDown"},
+        {"actProracunajSve", "F9"}};
     for (const auto& [ime, tipke] : akcije) {
         auto* a = form->findChild<QAction*>(QString::fromLatin1(ime));
         ASSERT_NE(a, nullptr) << ime;

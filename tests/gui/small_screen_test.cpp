@@ -4,6 +4,7 @@
 // buttons can be reached, and the sketch and the memo keep a usable size.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QScreen>
 #include <QScrollArea>
@@ -105,6 +106,33 @@ TEST_F(MaliEkran, EverythingStaysWithinReachAtTheSmallestSize)
     EXPECT_TRUE(alati->Poruke.empty());
     Klikni(*form, "btnIzvjestaj");
     EXPECT_EQ(alati->Otvoreni.size(), 1u);
+}
+
+// A project of several positions: the list beside the inputs where the
+// screen has room for it, hidden where it has none; everything stays within
+// reach and Ctrl+PgUp goes to the previous position either way.
+TEST_F(MaliEkran, AProjectOfSeveralPositionsStaysWithinReach)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Upisi(*form, "edNaslov", QStringLiteral("Prva"));
+    QTest::keyClick(Nadji<QWidget>(*form, "edNaslov"), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(form->Projekt().BrojPozicija(), 2);
+    auto* lista = Nadji<QWidget>(*form, "lstPozicije");
+    auto* prikaz = form->findChild<QAction*>(QStringLiteral("actPopisPozicija"));
+    const bool ima = ekran.width() >= form->minimumSizeHint().width();
+    EXPECT_TRUE(ekran.contains(form->frameGeometry()) || !ima);
+    if (lista->isVisible()) {
+        EXPECT_TRUE(form->rect().contains(QRect(lista->mapTo(form.get(), QPoint(0, 0)), lista->size())));
+        EXPECT_LE(form->frameGeometry().right(), ekran.right());
+    } else {
+        EXPECT_FALSE(prikaz->isChecked()) << "hidden only for want of room";
+    }
+    ProvjeriSve();
+    QTest::keyClick(Nadji<QWidget>(*form, "edNaslov"), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(form->Projekt().Tekuca(), 0);
+    EXPECT_EQ(Nadji<QLineEdit>(*form, "edNaslov")->text(), QStringLiteral("Prva"));
 }
 
 TEST_F(MaliEkran, SketchAndMemoTakeTheExtraSpace)
