@@ -52,9 +52,16 @@ bool TStanjeProjekta::Izmijenjen() const
 {
     if (izmijenjen)
         return true;
-    TProjekt sada = projekt;
-    sada.Pozicije[static_cast<size_t>(tekuca)] = prozor.Pozicija();
-    return !(sada == spremljen);
+    // Compared in place: the window asks at every keystroke.
+    if (projekt.Pozicije.size() != spremljen.Pozicije.size())
+        return true;
+    for (size_t i = 0; i < projekt.Pozicije.size(); ++i) {
+        const bool isti = static_cast<int>(i) == tekuca ? prozor.Pozicija() == spremljen.Pozicije[i]
+                                                         : projekt.Pozicije[i] == spremljen.Pozicije[i];
+        if (!isti)
+            return true;
+    }
+    return false;
 }
 
 std::string TStanjeProjekta::Ime() const
