@@ -86,6 +86,12 @@ public:
                 P.Izvjestaj.Format = f;
             else if (!f.empty())
                 Greska(gdje + "nepoznat format izvještaja " + Navodnici(f) + " (rtf ili pdf).");
+            const auto n = iz->find("nosivost");
+            if (n != iz->end() && !n->is_null()) {
+                if (!n->is_boolean())
+                    Greska(gdje + "izvještaj, polje \"nosivost\" mora biti true ili false.");
+                P.Izvjestaj.Nosivost = n->get<bool>();
+            }
         }
         return P;
     }
@@ -120,6 +126,7 @@ ojson PozicijaUJson(const TPozicija& P)
     o["armatura"] = P.Armatura ? ojson(*P.Armatura) : ojson(nullptr);
     o["izvjestaj"] = ojson::object();
     o["izvjestaj"]["format"] = P.Izvjestaj.Format;
+    o["izvjestaj"]["nosivost"] = P.Izvjestaj.Nosivost;
     return o;
 }
 

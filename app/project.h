@@ -22,6 +22,7 @@ constexpr std::uintmax_t NajvecaVelicinaProjekta = 10u * 1024u * 1024u;
 // What a report of the position is written as.
 struct TOpcijeIzvjestaja {
     std::string Format = "rtf";  // "rtf" or "pdf"
+    bool Nosivost = false;       // with the chapter on the chosen layout's resistance
     bool operator==(const TOpcijeIzvjestaja&) const = default;
 };
 

@@ -348,6 +348,7 @@ TPozicija TProzor::Pozicija() const
     else if (FImaIzbor && cbArmatura.Indeks >= 0)
         P.Armatura = cbArmatura.Indeks;
     P.Izvjestaj = FOpcijeIzvjestaja;
+    P.Izvjestaj.Nosivost = chkNosivost;
     return P;
 }
 
@@ -395,6 +396,7 @@ void TProzor::PostaviPoziciju(const TPozicija& P)
         cbArmatura.Indeks = -1;
         FOdabirPozicije = P.Armatura;
         FOpcijeIzvjestaja = P.Izvjestaj;
+        chkNosivost = P.Izvjestaj.Nosivost;
         for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik})
             l->Tekst.clear();
         lblKontrola.Boja = BojaZelena;

@@ -941,7 +941,7 @@ int PokreniProjekt(const std::string& Datoteka, const TSkupno& S, bool Json, std
         alati.Datum = S.Datum;
         TProzor P(alati);
         P.PostaviPoziciju(projekt.Pozicije[i]);
-        P.chkNosivost = S.Nosivost;
+        P.chkNosivost = P.chkNosivost || S.Nosivost;
         try {
             P.btnProracunClick();
             if (!P.FValjano)

@@ -1,9 +1,9 @@
 // Kvadrelon: the program starts with its one window.
 #include <QApplication>
-#include <QIcon>
 #include <QLocale>
 
 #include "design/number_format.h"
+#include "gui/icon.h"
 #include "gui/main_window.h"
 
 int main(int argc, char** argv)
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kvadrelon"));
     QApplication::setOrganizationName(QStringLiteral("Kvadrelon"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kvadrelon"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kvadrelon")));
+    QApplication::setWindowIcon(IkonaPrograma());
     UcitajPrijevodeQt();
 
     // Numbers are written with the user's decimal separator.

@@ -22,3 +22,7 @@ cmake --build build-asan -j"$jobs"
 if [ -f scripts/fuzz.sh ]; then
   bash scripts/fuzz.sh --kratko
 fi
+
+# The core and the command line cross-built for Windows, their tests run
+# under wine, and their outputs compared with this build's.
+bash scripts/windows.sh --linux-cli build/cli/kvadrelon-cli

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/files.h"
 #include "app/project_state.h"
 #include "design/number_format.h"
 #include "fake_toolkit.h"
@@ -75,22 +76,24 @@ TEST_F(StanjeProjekta, SavedProjectReopensUnchangedAndABadFileChangesNothing)
     EXPECT_EQ(s.Presuda(1), TPresuda::Nepoznata);
     EXPECT_EQ(s.Presuda(2), TPresuda::Zadovoljava);
 
-    const fs::path put = mapa.Put() / "Zgrada č.kvadrelon";
-    ASSERT_TRUE(s.SpremiKao(put.string())) << (alati.Poruke.empty() ? "" : alati.Poruke.back());
+    // Names are UTF-8 inside the program (a narrow path would be the ANSI
+    // code page on Windows).
+    const std::string put = PutUtf8(mapa.Put() / PutIzUtf8("Zgrada č.kvadrelon"));
+    ASSERT_TRUE(s.SpremiKao(put)) << (alati.Poruke.empty() ? "" : alati.Poruke.back());
     EXPECT_FALSE(s.Izmijenjen());
     EXPECT_EQ(s.NaslovProzora(), "Zgrada č.kvadrelon - " + prozor.NaslovProzora());
     const TProjekt spremljen = s.Projekt();
     {
         TProjekt iz;
         std::string poruka;
-        ASSERT_TRUE(OtvoriProjekt(put.string(), iz, poruka)) << poruka;
+        ASSERT_TRUE(OtvoriProjekt(put, iz, poruka)) << poruka;
         ASSERT_EQ(iz, spremljen) << "the file holds what the project holds";
     }
 
     TLazniAlati alati2;
     TProzor prozor2(alati2);
     TStanjeProjekta s2(prozor2, alati2);
-    ASSERT_TRUE(s2.Otvori(put.string()));
+    ASSERT_TRUE(s2.Otvori(put));
     EXPECT_EQ(s2.Projekt(), spremljen);
     EXPECT_FALSE(s2.Izmijenjen());
     EXPECT_EQ(s2.Presuda(0), TPresuda::NeZadovoljava);
@@ -107,7 +110,7 @@ TEST_F(StanjeProjekta, SavedProjectReopensUnchangedAndABadFileChangesNothing)
     EXPECT_EQ(s2.Tekuca(), 2);
     EXPECT_EQ(prozor2.edH.Tekst, "70");
     EXPECT_TRUE(s2.Izmijenjen());
-    EXPECT_EQ(s2.Putanja(), put.string());
+    EXPECT_EQ(s2.Putanja(), put);
 }
 
 }  // namespace

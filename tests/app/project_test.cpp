@@ -60,6 +60,7 @@ TPozicija SvaPolja()
     P.Kombinacije = {{"Stalna", "180,5", "-20", "95.5"}, {"Vjetar ž", "120", "15,5", "60"}, {"", "210.25", "0", "110"}};
     P.Armatura = 1;
     P.Izvjestaj.Format = "pdf";
+    P.Izvjestaj.Nosivost = true;
     return P;
 }
 
@@ -226,6 +227,8 @@ TEST_F(Projekt, BrokenFilesAreRefusedWithTheirMessageAndTheProjectStays)
         {"layout as text", zaglavlje + R"([{"armatura": "2"}]})", "\"armatura\" mora biti redni broj"},
         {"unknown report format", zaglavlje + R"([{"izvjestaj": {"format": "doc"}}]})",
          "nepoznat format izvještaja \"doc\""},
+        {"capacity option as text", zaglavlje + R"([{"izvjestaj": {"nosivost": "da"}}]})",
+         "polje \"nosivost\" mora biti true ili false"},
         {"deep nesting", zaglavlje + "[{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}]}",
          "ugniježđen dublje"},
     };

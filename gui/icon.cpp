@@ -1,0 +1,6 @@
+#include "gui/icon.h"
+
+QIcon IkonaPrograma()
+{
+    return QIcon::fromTheme(QStringLiteral("kvadrelon"), QIcon(QStringLiteral(":/kvadrelon/kvadrelon.svg")));
+}
