@@ -24,7 +24,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QSvgGenerator>
 #include <QTabWidget>
