@@ -24,12 +24,50 @@
 #include <unistd.h>
 #endif
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// What stands at a name, as the writing of a file needs to know it. Each
+// system fills it with its own calls (Pogledaj below).
+struct TStanjeCilja {
+    bool Postoji = false;
+    // When the name could not be looked at: why, as a write's outcome (also
+    // set when the name is simply free, for a target that vanished after its
+    // link was followed).
+    TIshodPisanja Greska = TIshodPisanja::Greska;
+    bool Slobodno = false;     // nothing stands at the name
+    bool Veza = false;         // a symbolic link (a reparse point on Windows)
+    std::string Vrsta;         // what it is when not a regular file: "mapa", "uređaj", ...
+    bool Tudja = false;        // owned by another user
+    bool Zasticena = false;    // cannot be written
+    bool ViseImena = false;    // a file with more than one (hard) name
+#if !defined(_WIN32)
+    struct stat Stat {};       // as lstat gave it, to recognise the file when it is opened
+#endif
+};
+
+// Tries short random names ".kvadrelon~N.tmp" for the temporary file, so that
+// it fits wherever the target's name fits, until Pokusaj (which creates the
+// file exclusively) says to stop: created, or failed for another reason than
+// a taken name. Twenty names at the most.
+template <class FPokusaj>
+void PokusajPrivremene(FPokusaj Pokusaj)
+{
+    static std::mt19937_64 slucajni{std::random_device{}()};
+    for (int i = 0; i < 20; ++i)
+        if (Pokusaj(".kvadrelon~" + std::to_string(slucajni() % 1000000000ULL) + ".tmp"))
+            return;
+}
+
+}  // namespace
+
 #if defined(_WIN32)
 // Windows: names cross the system boundary in UTF-16.
 
 namespace {
 
-namespace fs = std::filesystem;
+using TImeSustava = std::wstring;
 
 // What stands at a name, without following a final link.
 struct TStanjeImena {
@@ -38,7 +76,7 @@ struct TStanjeImena {
     BY_HANDLE_FILE_INFORMATION Info{};
 };
 
-TStanjeImena Pogledaj(const std::wstring& Ime)
+TStanjeImena PogledajIme(const std::wstring& Ime)
 {
     TStanjeImena r;
     const HANDLE h = CreateFileW(Ime.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -92,29 +130,98 @@ bool PisiSve(HANDLE h, const std::string& b)
 }
 
 // A file with more than one name keeps all of them: it is written in place.
-TRezultatPisanja PisiNaMjestu(const std::string& Put, const std::wstring& Ime, const std::string& Bajtovi,
-                              bool Trajno)
+TIshodPisanja PisiNaMjestu(const std::wstring& Ime, const TStanjeCilja&, const std::string& Bajtovi, bool Trajno)
 {
-    TRezultatPisanja r;
-    r.Putanja = Put;
     const HANDLE h = CreateFileW(Ime.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        r.Ishod = IzGreske(GetLastError());
-        return r;
-    }
+    if (h == INVALID_HANDLE_VALUE)
+        return IzGreske(GetLastError());
     LARGE_INTEGER velicina;
     velicina.QuadPart = static_cast<LONGLONG>(Bajtovi.size());
     // The space is reserved first, so that a full disk stops the write
     // before the first byte changes.
+    TIshodPisanja ishod = TIshodPisanja::Zapisano;
     if (!SetFilePointerEx(h, velicina, nullptr, FILE_BEGIN) || !SetEndOfFile(h) ||
         !SetFilePointerEx(h, LARGE_INTEGER{}, nullptr, FILE_BEGIN) || !PisiSve(h, Bajtovi) ||
         (Trajno && !FlushFileBuffers(h)))
-        r.Ishod = IzGreske(GetLastError());
-    else
-        r.Ishod = TIshodPisanja::Zapisano;
+        ishod = IzGreske(GetLastError());
     CloseHandle(h);
-    return r;
+    return ishod;
+}
+
+// The name in UTF-16; false, with the outcome, for a name that is not UTF-8 or
+// names a device (which opens the console or a port, not a file).
+bool ImeZaPisanje(const std::string& Putanja, std::wstring& Ime, TRezultatPisanja& R)
+{
+    Ime = Utf16(Putanja);
+    if (Ime.empty()) {
+        R.Ishod = TIshodPisanja::Greska;
+        return false;
+    }
+    if (UredjajUImenu(PutUtf8(fs::path(Ime).filename()))) {
+        R.Ishod = TIshodPisanja::NijeDatoteka;
+        R.Vrsta = "uređaj";
+        return false;
+    }
+    return true;
+}
+
+TStanjeCilja Pogledaj(const std::wstring& Ime)
+{
+    const TStanjeImena s = PogledajIme(Ime);
+    TStanjeCilja c;
+    c.Postoji = s.Greska == 0;
+    if (!c.Postoji) {
+        c.Slobodno = Nema(s.Greska);
+        c.Greska = IzGreske(s.Greska);
+        return c;
+    }
+    const DWORD a = s.Info.dwFileAttributes;
+    c.Veza = s.Disk && (a & FILE_ATTRIBUTE_REPARSE_POINT);
+    // A device name (NUL, CON, COM1, ...) opens a device, not a file.
+    c.Vrsta = !s.Disk ? "uređaj" : (a & FILE_ATTRIBUTE_DIRECTORY) ? "mapa" : "";
+    c.Zasticena = a & FILE_ATTRIBUTE_READONLY;
+    c.ViseImena = s.Info.nNumberOfLinks > 1;
+    return c;
+}
+
+// The bytes into a new temporary file beside the target, which then takes
+// the target's name. (Private mode needs nothing more here: a Windows user's
+// temporary folder is that user's own.)
+TIshodPisanja ZapisiPrekoPrivremene(const std::wstring& Ime, const TStanjeCilja&, const std::string& Bajtovi,
+                                    const TNacinPisanja& Nacin)
+{
+    fs::path mapa = fs::path(Ime).parent_path();
+    if (mapa.empty())
+        mapa = L".";
+    std::wstring privremena;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    DWORD greska = 0;
+    PokusajPrivremene([&](const std::string& Naziv) {
+        privremena = (mapa / std::wstring(Naziv.begin(), Naziv.end())).native();
+        h = CreateFileW(privremena.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        greska = h == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+        return h != INVALID_HANDLE_VALUE || greska != ERROR_FILE_EXISTS;
+    });
+    if (h == INVALID_HANDLE_VALUE)
+        return IzGreske(greska);
+    bool ok = PisiSve(h, Bajtovi) && (!Nacin.Trajno || FlushFileBuffers(h));
+    greska = ok ? 0 : GetLastError();
+    if (!CloseHandle(h) && ok) {
+        ok = false;
+        greska = GetLastError();
+    }
+    // Without Prepisi the move itself refuses a name taken meanwhile.
+    if (ok && !MoveFileExW(privremena.c_str(), Ime.c_str(),
+                           (Nacin.Trajno ? MOVEFILE_WRITE_THROUGH : 0) | (Nacin.Prepisi ? MOVEFILE_REPLACE_EXISTING : 0))) {
+        ok = false;
+        greska = GetLastError();
+    }
+    if (!ok) {
+        DeleteFileW(privremena.c_str());
+        return IzGreske(greska);
+    }
+    return TIshodPisanja::Zapisano;
 }
 
 }  // namespace
@@ -145,121 +252,6 @@ std::string Utf8(const std::wstring& Tekst)
     return r;
 }
 
-TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& Bajtovi, const TNacinPisanja& Nacin)
-{
-    TRezultatPisanja r;
-    r.Putanja = Putanja;
-    if (Putanja.empty()) {
-        r.Ishod = TIshodPisanja::PrazanNaziv;
-        return r;
-    }
-    std::string cilj = Putanja;
-    std::wstring ime = Utf16(cilj);
-    if (ime.empty()) {  // not UTF-8
-        r.Ishod = TIshodPisanja::Greska;
-        return r;
-    }
-    // A device name opens a device (the console, a port), not a file.
-    if (UredjajUImenu(PutUtf8(fs::path(ime).filename()))) {
-        r.Ishod = TIshodPisanja::NijeDatoteka;
-        r.Vrsta = "uređaj";
-        return r;
-    }
-    TStanjeImena s = Pogledaj(ime);
-    if (s.Greska && !Nema(s.Greska)) {
-        r.Ishod = IzGreske(s.Greska);
-        return r;
-    }
-    bool postoji = s.Greska == 0;
-    if (postoji && s.Disk && (s.Info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-        if (Nacin.Privatno) {
-            r.Ishod = TIshodPisanja::TudjaDatoteka;
-            return r;
-        }
-        // Written through: the link stays and the file it leads to gets the
-        // bytes. A link that leads nowhere is refused.
-        std::error_code ec;
-        const fs::path kamo = fs::canonical(fs::path(ime), ec);
-        if (ec) {
-            r.Ishod = TIshodPisanja::NijeDatoteka;
-            r.Vrsta = "veza koja ne vodi do datoteke";
-            return r;
-        }
-        ime = kamo.native();
-        cilj = Utf8(ime);
-        r.Putanja = cilj;
-        s = Pogledaj(ime);
-        if (s.Greska) {
-            r.Ishod = IzGreske(s.Greska);
-            return r;
-        }
-    }
-    if (postoji) {
-        // A device name (NUL, CON, COM1, ...) opens a device, not a file.
-        if (!s.Disk) {
-            r.Ishod = TIshodPisanja::NijeDatoteka;
-            r.Vrsta = "uređaj";
-            return r;
-        }
-        if (s.Info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            r.Ishod = TIshodPisanja::NijeDatoteka;
-            r.Vrsta = "mapa";
-            return r;
-        }
-        if (!Nacin.Prepisi) {
-            r.Ishod = TIshodPisanja::Postoji;
-            return r;
-        }
-        if (s.Info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) {
-            r.Ishod = TIshodPisanja::ZasticenaDatoteka;
-            return r;
-        }
-        if (s.Info.nNumberOfLinks > 1 && !Nacin.Privatno)
-            return PisiNaMjestu(cilj, ime, Bajtovi, Nacin.Trajno);
-    }
-
-    // The temporary file has a short name of its own, so that it fits
-    // wherever the target's name fits. (Private mode needs nothing more
-    // here: a Windows user's temporary folder is that user's own.)
-    static std::mt19937_64 slucajni{std::random_device{}()};
-    fs::path mapa = fs::path(ime).parent_path();
-    if (mapa.empty())
-        mapa = L".";
-    std::wstring privremena;
-    HANDLE h = INVALID_HANDLE_VALUE;
-    DWORD greska = 0;
-    for (int pokusaj = 0; pokusaj < 20 && h == INVALID_HANDLE_VALUE; ++pokusaj) {
-        privremena = (mapa / (L".kvadrelon~" + std::to_wstring(slucajni() % 1000000000ULL) + L".tmp")).native();
-        h = CreateFileW(privremena.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        greska = h == INVALID_HANDLE_VALUE ? GetLastError() : 0;
-        if (h == INVALID_HANDLE_VALUE && greska != ERROR_FILE_EXISTS)
-            break;
-    }
-    if (h == INVALID_HANDLE_VALUE) {
-        r.Ishod = IzGreske(greska);
-        return r;
-    }
-    bool ok = PisiSve(h, Bajtovi) && (!Nacin.Trajno || FlushFileBuffers(h));
-    greska = ok ? 0 : GetLastError();
-    if (!CloseHandle(h) && ok) {
-        ok = false;
-        greska = GetLastError();
-    }
-    // Without Prepisi the move itself refuses a name taken meanwhile.
-    if (ok && !MoveFileExW(privremena.c_str(), ime.c_str(),
-                           (Nacin.Trajno ? MOVEFILE_WRITE_THROUGH : 0) | (Nacin.Prepisi ? MOVEFILE_REPLACE_EXISTING : 0))) {
-        ok = false;
-        greska = GetLastError();
-    }
-    if (!ok) {
-        DeleteFileW(privremena.c_str());
-        r.Ishod = IzGreske(greska);
-        return r;
-    }
-    r.Ishod = TIshodPisanja::Zapisano;
-    return r;
-}
-
 bool OsigurajMapu(const std::string& Mapa)
 {
     const std::wstring ime = Utf16(Mapa);
@@ -278,7 +270,7 @@ TVrstaPuta VrstaPuta(const std::string& Putanja)
         return Putanja.empty() ? TVrstaPuta::Nema : TVrstaPuta::Greska;
     if (UredjajUImenu(PutUtf8(fs::path(ime).filename())))
         return TVrstaPuta::Posebna;
-    const TStanjeImena s = Pogledaj(ime);
+    const TStanjeImena s = PogledajIme(ime);
     if (s.Greska)
         return Nema(s.Greska) || s.Greska == ERROR_PATH_NOT_FOUND ? TVrstaPuta::Nema : TVrstaPuta::Greska;
     if (!s.Disk || (s.Info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
@@ -322,7 +314,7 @@ void Zatvori(TUlaznaDatoteka& D)
 
 namespace {
 
-namespace fs = std::filesystem;
+using TImeSustava = std::string;
 
 // The folder part of a path ("." for a bare name) and the name part.
 std::string Mapa(const std::string& Put)
@@ -383,113 +375,78 @@ bool PisiSve(int fd, const std::string& b)
 
 // A file with more than one name keeps all of them: it is written in place,
 // after the space for the new bytes has been reserved, so that a full disk
-// stops the write before the first byte changes.
-TRezultatPisanja PisiNaMjestu(const std::string& Put, const std::string& Bajtovi, const struct stat& Staro,
-                              bool Trajno)
+// stops the write before the first byte changes. The file must still be the
+// one looked at.
+TIshodPisanja PisiNaMjestu(const std::string& Put, const TStanjeCilja& Staro, const std::string& Bajtovi,
+                           bool Trajno)
 {
-    TRezultatPisanja r;
-    r.Putanja = Put;
     const int fd = ::open(Put.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        r.Ishod = IzGreske(errno);
-        return r;
-    }
+    if (fd < 0)
+        return IzGreske(errno);
     struct stat s {};
     int e = 0;
-    if (::fstat(fd, &s) != 0 || s.st_dev != Staro.st_dev || s.st_ino != Staro.st_ino || !S_ISREG(s.st_mode)) {
-        r.Ishod = TIshodPisanja::Greska;
+    TIshodPisanja ishod = TIshodPisanja::Zapisano;
+    if (::fstat(fd, &s) != 0 || s.st_dev != Staro.Stat.st_dev || s.st_ino != Staro.Stat.st_ino ||
+        !S_ISREG(s.st_mode)) {
+        ishod = TIshodPisanja::Greska;
     } else if (!Bajtovi.empty() && (e = ::posix_fallocate(fd, 0, static_cast<off_t>(Bajtovi.size()))) != 0 &&
                e != EOPNOTSUPP && e != EINVAL) {
-        r.Ishod = IzGreske(e);
+        ishod = IzGreske(e);
     } else if (!PisiSve(fd, Bajtovi) || ::ftruncate(fd, static_cast<off_t>(Bajtovi.size())) != 0 ||
                (Trajno && ::fsync(fd) != 0)) {
-        r.Ishod = IzGreske(errno);
-    } else {
-        r.Ishod = TIshodPisanja::Zapisano;
+        ishod = IzGreske(errno);
     }
     ::close(fd);
-    return r;
+    return ishod;
 }
 
-}  // namespace
-
-TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& Bajtovi, const TNacinPisanja& Nacin)
+// On POSIX systems a name is bytes: every name can be tried.
+bool ImeZaPisanje(const std::string& Putanja, std::string& Ime, TRezultatPisanja&)
 {
-    TRezultatPisanja r;
-    r.Putanja = Putanja;
-    if (Putanja.empty()) {
-        r.Ishod = TIshodPisanja::PrazanNaziv;
-        return r;
-    }
-    std::string cilj = Putanja;
-    struct stat s {};
-    bool postoji = ::lstat(cilj.c_str(), &s) == 0;
-    if (!postoji && errno != ENOENT) {
-        r.Ishod = IzGreske(errno);
-        return r;
-    }
-    if (postoji && S_ISLNK(s.st_mode)) {
-        if (Nacin.Privatno) {
-            r.Ishod = TIshodPisanja::TudjaDatoteka;
-            return r;
-        }
-        // Written through: the link stays and the file it leads to gets the
-        // bytes. A link that leads nowhere is refused.
-        std::error_code ec;
-        const fs::path kamo = fs::canonical(fs::u8path(Putanja), ec);
-        if (ec) {
-            r.Ishod = TIshodPisanja::NijeDatoteka;
-            r.Vrsta = "veza koja ne vodi do datoteke";
-            return r;
-        }
-        cilj = kamo.string();
-        r.Putanja = cilj;
-        postoji = ::lstat(cilj.c_str(), &s) == 0;
-        if (!postoji) {
-            r.Ishod = IzGreske(errno);
-            return r;
-        }
-    }
-    if (postoji) {
-        if (!S_ISREG(s.st_mode)) {
-            r.Ishod = TIshodPisanja::NijeDatoteka;
-            r.Vrsta = VrstaPosebne(s.st_mode);
-            return r;
-        }
-        if (!Nacin.Prepisi) {
-            r.Ishod = TIshodPisanja::Postoji;
-            return r;
-        }
-        if (Nacin.Privatno && s.st_uid != ::geteuid()) {
-            r.Ishod = TIshodPisanja::TudjaDatoteka;
-            return r;
-        }
-        // A file without any write permission is left alone (root too would
-        // be allowed to write it).
-        if ((s.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(cilj.c_str(), W_OK) != 0) {
-            r.Ishod = TIshodPisanja::ZasticenaDatoteka;
-            return r;
-        }
-        if (s.st_nlink > 1 && !Nacin.Privatno)
-            return PisiNaMjestu(cilj, Bajtovi, s, Nacin.Trajno);
-    }
+    Ime = Putanja;
+    return true;
+}
 
-    // The temporary file has a short name of its own, so that it fits
-    // wherever the target's name fits.
-    static std::mt19937_64 slucajni{std::random_device{}()};
-    const std::string mapa = Mapa(cilj);
+TStanjeCilja Pogledaj(const std::string& Put)
+{
+    TStanjeCilja c;
+    c.Postoji = ::lstat(Put.c_str(), &c.Stat) == 0;
+    if (!c.Postoji) {
+        c.Slobodno = errno == ENOENT;
+        c.Greska = IzGreske(errno);
+        return c;
+    }
+    const mode_t m = c.Stat.st_mode;
+    c.Veza = S_ISLNK(m);
+    c.Vrsta = S_ISREG(m) ? "" : VrstaPosebne(m);
+    c.Tudja = c.Stat.st_uid != ::geteuid();
+    // A file without any write permission is left alone (root too would be
+    // allowed to write it).
+    c.Zasticena = S_ISREG(m) && ((m & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(Put.c_str(), W_OK) != 0);
+    c.ViseImena = c.Stat.st_nlink > 1;
+    return c;
+}
+
+// The bytes into a new temporary file beside the target, which then takes
+// the target's name: a replaced file keeps its mode and group, a new one gets
+// the mode the umask allows (0600 in private mode).
+TIshodPisanja ZapisiPrekoPrivremene(const std::string& Cilj, const TStanjeCilja& Staro, const std::string& Bajtovi,
+                                    const TNacinPisanja& Nacin)
+{
+    const std::string mapa = Mapa(Cilj);
     std::string privremena;
     int fd = -1;
-    for (int pokusaj = 0; pokusaj < 20 && fd < 0; ++pokusaj) {
-        privremena = mapa + "/.kvadrelon~" + std::to_string(slucajni() % 1000000000ULL) + ".tmp";
+    int greska = 0;
+    PokusajPrivremene([&](const std::string& Naziv) {
+        privremena = mapa + "/" + Naziv;
         fd = ::open(privremena.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0) {
-        r.Ishod = IzGreske(errno);
-        return r;
-    }
+        greska = fd < 0 ? errno : 0;
+        return fd >= 0 || greska != EEXIST;
+    });
+    if (fd < 0)
+        return IzGreske(greska);
+    const bool postoji = Staro.Postoji;
+    const struct stat& s = Staro.Stat;
     mode_t mod = 0600;
     if (postoji && !Nacin.Privatno) {
         mod = s.st_mode & 07777;
@@ -499,7 +456,7 @@ TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& B
         mod = 0666 & ~maska;
     }
     bool ok = PisiSve(fd, Bajtovi);
-    int greska = ok ? 0 : errno;
+    greska = ok ? 0 : errno;
     if (ok && postoji && !Nacin.Privatno && s.st_gid != 0)
         [[maybe_unused]] const int g = ::fchown(fd, static_cast<uid_t>(-1), s.st_gid);
     if (ok && (::fchmod(fd, mod) != 0 || (Nacin.Trajno && ::fsync(fd) != 0))) {
@@ -512,11 +469,11 @@ TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& B
     }
     if (ok) {
         if (Nacin.Prepisi) {
-            if (::rename(privremena.c_str(), cilj.c_str()) != 0) {
+            if (::rename(privremena.c_str(), Cilj.c_str()) != 0) {
                 ok = false;
                 greska = errno;
             }
-        } else if (::link(privremena.c_str(), cilj.c_str()) == 0) {
+        } else if (::link(privremena.c_str(), Cilj.c_str()) == 0) {
             ::unlink(privremena.c_str());
         } else {
             // link() fails with EEXIST when the name was taken meanwhile;
@@ -525,23 +482,22 @@ TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& B
             ok = false;
             if (greska == EPERM || greska == EOPNOTSUPP || greska == EXDEV) {
                 struct stat t {};
-                if (::lstat(cilj.c_str(), &t) != 0 && errno == ENOENT && ::rename(privremena.c_str(), cilj.c_str()) == 0)
+                if (::lstat(Cilj.c_str(), &t) != 0 && errno == ENOENT && ::rename(privremena.c_str(), Cilj.c_str()) == 0)
                     ok = true;
             } else if (greska == EEXIST) {
                 ::unlink(privremena.c_str());
-                r.Ishod = TIshodPisanja::Postoji;
-                return r;
+                return TIshodPisanja::Postoji;
             }
         }
     }
     if (!ok) {
         ::unlink(privremena.c_str());
-        r.Ishod = IzGreske(greska);
-        return r;
+        return IzGreske(greska);
     }
-    r.Ishod = TIshodPisanja::Zapisano;
-    return r;
+    return TIshodPisanja::Zapisano;
 }
+
+}  // namespace
 
 bool OsigurajMapu(const std::string& Mapa)
 {
@@ -605,6 +561,88 @@ void Zatvori(TUlaznaDatoteka& D)
 }
 
 #endif
+
+namespace {
+
+// The file a link leads to: its name replaces Ime (the system's form) and
+// Cilj (UTF-8). False when the link leads nowhere.
+bool SlijediVezu(TImeSustava& Ime, std::string& Cilj)
+{
+    std::error_code ec;
+    const fs::path kamo = fs::canonical(fs::path(Ime), ec);
+    if (ec)
+        return false;
+    Ime = kamo.native();
+    Cilj = PutUtf8(kamo);
+    return true;
+}
+
+}  // namespace
+
+// The same steps on every system; the calls that look at and write a name
+// are the system's own (above).
+TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& Bajtovi, const TNacinPisanja& Nacin)
+{
+    TRezultatPisanja r;
+    r.Putanja = Putanja;
+    if (Putanja.empty()) {
+        r.Ishod = TIshodPisanja::PrazanNaziv;
+        return r;
+    }
+    TImeSustava ime;
+    if (!ImeZaPisanje(Putanja, ime, r))
+        return r;
+    std::string cilj = Putanja;
+    TStanjeCilja s = Pogledaj(ime);
+    if (!s.Postoji && !s.Slobodno) {
+        r.Ishod = s.Greska;
+        return r;
+    }
+    if (s.Postoji && s.Veza) {
+        if (Nacin.Privatno) {
+            r.Ishod = TIshodPisanja::TudjaDatoteka;
+            return r;
+        }
+        // Written through: the link stays and the file it leads to gets the
+        // bytes. A link that leads nowhere is refused.
+        if (!SlijediVezu(ime, cilj)) {
+            r.Ishod = TIshodPisanja::NijeDatoteka;
+            r.Vrsta = "veza koja ne vodi do datoteke";
+            return r;
+        }
+        r.Putanja = cilj;
+        s = Pogledaj(ime);
+        if (!s.Postoji) {
+            r.Ishod = s.Greska;
+            return r;
+        }
+    }
+    if (s.Postoji) {
+        if (!s.Vrsta.empty()) {
+            r.Ishod = TIshodPisanja::NijeDatoteka;
+            r.Vrsta = s.Vrsta;
+            return r;
+        }
+        if (!Nacin.Prepisi) {
+            r.Ishod = TIshodPisanja::Postoji;
+            return r;
+        }
+        if (Nacin.Privatno && s.Tudja) {
+            r.Ishod = TIshodPisanja::TudjaDatoteka;
+            return r;
+        }
+        if (s.Zasticena) {
+            r.Ishod = TIshodPisanja::ZasticenaDatoteka;
+            return r;
+        }
+        if (s.ViseImena && !Nacin.Privatno) {
+            r.Ishod = PisiNaMjestu(ime, s, Bajtovi, Nacin.Trajno);
+            return r;
+        }
+    }
+    r.Ishod = ZapisiPrekoPrivremene(ime, s, Bajtovi, Nacin);
+    return r;
+}
 
 size_t UredjajUImenu(std::string_view Ime)
 {

@@ -9,6 +9,7 @@
 #include "design/materials.h"
 #include "design/number_format.h"
 #include "drawing/mn_diagram.h"
+#include "drawing/parts.h"
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
 #if KV_PDF
@@ -708,7 +709,7 @@ std::string TProzor::SkicaWmf() const
 void TProzor::CrtajDijagramNa(TCrtac& Crtac) const
 {
     if (!RezultatAktualan()) {
-        CrtajTekst(Crtac, SirinaSkice / 2, VisinaSkice / 2, "pokrenite proracun", 28, Paleta::Siva,
+        CrtajTekst(Crtac, SirinaSkice / 2, VisinaSkice / 2, "pokrenite proracun", VelicinaTeksta::Poruka, Paleta::Siva,
                    PoravnanjeSredina, false);
         return;
     }
@@ -722,12 +723,18 @@ std::string TProzor::PripremiIzvjestaj()
     return std::move(R.Tekst());
 }
 
-void TProzor::PripremiIzvjestaj(TDokument& R)
+const TIzvUlaz& TProzor::PripremiPodatkeIzvjestaja()
 {
     PrikaziRezultate();
     FIzvUlaz.Skica = SkicaWmf();
     PodaciSkice(FIzvUlaz.SkicaPodaci);
     FIzvUlaz.NosivostUIzvjestaju = chkNosivost;
+    return FIzvUlaz;
+}
+
+void TProzor::PripremiIzvjestaj(TDokument& R)
+{
+    PripremiPodatkeIzvjestaja();
     const TDatum d = alati.Danas();
     SastaviIzvjestaj(R, FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
 }

@@ -165,6 +165,10 @@ public:
     // design space); a prompt to run the calculation without one.
     void CrtajDijagramNa(TCrtac& Crtac) const;
 
+    // The bundle as the report is written from: refreshes the display and
+    // records the sketch and the report options into FIzvUlaz. Needs a
+    // current result with a chosen layout.
+    const TIzvUlaz& PripremiPodatkeIzvjestaja();
     // Steps of the export after the checks: refreshes the display, records the
     // sketch into the bundle and returns the whole report. Needs a current
     // result with a chosen layout.

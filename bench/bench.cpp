@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/project.h"
+#include "app/project_report.h"
 #include "app/toolkit.h"
 #include "app/window.h"
 #include "design/bending.h"
@@ -123,6 +124,21 @@ void Unesi(TProzor& p, bool ploca)
 #endif
 
 // "Proračun": reading, bending, layouts, shear, checks and the display.
+// A window after "Proračun" with the inputs of Unesi: a beam, or a slab
+// for the argument 1, named so in the benchmark's label. The decimal
+// separator is set before, as at start-up.
+struct TIzracunataPozicija {
+    TTihiAlati alati;
+    TProzor p{alati};
+
+    explicit TIzracunataPozicija(benchmark::State& s)
+    {
+        Unesi(p, s.range(0) == 1);
+        s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
+        p.btnProracunClick();
+    }
+};
+
 void BM_Proracun(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
@@ -158,11 +174,8 @@ BENCHMARK(BM_OdabirArmature);
 void BM_SkicaWmf(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TTihiAlati alati;
-    TProzor p(alati);
-    Unesi(p, s.range(0) == 1);
-    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
-    p.btnProracunClick();
+    TIzracunataPozicija poz(s);
+    TProzor& p = poz.p;
     for (auto _ : s) {
         std::string w = p.SkicaWmf();
         benchmark::DoNotOptimize(w.data());
@@ -173,11 +186,8 @@ BENCHMARK(BM_SkicaWmf)->Arg(0)->Arg(1);
 void BM_Izvjestaj(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TTihiAlati alati;
-    TProzor p(alati);
-    Unesi(p, s.range(0) == 1);
-    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
-    p.btnProracunClick();
+    TIzracunataPozicija poz(s);
+    TProzor& p = poz.p;
     p.FIzvUlaz.Skica = p.SkicaWmf();
     for (auto _ : s) {
         std::string rtf = NapisiIzvjestaj(p.FIzvUlaz, 15, 12, 2026);
@@ -259,11 +269,8 @@ BENCHMARK(BM_KombinacijeDoIzvjestaja)->Arg(1)->Arg(50);
 void BM_IzvjestajPdf(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TTihiAlati alati;
-    TProzor p(alati);
-    Unesi(p, s.range(0) == 1);
-    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
-    p.btnProracunClick();
+    TIzracunataPozicija poz(s);
+    TProzor& p = poz.p;
     p.PodaciSkice(p.FIzvUlaz.SkicaPodaci);
     for (auto _ : s) {
         std::string pdf = NapisiIzvjestajPdf(p.FIzvUlaz, 15, 12, 2026);
@@ -336,5 +343,38 @@ void BM_Projekt1000(benchmark::State& s)
     std::filesystem::remove(put);
 }
 BENCHMARK(BM_Projekt1000)->Unit(benchmark::kMillisecond);
+
+// The project report of 100 positions (beams with 1 to 3 combinations,
+// slabs): every position run as the window runs it, the contents page and
+// each position's chapters on pages of their own; RTF (0) and PDF (1).
+void BM_IzvjestajProjekta100(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    TProjekt P;
+    for (int i = 0; i < 100; ++i) {
+        TPozicija p = PocetnaPozicija();
+        p.Naslov = "Pozicija " + std::to_string(i + 1);
+        if (i % 4 == 3) {
+            p.Element = "Ploča - šipke";
+            p.B = "100";
+            p.H = "20";
+            p.Kombinacije = {{"", std::to_string(20 + i % 30), "0", "30"}};
+        } else {
+            p.Kombinacije = {{"", std::to_string(80 + i % 150), "0", std::to_string(50 + i % 90)}};
+            for (int k = 1; k < 1 + i % 3; ++k)
+                p.Kombinacije.push_back({"K" + std::to_string(k + 1), std::to_string(60 + k * 10), "-20", "70"});
+        }
+        P.Pozicije.push_back(std::move(p));
+    }
+    TTihiAlati alati;
+    size_t bajtova = 0;
+    for (auto _ : s) {
+        const TIzvjestajProjekta I = IzvjestajProjekta(P, "zgrada.kvadrelon", alati, s.range(0) == 1);
+        bajtova = I.Dokument.size();
+        benchmark::DoNotOptimize(I.Dokument.data());
+    }
+    s.counters["bajtova"] = static_cast<double>(bajtova);
+}
+BENCHMARK(BM_IzvjestajProjekta100)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/files.h"
 #include "app/input.h"
 #include "app/project.h"
+#include "app/project_report.h"
 #include "app/window.h"
 #include "design/markup.h"
 #include "design/number_format.h"
@@ -42,8 +43,8 @@ constexpr TOpcija OstaleOpcije[] = {
     {"armatura", TVrstaOpcije::Vrijednost, "redni broj (od 0) armature s popisa umjesto preporučene"},
     {"decimalni-znak", TVrstaOpcije::Vrijednost, "decimalni znak ispisa: , ili . (zadano: prema jeziku sustava)"},
     {"json", TVrstaOpcije::Zastavica, "ispis kao JSON"},
-    {"izvjestaj", TVrstaOpcije::Vrijednost, "zapiši izvještaj (RTF) u datoteku"},
-    {"pdf", TVrstaOpcije::Vrijednost, "zapiši izvještaj kao PDF u datoteku"},
+    {"izvjestaj", TVrstaOpcije::Vrijednost, "zapiši izvještaj (RTF) u datoteku; uz --projekt izvještaj projekta"},
+    {"pdf", TVrstaOpcije::Vrijednost, "zapiši izvještaj kao PDF u datoteku; uz --projekt izvještaj projekta"},
     {"skica", TVrstaOpcije::Vrijednost, "zapiši skicu (WMF) u datoteku"},
     {"datum", TVrstaOpcije::Vrijednost, "datum u izvještaju, DD.MM.GGGG (zadano: danas)"},
     {"csv", TVrstaOpcije::Vrijednost, "skupni proračun: CSV datoteka s jednom pozicijom po redu"},
@@ -201,11 +202,11 @@ void ProvjeriNacin(const TArgumenti& A)
         for (const char* ime : {"armatura", "kombinacija", "csv", "spremi"})
             if (ima(ime))
                 odbij(ime, "ne vrijedi uz --projekt.");
-        for (const char* ime : {"izvjestaj", "pdf", "skica"})
-            if (ima(ime))
-                odbij(ime, "ne vrijedi uz --projekt: izvještaji pozicija idu u mapu --izvjestaji.");
-        if (ima("datum") && !ima("izvjestaji"))
-            odbij("datum", "vrijedi samo uz izvještaje (--izvjestaji).");
+        // --izvjestaj and --pdf write the project report.
+        if (ima("skica"))
+            odbij("skica", "ne vrijedi uz --projekt: skica je u izvještaju svake pozicije.");
+        if (ima("datum") && !ima("izvjestaji") && !ima("izvjestaj") && !ima("pdf"))
+            odbij("datum", "vrijedi samo uz izvještaje (--izvjestaji, --izvjestaj ili --pdf).");
     } else if (ima("spremi")) {
         // Saving writes the position as typed: nothing is calculated.
         for (const char* ime : {"izvjestaj", "pdf", "skica", "izvjestaji", "json", "datum", "nosivost"})
@@ -579,6 +580,9 @@ private:
 
 struct TSkupno {
     std::string Datoteka;
+    // With --projekt: the project report as RTF and as PDF.
+    std::optional<std::string> IzvjestajProjekta;
+    std::optional<std::string> PdfProjekta;
     std::optional<std::string> MapaIzvjestaja;
     bool Prepisi = false;
     bool Pdf = false;
@@ -972,6 +976,35 @@ int PokreniProjekt(const std::string& Datoteka, const TSkupno& S, bool Json, std
     }
     if (Json)
         out << JsonTekst(niz) << '\n';
+
+    // The project report lists every position; one without a layout is
+    // listed with its reason and fails as its report fails in a batch.
+    const std::string ime = PutUtf8(PutIzUtf8(Datoteka).filename());
+    bool prijavljeno = false;
+    for (const auto& [put, pdf] : {std::pair{S.IzvjestajProjekta, false}, std::pair{S.PdfProjekta, true}}) {
+        if (!put)
+            continue;
+        TCliAlati alati;
+        alati.Datum = S.Datum;
+        try {
+            const TIzvjestajProjekta I = IzvjestajProjekta(projekt, ime, alati, pdf, S.Nosivost);
+            // Said once; the batch's reports say it already.
+            for (size_t i = 0; i < I.Stavke.size() && !prijavljeno && !S.MapaIzvjestaja; ++i)
+                if (I.Stavke[i].Proracunata && !I.Stavke[i].UIzvjestaju) {
+                    kod = std::max(kod, 2);
+                    err << "Pozicija " << i + 1 << " (" << I.Stavke[i].Naslov
+                        << "): " << TProzor::PorukaNijeOdabrana << '\n';
+                }
+            prijavljeno = true;
+            Zapisi(*put, I.Dokument);
+        } catch (const TPrekid& e) {
+            kod = std::max(kod, e.Kod);
+            err << e.Poruka << '\n';
+        } catch (const std::exception& e) {
+            kod = std::max(kod, 1);
+            err << e.what() << '\n';
+        }
+    }
     return kod;
 }
 
@@ -1013,8 +1046,13 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
         s.Nosivost = vrijednost("nosivost") != nullptr;
         s.Datum = d;
 
-        if (const std::string* projekt = vrijednost("projekt"))
+        if (const std::string* projekt = vrijednost("projekt")) {
+            if (const std::string* put = vrijednost("izvjestaj"))
+                s.IzvjestajProjekta = *put;
+            if (const std::string* put = vrijednost("pdf"))
+                s.PdfProjekta = *put;
             return PokreniProjekt(*projekt, s, json, out, err);
+        }
 
         std::map<std::string, std::string, std::less<>> ulaz;
         for (const TPoljeUlaza& f : PoljaUlaza)

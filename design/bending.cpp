@@ -68,14 +68,9 @@ void NapisiMemo(const TRezultat& R, TLinije& Memo)
         Memo.push_back("NAPOMENA: " + UObicanTekst(R.Napomena));
 }
 
-}  // namespace
-
-void ProracunSavijanja(TRezultat& R, TLinije* Memo, double fyk, double fck, double b, double h,
-                       double d1, double MEd, double NEd, double alfaCC)
+// Design strengths and the concrete's strains.
+void Materijali(TRezultat& R, double fyk, double fck, double alfaCC)
 {
-    // 1. Start
-    R = TRezultat{};
-    R.Ispravno = true;
     if (alfaCC <= 0)
         alfaCC = 1.0;
     R.fck = fck;
@@ -86,8 +81,12 @@ void ProracunSavijanja(TRezultat& R, TLinije* Memo, double fyk, double fck, doub
     R.fctm = Fctm(fck);
     R.epsYd = R.fyd / EsKnCm2 * 1000;
     DeformacijeBetona(R.epsC2, R.epsCu2, R.n, fck);
+}
 
-    // 2. Geometry
+// The section and its actions; false (with the verdict) for a section that
+// has no positive width, depth, cover or effective depth.
+bool Geometrija(TRezultat& R, double b, double h, double d1, double MEd, double NEd)
+{
     R.b = b;
     R.h = h;
     R.d1 = d1;
@@ -100,32 +99,52 @@ void ProracunSavijanja(TRezultat& R, TLinije* Memo, double fyk, double fck, doub
     if (!(b > 0) || !(h > 0) || !(d1 > 0) || !(R.d > 0)) {
         R.Ispravno = false;
         R.Opis = "Neispravna geometrija presjeka.";
-        return;
+        return false;
     }
+    return true;
+}
 
-    // 3. Limits
-    R.ksiLim = fck > 50 ? 0.35 : 0.45;
+// What the limit state of a singly reinforced section allows.
+struct TGranice {
+    double epsS1Lim;  // steel strain at the limit depth ksiLim, per mille
+    double Mlim;      // moment at the limit depth, kNcm
+};
+
+// The limit depth and its moment, the moment where failure moves from the
+// steel to the concrete, and the minimum and maximum areas.
+TGranice Granice(TRezultat& R)
+{
+    const double b = R.b;
+    const double d = R.d;
+    R.ksiLim = R.fck > 50 ? 0.35 : 0.45;
     const double epsS1Lim = (1 - R.ksiLim) * R.epsCu2 / R.ksiLim;
     double ksiTmp = 0;
     R.miLim = MiZaDeformacije(ksiTmp, R.zetaLim, R.epsCu2, epsS1Lim, R.epsC2, R.n);
-    const double Mlim = R.miLim * b * R.d * R.d * R.fcd;
+    const double Mlim = R.miLim * b * d * d * R.fcd;
     R.MRdLim = Mlim / 100;
     double zetaTmp = 0;
     R.miPrijelaz = MiZaDeformacije(ksiTmp, zetaTmp, R.epsCu2, EpsS1Granicno, R.epsC2, R.n);
-    R.As1Min1 = 0.26 * R.fctm / fyk * b * R.d;
-    R.As1Min2 = 0.0013 * b * R.d;
+    R.As1Min1 = 0.26 * R.fctm / R.fyk * b * d;
+    R.As1Min2 = 0.0013 * b * d;
     R.As1Min = std::max(R.As1Min1, R.As1Min2);
-    R.AsMax = 0.04 * b * h;
+    R.AsMax = 0.04 * b * R.h;
+    return {epsS1Lim, Mlim};
+}
 
-    // 4. Design moment about the tension reinforcement
-    const double Ms = 100 * MEd - NEd * R.zs1;
-    R.MEds = Ms / 100;
-    R.miEd = Ms / (b * R.d * R.d * R.fcd);
+enum class TSlucaj {
+    VlakMaliEks,     // tension with a small eccentricity: both layers in tension
+    BezMomenta,      // no moment about the tension reinforcement
+    SlomPoArmaturi,  // singly reinforced, the steel at its limit strain
+    SlomPoBetonu,    // singly reinforced, the concrete at its limit strain
+    Dvostruko,       // beyond the limit depth: doubly reinforced
+};
 
-    // 5.-6. Case and strain search
-    char slucaj = 0;
-    if (NEd > 0 && Ms <= 0) {
-        slucaj = 'A';
+// Which case the design moment Ms (kNcm) falls into, and the strains of the
+// section in it: the other limit strain found by bisection where one of
+// them governs.
+TSlucaj StanjeDeformacija(TRezultat& R, double Ms, double epsS1Lim)
+{
+    if (R.NEd > 0 && Ms <= 0) {
         R.VlakMaliEks = true;
         R.miEd = 0;
         R.epsS1 = EpsS1Granicno;
@@ -133,78 +152,90 @@ void ProracunSavijanja(TRezultat& R, TLinije* Memo, double fyk, double fck, doub
         R.ksi = 0;
         R.zeta = 1;
         R.Opis = "Vlak s malim ekscentricitetom (MEds {le} 0) - obje zone armature su vla{ch}ne.";
-    } else if (R.miEd <= 0) {
-        slucaj = 'B';
+        return TSlucaj::VlakMaliEks;
+    }
+    if (R.miEd <= 0) {
         R.epsS1 = 0;
         R.epsC = 0;
         R.ksi = 0;
         R.zeta = 1;
         R.Opis = "Moment je jednak nuli - ra{ch}unska armatura nije potrebna.";
-    } else if (R.miEd <= R.miPrijelaz) {
-        slucaj = 'C';
+        return TSlucaj::BezMomenta;
+    }
+    if (R.miEd <= R.miPrijelaz) {
         R.epsS1 = EpsS1Granicno;
         R.epsC = Bisekcija(R, Trazenje::PoBetonu, 0, R.epsCu2);
         R.Opis = "Jednostruko armirani presjek - slom po armaturi ({eps}s1 = " + FormatBroj(1, 20) +
                  "{prom}).";
-    } else if (R.miEd <= R.miLim) {
-        slucaj = 'D';
+        return TSlucaj::SlomPoArmaturi;
+    }
+    if (R.miEd <= R.miLim) {
         R.epsC = R.epsCu2;
         R.epsS1 = Bisekcija(R, Trazenje::PoArmaturi, epsS1Lim, EpsS1Granicno);
         R.Opis = "Jednostruko armirani presjek - slom po betonu ({eps}c2 = " + FormatBroj(2, R.epsCu2) +
                  "{prom}).";
-    } else {
-        slucaj = 'E';
-        R.Dvostruko = true;
-        R.ksi = R.ksiLim;
-        R.zeta = R.zetaLim;
-        R.epsC = R.epsCu2;
-        R.epsS1 = epsS1Lim;
-        R.Opis = "Dvostruko armirani presjek ({mi}Ed > {mi}lim).";
+        return TSlucaj::SlomPoBetonu;
     }
+    R.Dvostruko = true;
+    R.ksi = R.ksiLim;
+    R.zeta = R.zetaLim;
+    R.epsC = R.epsCu2;
+    R.epsS1 = epsS1Lim;
+    R.Opis = "Dvostruko armirani presjek ({mi}Ed > {mi}lim).";
+    return TSlucaj::Dvostruko;
+}
 
-    // 7. Depths
-    R.x = R.ksi * R.d;
-    R.z = R.zeta * R.d;
+// The compression layer of a doubly reinforced section carries the moment
+// beyond Mlim; its stress follows its strain up to fyd.
+void DvostrukaArmatura(TRezultat& R, double Ms, double Mlim)
+{
+    const double dM = Ms - Mlim;
+    R.epsS2 = (R.x - R.d2) * R.epsCu2 / R.x;
+    if (R.epsS2 <= 0) {
+        R.Ispravno = false;
+        DodajNapomenu(R, "Tla{ch}na armatura je u vla{ch}noj zoni (d2 prevelik) - pove{cc}ati presjek.");
+        R.sigS2 = R.fyd;
+    } else {
+        R.sigS2 = std::min(EsKnCm2 * R.epsS2 / 1000, R.fyd);
+    }
+    if (R.sigS2 < R.fyd)
+        DodajNapomenu(R, "Tla{ch}na armatura ne dose{zh}e granicu popu{sh}tanja ({sig}s2 = " +
+                             FormatBroj(1, R.sigS2 * 10) + " N/mm2).");
+    R.As1 = Mlim / (R.zetaLim * R.d * R.fyd) + dM / ((R.d - R.d2) * R.fyd) + R.NEd / R.fyd;
+    R.As2 = dM / ((R.d - R.d2) * R.sigS2);
+    if (dM > Mlim)
+        DodajNapomenu(R, "Udio tla{ch}ne armature je velik - preporu{ch}uje se pove{cc}ati visinu presjeka.");
+}
 
-    // 8. Reinforcement
-    switch (slucaj) {
-    case 'A': {
-        const double e = 100 * MEd / NEd;
-        R.As1 = NEd * (R.zs2 + e) / ((R.zs1 + R.zs2) * R.fyd);
-        R.As2 = NEd * (R.zs1 - e) / ((R.zs1 + R.zs2) * R.fyd);
+// The required areas As1 and As2 of the case.
+void Armatura(TRezultat& R, TSlucaj Slucaj, double Ms, double Mlim)
+{
+    switch (Slucaj) {
+    case TSlucaj::VlakMaliEks: {
+        const double e = 100 * R.MEd / R.NEd;
+        R.As1 = R.NEd * (R.zs2 + e) / ((R.zs1 + R.zs2) * R.fyd);
+        R.As2 = R.NEd * (R.zs1 - e) / ((R.zs1 + R.zs2) * R.fyd);
         break;
     }
-    case 'B':
+    case TSlucaj::BezMomenta:
         R.As1 = 0;
         R.As2 = 0;
         break;
-    case 'C':
-    case 'D':
-        R.As1 = Ms / (R.zeta * R.d * R.fyd) + NEd / R.fyd;
+    case TSlucaj::SlomPoArmaturi:
+    case TSlucaj::SlomPoBetonu:
+        R.As1 = Ms / (R.zeta * R.d * R.fyd) + R.NEd / R.fyd;
         R.As2 = 0;
         break;
-    default: {
-        const double dM = Ms - Mlim;
-        R.epsS2 = (R.x - R.d2) * R.epsCu2 / R.x;
-        if (R.epsS2 <= 0) {
-            R.Ispravno = false;
-            DodajNapomenu(R, "Tla{ch}na armatura je u vla{ch}noj zoni (d2 prevelik) - pove{cc}ati presjek.");
-            R.sigS2 = R.fyd;
-        } else {
-            R.sigS2 = std::min(EsKnCm2 * R.epsS2 / 1000, R.fyd);
-        }
-        if (R.sigS2 < R.fyd)
-            DodajNapomenu(R, "Tla{ch}na armatura ne dose{zh}e granicu popu{sh}tanja ({sig}s2 = " +
-                                 FormatBroj(1, R.sigS2 * 10) + " N/mm2).");
-        R.As1 = Mlim / (R.zetaLim * R.d * R.fyd) + dM / ((R.d - R.d2) * R.fyd) + NEd / R.fyd;
-        R.As2 = dM / ((R.d - R.d2) * R.sigS2);
-        if (dM > Mlim)
-            DodajNapomenu(R, "Udio tla{ch}ne armature je velik - preporu{ch}uje se pove{cc}ati visinu presjeka.");
+    case TSlucaj::Dvostruko:
+        DvostrukaArmatura(R, Ms, Mlim);
         break;
     }
-    }
+}
 
-    // 9. Checks
+// The governing area against the minimum and the maximum, and the verdict
+// on results that are not finite.
+void KontroleAreala(TRezultat& R)
+{
     if (R.As1 < 0) {
         R.As1 = 0;
         DodajNapomenu(R, "Presjek je prete{zh}no tla{ch}en (As1 < 0) - vla{ch}na armatura ra{ch}unski nije "
@@ -227,8 +258,30 @@ void ProracunSavijanja(TRezultat& R, TLinije* Memo, double fyk, double fck, doub
         R.Ispravno = false;
         DodajNapomenu(R, "Rezultat nije kona{ch}an broj - provjeriti ulazne podatke.");
     }
+}
 
-    // 11. Summary
+}  // namespace
+
+void ProracunSavijanja(TRezultat& R, TLinije* Memo, double fyk, double fck, double b, double h,
+                       double d1, double MEd, double NEd, double alfaCC)
+{
+    R = TRezultat{};
+    R.Ispravno = true;
+    Materijali(R, fyk, fck, alfaCC);
+    if (!Geometrija(R, b, h, d1, MEd, NEd))
+        return;
+    const TGranice g = Granice(R);
+
+    // The design moment about the tension reinforcement.
+    const double Ms = 100 * MEd - NEd * R.zs1;
+    R.MEds = Ms / 100;
+    R.miEd = Ms / (b * R.d * R.d * R.fcd);
+
+    const TSlucaj slucaj = StanjeDeformacija(R, Ms, g.epsS1Lim);
+    R.x = R.ksi * R.d;
+    R.z = R.zeta * R.d;
+    Armatura(R, slucaj, Ms, g.Mlim);
+    KontroleAreala(R);
     if (Memo)
         NapisiMemo(R, *Memo);
 }

@@ -46,144 +46,154 @@ void NapisiMemo(const TPosmik& P, TLinije& Memo)
         Memo.push_back("NAPOMENA: " + UObicanTekst(P.Napomena));
 }
 
-}  // namespace
+// The section in N and mm, and the inclination of the stirrups.
+struct TVelicine {
+    double bw;    // width, mm
+    double d;     // effective depth, mm
+    double Ac;    // concrete area, mm²
+    double fcd;   // N/mm²
+    double fywd;  // N/mm²
+    double VEdN;  // N
+    double sinA;  // of the stirrups' angle alfa
+    double cotA;  // 0 for vertical stirrups
+};
 
-void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, double AsProv, double alfa,
-                     double UdioAs1, TLinije* Memo)
+TVelicine Velicine(const TRezultat& R, const TPosmik& P)
 {
-    // 1. Reset and inputs
-    P = TPosmik{};
-    P.Ispravno = true;
-    P.Greda = Greda;
-    P.VEd = std::fabs(VEd);
-    P.NEd = R.NEd;
-    P.alfa = (alfa >= 45 && alfa <= 90) ? alfa : 90;
-    P.UdioAs1 = (UdioAs1 >= 0 && UdioAs1 <= 100) ? UdioAs1 : 100;
-
-    // 2. Stirrup inclination
     const double alfaRad = P.alfa * std::numbers::pi / 180;
     const double sinA = std::sin(alfaRad);
-    const double cotA = P.alfa >= 90 ? 0.0 : std::cos(alfaRad) / sinA;
+    return {.bw = R.b * 10,
+            .d = R.d * 10,
+            .Ac = R.b * R.h * 100,
+            .fcd = R.fcd * 10,
+            .fywd = R.fyd * 10,
+            .VEdN = P.VEd * 1000,
+            .sinA = sinA,
+            .cotA = P.alfa >= 90 ? 0.0 : std::cos(alfaRad) / sinA};
+}
 
-    // 3. N and mm
-    const double bw = R.b * 10;
-    const double d = R.d * 10;
-    const double Ac = R.b * R.h * 100;
-    const double fcd = R.fcd * 10;
-    const double fywd = R.fyd * 10;
-    const double VEdN = P.VEd * 1000;
-    // A section without width or depth carries nothing: it never passes,
-    // whoever calls the design.
-    if (!(bw > 0) || !(d > 0)) {
-        P.Ispravno = false;
-        return;
-    }
-
-    // 4. Resistance without shear reinforcement
+// VRd,c: the resistance of the member without shear reinforcement, and
+// whether VEd needs more.
+void NosivostBezPoprecne(TPosmik& P, const TRezultat& R, const TVelicine& V, double AsProv)
+{
     P.CRdc = 0.12;
-    P.k = std::min(1 + std::sqrt(200 / d), 2.0);
-    P.roL = std::min(P.UdioAs1 / 100 * AsProv * 100 / (bw * d), 0.02);
-    P.sigCp = std::min(-R.NEd * 1000 / Ac, 0.2 * fcd);
+    P.k = std::min(1 + std::sqrt(200 / V.d), 2.0);
+    P.roL = std::min(P.UdioAs1 / 100 * AsProv * 100 / (V.bw * V.d), 0.02);
+    P.sigCp = std::min(-R.NEd * 1000 / V.Ac, 0.2 * V.fcd);
     P.vMin = 0.035 * std::pow(P.k, 1.5) * std::sqrt(R.fck);
     double VRdc = 0;
     if (P.roL > 0)
-        VRdc = (P.CRdc * P.k * std::cbrt(100 * P.roL * R.fck) + 0.15 * P.sigCp) * bw * d / 1000;
+        VRdc = (P.CRdc * P.k * std::cbrt(100 * P.roL * R.fck) + 0.15 * P.sigCp) * V.bw * V.d / 1000;
     else
-        VRdc = 0.15 * P.sigCp * bw * d / 1000;
-    VRdc = std::max(VRdc, (P.vMin + 0.15 * P.sigCp) * bw * d / 1000);
+        VRdc = 0.15 * P.sigCp * V.bw * V.d / 1000;
+    VRdc = std::max(VRdc, (P.vMin + 0.15 * P.sigCp) * V.bw * V.d / 1000);
     if (VRdc < 0)
         VRdc = 0;
     P.VRdc = VRdc;
     P.Potrebna = P.VEd > P.VRdc;
+}
 
-    if (!Greda) {
-        // 5. Slab strip: no shear reinforcement
-        if (!P.Potrebna) {
-            P.Opis = "VEd = " + Broj2(P.VEd) + " {le} VRd,c = " + Broj2(P.VRdc) +
-                     " kN/m   {->}  popre{ch}na armatura nije potrebna.";
-        } else {
-            P.Ispravno = false;
-            P.Opis = "VEd = " + Broj2(P.VEd) + " > VRd,c = " + Broj2(P.VRdc) + " kN/m   {->}  NE ZADOVOLJAVA";
-            P.Napomena = "Plo{ch}a ne zadovoljava na popre{ch}nu silu - pove{cc}ati debljinu (popre{ch}na "
-                         "armatura u plo{ch}i tek za h {ge} 20 cm, 9.3.2).";
-        }
+// A slab strip gets no shear reinforcement: VRd,c alone decides.
+void PosmikPloce(TPosmik& P)
+{
+    if (!P.Potrebna) {
+        P.Opis = "VEd = " + Broj2(P.VEd) + " {le} VRd,c = " + Broj2(P.VRdc) +
+                 " kN/m   {->}  popre{ch}na armatura nije potrebna.";
     } else {
-        // 6. Strut and stirrups
-        P.ni1 = 0.6 * (1 - R.fck / 250);
-        if (P.sigCp <= 0)
-            P.alfaCw = 1.0;
-        else if (P.sigCp <= 0.25 * fcd)
-            P.alfaCw = 1 + P.sigCp / fcd;
-        else if (P.sigCp <= 0.5 * fcd)
-            P.alfaCw = 1.25;
-        else
-            P.alfaCw = 2.5 * (1 - P.sigCp / fcd);
-        const double z = 0.9 * d;
-        P.z = z / 10;
-        P.roWMin = 0.08 * std::sqrt(R.fck) / R.fyk;
-        P.AswSMin = P.roWMin * bw * sinA * 10;
-        P.sMax = 0.75 * R.d * (1 + cotA);
-        const double W = P.alfaCw * bw * z * P.ni1 * fcd;
-
-        if (!P.Potrebna) {
-            P.cotTheta = 0;
-            P.AswS = 0;
-            P.VRdMax = W * (1 + cotA) / 2 / 1000;
-            P.Opis = "VEd = " + Broj2(P.VEd) + " {le} VRd,c = " + Broj2(P.VRdc) +
-                     " kN   {->}  ra{ch}unski nije potrebna popre{ch}na armatura, postavlja se minimalna.";
-        } else {
-            const double a = W / VEdN;
-            // a is infinite when VEd is vanishingly small against the struts
-            // (a subnormal VEd over VRd,c = 0); a·cot α is then 0 for vertical
-            // stirrups, not the NaN of infinity times zero.
-            const double aCotA = cotA > 0 ? a * cotA : 0.0;
-            const double D = a * a - 4 * (1 - aCotA);
-            if ((1 + cotA) * a / 2 < 1 || D < 0) {
-                P.Ispravno = false;
-                P.cotTheta = 1.0;
-                P.VRdMax = W * (1 + cotA) / 2 / 1000;
-                P.Napomena = "VEd > VRd,max - tla{ch}ne dijagonale ne zadovoljavaju, pove{cc}ati presjek ili "
-                             "klasu betona.";
-            } else {
-                P.cotTheta = (a + std::sqrt(D)) / 2;
-                if (P.cotTheta > 2.5)
-                    P.cotTheta = 2.5;
-                if (P.cotTheta < 1.0)
-                    P.cotTheta = 1.0;
-                P.VRdMax = W * (P.cotTheta + cotA) / (1 + P.cotTheta * P.cotTheta) / 1000;
-            }
-            P.AswS = VEdN / (z * fywd * (P.cotTheta + cotA) * sinA) * 10;
-            P.Opis = "VEd = " + Broj2(P.VEd) + " > VRd,c = " + Broj2(P.VRdc) +
-                     " kN   {->}  potrebna popre{ch}na armatura (spone).";
-        }
-
-        // 7. Choice of stirrups
-        P.AswSPotr = std::max(P.AswSMin, P.AswS);
-        int m = 2;
-        int fi = 0;
-        double s = 0;
-        OdaberiSpone(P, m, fi, s);
-        if (s < 5) {
-            m = 4;
-            OdaberiSpone(P, m, fi, s);
-        }
-        P.fiSpone = fi;
-        P.sSpone = s;
-        P.BrojRezova = m;
-        P.AswSProv = s > 0 ? m * std::numbers::pi * fi * fi / 4 / (s * 10) * 10 : 0;
-        // Stirrups closer than the clear distance the bars need cannot be
-        // built, whatever area they would give.
-        if (s * 10 < fi + SvijetliRazmakMm(fi)) {
-            P.Ispravno = false;
-            P.Napomena += " Nije mogu{cc}e odabrati spone - pove{cc}ati presjek.";
-            P.Napomena = Obrezi(P.Napomena);
-        }
-        if (P.AswSProv + 1e-6 < P.AswSPotr)
-            P.Ispravno = false;
+        P.Ispravno = false;
+        P.Opis = "VEd = " + Broj2(P.VEd) + " > VRd,c = " + Broj2(P.VRdc) + " kN/m   {->}  NE ZADOVOLJAVA";
+        P.Napomena = "Plo{ch}a ne zadovoljava na popre{ch}nu silu - pove{cc}ati debljinu (popre{ch}na "
+                     "armatura u plo{ch}i tek za h {ge} 20 cm, 9.3.2).";
     }
+}
 
-    // Inputs that are not numbers, or far beyond any section, give results
-    // that are not finite: such a design never passes.
+// The compression struts of a beam: the strut angle cot(theta) that VEd
+// needs (between 1 and 2.5), VRd,max, and the stirrups' area Asw/s; the
+// minimum area and the largest spacing of the stirrups.
+void DijagonaleIPotrebneSpone(TPosmik& P, const TRezultat& R, const TVelicine& V)
+{
+    P.ni1 = 0.6 * (1 - R.fck / 250);
+    if (P.sigCp <= 0)
+        P.alfaCw = 1.0;
+    else if (P.sigCp <= 0.25 * V.fcd)
+        P.alfaCw = 1 + P.sigCp / V.fcd;
+    else if (P.sigCp <= 0.5 * V.fcd)
+        P.alfaCw = 1.25;
+    else
+        P.alfaCw = 2.5 * (1 - P.sigCp / V.fcd);
+    const double z = 0.9 * V.d;
+    const double cotA = V.cotA;
+    P.z = z / 10;
+    P.roWMin = 0.08 * std::sqrt(R.fck) / R.fyk;
+    P.AswSMin = P.roWMin * V.bw * V.sinA * 10;
+    P.sMax = 0.75 * R.d * (1 + cotA);
+    const double W = P.alfaCw * V.bw * z * P.ni1 * V.fcd;
+
+    if (!P.Potrebna) {
+        P.cotTheta = 0;
+        P.AswS = 0;
+        P.VRdMax = W * (1 + cotA) / 2 / 1000;
+        P.Opis = "VEd = " + Broj2(P.VEd) + " {le} VRd,c = " + Broj2(P.VRdc) +
+                 " kN   {->}  ra{ch}unski nije potrebna popre{ch}na armatura, postavlja se minimalna.";
+        return;
+    }
+    const double a = W / V.VEdN;
+    // a is infinite when VEd is vanishingly small against the struts
+    // (a subnormal VEd over VRd,c = 0); a·cot α is then 0 for vertical
+    // stirrups, not the NaN of infinity times zero.
+    const double aCotA = cotA > 0 ? a * cotA : 0.0;
+    const double D = a * a - 4 * (1 - aCotA);
+    if ((1 + cotA) * a / 2 < 1 || D < 0) {
+        P.Ispravno = false;
+        P.cotTheta = 1.0;
+        P.VRdMax = W * (1 + cotA) / 2 / 1000;
+        P.Napomena = "VEd > VRd,max - tla{ch}ne dijagonale ne zadovoljavaju, pove{cc}ati presjek ili "
+                     "klasu betona.";
+    } else {
+        P.cotTheta = (a + std::sqrt(D)) / 2;
+        if (P.cotTheta > 2.5)
+            P.cotTheta = 2.5;
+        if (P.cotTheta < 1.0)
+            P.cotTheta = 1.0;
+        P.VRdMax = W * (P.cotTheta + cotA) / (1 + P.cotTheta * P.cotTheta) / 1000;
+    }
+    P.AswS = V.VEdN / (z * V.fywd * (P.cotTheta + cotA) * V.sinA) * 10;
+    P.Opis = "VEd = " + Broj2(P.VEd) + " > VRd,c = " + Broj2(P.VRdc) +
+             " kN   {->}  potrebna popre{ch}na armatura (spone).";
+}
+
+// The stirrups for the governing area: two legs, or four when two would
+// stand closer than 5 cm; they must be buildable and give the area.
+void IzborSpona(TPosmik& P)
+{
+    P.AswSPotr = std::max(P.AswSMin, P.AswS);
+    int m = 2;
+    int fi = 0;
+    double s = 0;
+    OdaberiSpone(P, m, fi, s);
+    if (s < 5) {
+        m = 4;
+        OdaberiSpone(P, m, fi, s);
+    }
+    P.fiSpone = fi;
+    P.sSpone = s;
+    P.BrojRezova = m;
+    P.AswSProv = s > 0 ? m * std::numbers::pi * fi * fi / 4 / (s * 10) * 10 : 0;
+    // Stirrups closer than the clear distance the bars need cannot be
+    // built, whatever area they would give.
+    if (s * 10 < fi + SvijetliRazmakMm(fi)) {
+        P.Ispravno = false;
+        P.Napomena += " Nije mogu{cc}e odabrati spone - pove{cc}ati presjek.";
+        P.Napomena = Obrezi(P.Napomena);
+    }
+    if (P.AswSProv + 1e-6 < P.AswSPotr)
+        P.Ispravno = false;
+}
+
+// Inputs that are not numbers, or far beyond any section, give results
+// that are not finite: such a design never passes.
+void KontrolaKonacnosti(TPosmik& P)
+{
     bool konacno = true;
     for (double v : {P.VEd, P.k, P.roL, P.sigCp, P.VRdc, P.cotTheta, P.VRdMax, P.AswS, P.AswSMin, P.AswSPotr,
                      P.sMax, P.sSpone, P.AswSProv})
@@ -192,8 +202,37 @@ void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, dou
         P.Ispravno = false;
         P.Napomena = Obrezi(P.Napomena + " Rezultat nije kona{ch}an broj - provjeriti ulazne podatke.");
     }
+}
 
-    // 8. Memo
+}  // namespace
+
+void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, double AsProv, double alfa,
+                     double UdioAs1, TLinije* Memo)
+{
+    P = TPosmik{};
+    P.Ispravno = true;
+    P.Greda = Greda;
+    P.VEd = std::fabs(VEd);
+    P.NEd = R.NEd;
+    P.alfa = (alfa >= 45 && alfa <= 90) ? alfa : 90;
+    P.UdioAs1 = (UdioAs1 >= 0 && UdioAs1 <= 100) ? UdioAs1 : 100;
+
+    const TVelicine V = Velicine(R, P);
+    // A section without width or depth carries nothing: it never passes,
+    // whoever calls the design.
+    if (!(V.bw > 0) || !(V.d > 0)) {
+        P.Ispravno = false;
+        return;
+    }
+
+    NosivostBezPoprecne(P, R, V, AsProv);
+    if (!Greda) {
+        PosmikPloce(P);
+    } else {
+        DijagonaleIPotrebneSpone(P, R, V);
+        IzborSpona(P);
+    }
+    KontrolaKonacnosti(P);
     if (Memo)
         NapisiMemo(P, *Memo);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "design/number_format.h"
-#include "drawing/sketch.h"
+#include "drawing/parts.h"
 
 namespace {
 
@@ -15,6 +15,18 @@ constexpr int Lijevo = 210;
 constexpr int Desno = 1560;
 constexpr int Gore = 90;
 constexpr int Dolje = 600;
+
+// Around the plot area: the M values below it, the N values left of it, the
+// M axis title further below, the N axis title and the resistance line above.
+constexpr int VrijednostiIspod = 22;
+constexpr int VrijednostiLijevo = 10;
+constexpr int NaslovIspod = 56;
+constexpr int RedIznad = 30;
+
+// The design point: the disc's radius and its label's offset.
+constexpr int PolumjerTocke = 9;
+constexpr int OznakaDesno = 16;
+constexpr int OznakaIznad = 28;
 
 constexpr TBoja BojaProlazi = BojaRgb(0x008000);
 constexpr TBoja BojaPada = BojaRgb(0xFF0000);
@@ -59,8 +71,8 @@ void Rub(double& lo, double& hi)
 void CrtajDijagramMN(TCrtac& Crtac, const TNosivost& Nos, bool Ploca)
 {
     if (!Nos.Izracunata || Nos.Dijagram.size() < 3) {
-        CrtajTekst(Crtac, SirinaSkice / 2, VisinaSkice / 2, "nema odabrane armature", 28, Paleta::Siva,
-                   PoravnanjeSredina, false);
+        CrtajTekst(Crtac, SirinaSkice / 2, VisinaSkice / 2, "nema odabrane armature", VelicinaTeksta::Poruka,
+                   Paleta::Siva, PoravnanjeSredina, false);
         return;
     }
     const std::string jM = Ploca ? "kNm/m" : "kNm";
@@ -90,14 +102,16 @@ void CrtajDijagramMN(TCrtac& Crtac, const TNosivost& Nos, bool Ploca)
     for (double v = std::ceil(mMin / kM) * kM; v <= mMax; v += kM) {
         const int x = osM.U(v);
         Crtac.Linija(x, Gore, x, Dolje);
-        CrtajTekst(Crtac, x, Dolje + 22, FormatBroj(DecimaleKoraka(kM), std::fabs(v) < kM / 2 ? 0 : v), 22,
-                   Paleta::Obris, PoravnanjeSredina, false);
+        const std::string tekst = FormatBroj(DecimaleKoraka(kM), std::fabs(v) < kM / 2 ? 0 : v);
+        CrtajTekst(Crtac, x, Dolje + VrijednostiIspod, tekst, VelicinaTeksta::Mali, Paleta::Obris, PoravnanjeSredina,
+                   false);
     }
     for (double v = std::ceil(nMin / kN) * kN; v <= nMax; v += kN) {
         const int y = osN.U(v);
         Crtac.Linija(Lijevo, y, Desno, y);
-        CrtajTekst(Crtac, Lijevo - 10, y, FormatBroj(DecimaleKoraka(kN), std::fabs(v) < kN / 2 ? 0 : v), 22,
-                   Paleta::Obris, PoravnanjeDesno, false);
+        const std::string tekst = FormatBroj(DecimaleKoraka(kN), std::fabs(v) < kN / 2 ? 0 : v);
+        CrtajTekst(Crtac, Lijevo - VrijednostiLijevo, y, tekst, VelicinaTeksta::Mali, Paleta::Obris, PoravnanjeDesno,
+                   false);
     }
 
     // The resistance: the closed curve, filled.
@@ -119,25 +133,25 @@ void CrtajDijagramMN(TCrtac& Crtac, const TNosivost& Nos, bool Ploca)
     Crtac.Olovka(Paleta::Obris, 2, false);
     Crtac.Linija(Lijevo, osN.U(0), Desno, osN.U(0));
     Crtac.Linija(osM.U(0), Gore, osM.U(0), Dolje);
-    CrtajTekst(Crtac, Pola(Lijevo + Desno), Dolje + 56, "M [" + jM + "]", 26, Paleta::Obris, PoravnanjeSredina,
-               true);
-    CrtajTekst(Crtac, Lijevo - 10, Gore - 30, "N [" + jN + "]  (+ vlak, - tlak)", 26, Paleta::Obris,
-               PoravnanjeLijevo, true);
+    CrtajTekst(Crtac, Pola(Lijevo + Desno), Dolje + NaslovIspod, "M [" + jM + "]", VelicinaTeksta::Glavni,
+               Paleta::Obris, PoravnanjeSredina, true);
+    CrtajTekst(Crtac, Lijevo - VrijednostiLijevo, Gore - RedIznad, "N [" + jN + "]  (+ vlak, - tlak)",
+               VelicinaTeksta::Glavni, Paleta::Obris, PoravnanjeLijevo, true);
 
     // The design point.
     const TBoja b = Nos.Zadovoljava ? BojaProlazi : BojaPada;
     const int x = osM.U(Nos.MEd), y = osN.U(Nos.NEd);
     Crtac.BezOlovke();
     Crtac.Ispuna(b);
-    Crtac.Elipsa(x - 9, y - 9, x + 9, y + 9);
+    Crtac.Elipsa(x - PolumjerTocke, y - PolumjerTocke, x + PolumjerTocke, y + PolumjerTocke);
     const bool desno = x < Pola(Lijevo + Desno) + 300;
-    CrtajTekst(Crtac, desno ? x + 16 : x - 16, y - 28,
-               "(MEd; NEd) = (" + Broj2(Nos.MEd) + "; " + Broj2(Nos.NEd) + ")", 22, b,
+    CrtajTekst(Crtac, desno ? x + OznakaDesno : x - OznakaDesno, y - OznakaIznad,
+               "(MEd; NEd) = (" + Broj2(Nos.MEd) + "; " + Broj2(Nos.NEd) + ")", VelicinaTeksta::Mali, b,
                desno ? PoravnanjeLijevo : PoravnanjeDesno, true);
 
     // The N range and MRd at NEd.
     std::string s = "NRd,min = " + Broj2(Nos.NRdMin) + " " + jN + "    NRd,max = " + Broj2(Nos.NRdMax) + " " + jN;
     if (Nos.ImaMRd)
         s += "    MRd(NEd) = " + Broj2(Nos.MRd) + " " + jM + "    MRd-(NEd) = " + Broj2(Nos.MRdNeg) + " " + jM;
-    CrtajTekst(Crtac, Desno, Gore - 30, s, 22, Paleta::Obris, PoravnanjeDesno, false);
+    CrtajTekst(Crtac, Desno, Gore - RedIznad, s, VelicinaTeksta::Mali, Paleta::Obris, PoravnanjeDesno, false);
 }

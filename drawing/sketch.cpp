@@ -1,9 +1,48 @@
 #include "drawing/sketch.h"
 
 #include "design/number_format.h"
+#include "drawing/diagrams.h"
+#include "drawing/parts.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The layout of the sketch, in design units.
+
+// A beam section is drawn to the largest scale that fits it into a box of
+// 470 x 530, centred at x = 405 below its top at y = 70. Its diagrams stand
+// at x = 980 (strains) and 1290 (stresses), from the top face down to the
+// tension bars.
+constexpr double GredaSirinaOkvira = 470;
+constexpr double GredaVisinaOkvira = 530;
+constexpr int GredaSredinaX = 405;
+constexpr int GredaVrh = 70;
+constexpr int GredaOsDeformacija = 980;
+constexpr int GredaOsNaprezanja = 1290;
+
+// The slab strip of 100 cm is drawn 5.8 units a centimetre, or smaller so
+// that its depth is at most 360, centred at (510, 330). Its diagrams stand
+// at x = 1125 and 1370, from y = 110 to 560 whatever its depth.
+constexpr double PlocaMjerilo = 5.8;
+constexpr double PlocaNajvecaVisina = 360;
+constexpr int PlocaSredinaX = 510;
+constexpr int PlocaSredinaY = 330;
+constexpr int PlocaOsDeformacija = 1125;
+constexpr int PlocaOsNaprezanja = 1370;
+constexpr int PlocaVrhDijagrama = 110;
+constexpr int PlocaDnoDijagrama = 560;
+
+// The dimension lines from the section's faces.
+constexpr int GredaKotaLijevo = 50;  // h, left of the beam
+constexpr int GredaKotaDesno = 45;   // d1 and d2, right of the beam
+constexpr int PlocaKotaLijevo = 45;  // h, left of the slab
+constexpr int PlocaKotaDesno = 40;   // d1, right of the slab
+constexpr int KotaIspod = 40;        // b, below the section
+constexpr int KotaRazmaka = 30;      // the slab's bar spacing, above it
+
+}  // namespace
 
 void OcistiCrtezPodatke(TCrtezPodaci& P) { P = TCrtezPodaci{}; }
 
@@ -15,40 +54,6 @@ void CrtajSkicu(TCrtac& Crtac, const TCrtezPodaci& P)
         CrtajGredu(Crtac, P);
     else
         CrtajPlocu(Crtac, P);
-}
-
-void KrugSipke(TCrtac& Crtac, int x, int y, int r, TBoja Boja)
-{
-    Crtac.BezOlovke();
-    Crtac.Ispuna(Boja);
-    Crtac.Elipsa(x - r, y - r, x + r, y + r);
-}
-
-void KotaVertikalna(TCrtac& Crtac, int x, int y1, int y2, const std::string& S, bool TekstLijevo)
-{
-    Crtac.Olovka(Paleta::Obris, 2, false);
-    Crtac.Linija(x, y1, x, y2);
-    Crtac.Linija(x - 9, y1, x + 9, y1);
-    Crtac.Linija(x - 9, y2, x + 9, y2);
-    Crtac.Linija(x - 6, y1 + 6, x + 6, y1 - 6);
-    Crtac.Linija(x - 6, y2 + 6, x + 6, y2 - 6);
-    const int y = Pola(y1 + y2);
-    if (TekstLijevo)
-        CrtajTekst(Crtac, x - 12, y, S, 26, Paleta::Obris, PoravnanjeDesno, false);
-    else
-        CrtajTekst(Crtac, x + 12, y, S, 26, Paleta::Obris, PoravnanjeLijevo, false);
-}
-
-void KotaHorizontalna(TCrtac& Crtac, int y, int x1, int x2, const std::string& S)
-{
-    Crtac.Olovka(Paleta::Obris, 2, false);
-    Crtac.Linija(x1, y, x2, y);
-    Crtac.Linija(x1, y - 9, x1, y + 9);
-    Crtac.Linija(x2, y - 9, x2, y + 9);
-    Crtac.Linija(x1 - 6, y + 6, x1 + 6, y - 6);
-    Crtac.Linija(x2 - 6, y + 6, x2 + 6, y - 6);
-    if (!S.empty())
-        CrtajTekst(Crtac, Pola(x1 + x2), y + 24, S, 26, Paleta::Obris, PoravnanjeSredina, false);
 }
 
 int BrojSipkiUPojasu(double s)
@@ -63,11 +68,11 @@ void CrtajGredu(TCrtac& Crtac, const TCrtezPodaci& P)
 {
     const double b = P.b;
     const double h = P.h;
-    const double k = std::min(470.0 / b, 530.0 / h);
-    const int xL = 405 - Zaokruzi(b * k / 2);
+    const double k = std::min(GredaSirinaOkvira / b, GredaVisinaOkvira / h);
+    const int xL = GredaSredinaX - Zaokruzi(b * k / 2);
     const auto X = [&](double v) { return xL + Zaokruzi(v * k); };
-    const auto Y = [&](double v) { return 70 + Zaokruzi(v * k); };
-    const int yT = 70;
+    const auto Y = [&](double v) { return GredaVrh + Zaokruzi(v * k); };
+    const int yT = GredaVrh;
     const int xR = X(b);
     const int yB = Y(h);
 
@@ -123,28 +128,30 @@ void CrtajGredu(TCrtac& Crtac, const TCrtezPodaci& P)
     // Layout texts inside the section.
     const int xSredina = Pola(xL + xR);
     if (!P.OpisGlavne.empty())
-        CrtajTekst(Crtac, xSredina, yG - r - 26, P.OpisGlavne, 26, Paleta::Glavna, PoravnanjeSredina, true);
+        CrtajTekst(Crtac, xSredina, yG - r - 26, P.OpisGlavne, VelicinaTeksta::Glavni, Paleta::Glavna,
+                   PoravnanjeSredina, true);
     if (!P.OpisTlacne.empty())
-        CrtajTekst(Crtac, xSredina, yC + r + 26, P.OpisTlacne, 24, Paleta::Tlacna, PoravnanjeSredina, true);
+        CrtajTekst(Crtac, xSredina, yC + r + 26, P.OpisTlacne, VelicinaTeksta::Sporedni, Paleta::Tlacna,
+                   PoravnanjeSredina, true);
 
     // Dimensions.
-    KotaVertikalna(Crtac, xL - 50, yT, yB, "h = " + Broj1(h), true);
-    KotaVertikalna(Crtac, xR + 45, yS, yB, "d1 = " + Broj1(P.d1), false);
-    KotaVertikalna(Crtac, xR + 45, yT, yC, "d2 = " + Broj1(P.d2), false);
-    KotaHorizontalna(Crtac, yB + 40, xL, xR, "b = " + Broj1(b) + " cm");
+    KotaVertikalna(Crtac, xL - GredaKotaLijevo, yT, yB, "h = " + Broj1(h), true);
+    KotaVertikalna(Crtac, xR + GredaKotaDesno, yS, yB, "d1 = " + Broj1(P.d1), false);
+    KotaVertikalna(Crtac, xR + GredaKotaDesno, yT, yC, "d2 = " + Broj1(P.d2), false);
+    KotaHorizontalna(Crtac, yB + KotaIspod, xL, xR, "b = " + Broj1(b) + " cm");
 
-    Dijagrami(Crtac, P, 980, 1290, 70, yS);
+    Dijagrami(Crtac, P, GredaOsDeformacija, GredaOsNaprezanja, GredaVrh, yS);
 }
 
 void CrtajPlocu(TCrtac& Crtac, const TCrtezPodaci& P)
 {
     const double h = P.h;
-    double k = 5.8;
-    if (h * 5.8 > 360)
-        k = 360 / h;
-    const int xL = 510 - Zaokruzi(50 * k);
+    double k = PlocaMjerilo;
+    if (h * PlocaMjerilo > PlocaNajvecaVisina)
+        k = PlocaNajvecaVisina / h;
+    const int xL = PlocaSredinaX - Zaokruzi(50 * k);
     const int xR = xL + Zaokruzi(100 * k);
-    const int yT = 330 - Zaokruzi(h * k / 2);
+    const int yT = PlocaSredinaY - Zaokruzi(h * k / 2);
     const int yB = yT + Zaokruzi(h * k);
 
     // Outline.
@@ -195,27 +202,27 @@ void CrtajPlocu(TCrtac& Crtac, const TCrtezPodaci& P)
 
     // Texts.
     if (!P.OpisGlavne.empty())
-        CrtajTekst(Crtac, Pola(xL + xR), yT - 75, "glavna: " + P.OpisGlavne, 26, Paleta::Glavna,
-                   PoravnanjeSredina, true);
+        CrtajTekst(Crtac, Pola(xL + xR), yT - 75, "glavna: " + P.OpisGlavne, VelicinaTeksta::Glavni,
+                   Paleta::Glavna, PoravnanjeSredina, true);
     if (!P.OpisRazdjelne.empty())
-        CrtajTekst(Crtac, xR - 12, yR - 24, "razdjelna: " + P.OpisRazdjelne, 22, Paleta::Glavna,
-                   PoravnanjeDesno, false);
+        CrtajTekst(Crtac, xR - 12, yR - 24, "razdjelna: " + P.OpisRazdjelne, VelicinaTeksta::Mali,
+                   Paleta::Glavna, PoravnanjeDesno, false);
 
     // Dimensions.
-    KotaVertikalna(Crtac, xL - 45, yT, yB, "h = " + Broj1(h), true);
-    KotaVertikalna(Crtac, xR + 40, yS, yB, "d1 = " + Broj1(P.d1), false);
+    KotaVertikalna(Crtac, xL - PlocaKotaLijevo, yT, yB, "h = " + Broj1(h), true);
+    KotaVertikalna(Crtac, xR + PlocaKotaDesno, yS, yB, "d1 = " + Broj1(P.d1), false);
 
     // Spacing of the main bars, between the second and the third.
     if (N >= 3) {
         Crtac.Olovka(Paleta::Siva, 1, true);
-        Crtac.Linija(xa, yS, xa, yT - 30);
-        Crtac.Linija(xb, yS, xb, yT - 30);
-        KotaHorizontalna(Crtac, yT - 30, xa, xb, "");
-        CrtajTekst(Crtac, Pola(xa + xb), yT - 46, "s = " + BrojKratko(s) + " cm", 24, Paleta::Obris,
-                   PoravnanjeSredina, false);
+        Crtac.Linija(xa, yS, xa, yT - KotaRazmaka);
+        Crtac.Linija(xb, yS, xb, yT - KotaRazmaka);
+        KotaHorizontalna(Crtac, yT - KotaRazmaka, xa, xb, "");
+        CrtajTekst(Crtac, Pola(xa + xb), yT - KotaRazmaka - 16, "s = " + BrojKratko(s) + " cm",
+                   VelicinaTeksta::Sporedni, Paleta::Obris, PoravnanjeSredina, false);
     }
 
-    KotaHorizontalna(Crtac, yB + 40, xL, xR, "b = 100 cm (pojas)");
+    KotaHorizontalna(Crtac, yB + KotaIspod, xL, xR, "b = 100 cm (pojas)");
 
-    Dijagrami(Crtac, P, 1125, 1370, 110, 560);
+    Dijagrami(Crtac, P, PlocaOsDeformacija, PlocaOsNaprezanja, PlocaVrhDijagrama, PlocaDnoDijagrama);
 }

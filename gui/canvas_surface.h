@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "drawing/surface.h"
+#include "drawing/screen_scale.h"
 
 class QPainter;
 

@@ -89,6 +89,10 @@ public:
     // rendered, toggles kept). Called first.
     virtual void Okvir(std::string_view NaslovPozicije, std::string_view NaslovDokumenta, int Dan,
                        int Mjesec, int Godina) = 0;
+    // Starts a section on a new page: the page header of its pages shows
+    // NaslovDokumenta and NaslovPozicije (bold) with the date of Okvir, the
+    // footer and page numbering go on. Both titles as in Okvir.
+    virtual void Odjeljak(std::string_view NaslovPozicije, std::string_view NaslovDokumenta) = 0;
     // Free paragraph; size in half points, colour index, indent and spacing
     // before and after in twips.
     virtual void Odlomak(const TTekst& Tekst, int Velicina, int Boja, int Uvlaka, int Prije, int Poslije) = 0;

@@ -52,7 +52,7 @@ using TPostava = std::unique_ptr<PangoLayout, TOslobodi>;
 double Tocke(int PangoJedinice) { return static_cast<double>(PangoJedinice) / PANGO_SCALE; }
 
 struct TBlok {
-    enum class TVrsta { Odlomak, Poglavlje, Stavka, Red, Traka, Razmak, Slika };
+    enum class TVrsta { Odlomak, Poglavlje, Stavka, Red, Traka, Razmak, Slika, Odjeljak };
     TVrsta Vrsta = TVrsta::Odlomak;
     double Prije = 0;
     double Poslije = 0;
@@ -72,6 +72,7 @@ struct TBlok {
     std::function<void(TCrtac&)> Crtaj;
     double SlikaSirina = 0;
     double SlikaVisina = 0;
+    size_t Odjeljak = 0;  // a section's start: its number, from 1
 
     double VrhLinije(int k) const { return k == 0 ? 0 : DnoLinije[static_cast<size_t>(k - 1)]; }
 };
@@ -118,6 +119,10 @@ struct TPdfDokument::TImpl {
     std::vector<std::vector<TMjesto>> Stranice;
     std::string NaslovPozicije;
     std::string Zaglavlje;  // Pango markup of the header's left part
+    // The header's left part of each section after the first, and the
+    // section of each page (0 for the pages before the first section).
+    std::vector<std::string> ZaglavljaOdjeljaka;
+    std::vector<size_t> OdjeljakStranice;
     std::string Datum;      // "Datum: dd.mm.yyyy."
     std::string DatumIso;   // for the document information
     bool Rasporedjeno = false;
@@ -171,14 +176,23 @@ struct TPdfDokument::TImpl {
 void TPdfDokument::TImpl::Rasporedi()
 {
     Stranice.assign(1, {});
+    OdjeljakStranice.assign(1, 0);
     double y = MarginaGore;
     const double visinaTijela = DnoTeksta - MarginaGore;
     auto nova = [&] {
         Stranice.emplace_back();
+        OdjeljakStranice.push_back(OdjeljakStranice.back());
         y = MarginaGore;
     };
     for (size_t i = 0; i < Blokovi.size(); ++i) {
         const TBlok& b = Blokovi[i];
+        if (b.Vrsta == TBlok::TVrsta::Odjeljak) {
+            // A section starts on a page of its own.
+            if (!Stranice.back().empty())
+                nova();
+            OdjeljakStranice.back() = b.Odjeljak;
+            continue;
+        }
         double prije = Stranice.back().empty() ? 0 : b.Prije;
 
         // A heading or a table row goes to the next page together with the
@@ -330,6 +344,7 @@ void TPdfDokument::TImpl::CrtajBlok(cairo_t* c, const TMjesto& m) const
                       BojaIzvjestaja::Tekst);
         break;
     case TBlok::TVrsta::Razmak:
+    case TBlok::TVrsta::Odjeljak:
         break;
     case TBlok::TVrsta::Slika: {
         cairo_save(c);
@@ -359,7 +374,9 @@ void TPdfDokument::TImpl::CrtajStranicu(cairo_t* c, size_t s) const
         pango_layout_get_extents(datum.get(), nullptr, &r);
         sirinaDatuma = Tocke(r.width);
     }
-    TPostava lijevo = Postava(Zaglavlje, velicina, false, SirinaTeksta - sirinaDatuma - 12);
+    const size_t odjeljak = OdjeljakStranice[s];
+    TPostava lijevo = Postava(odjeljak == 0 ? Zaglavlje : ZaglavljaOdjeljaka[odjeljak - 1], velicina, false,
+                              SirinaTeksta - sirinaDatuma - 12);
     pango_layout_set_ellipsize(lijevo.get(), PANGO_ELLIPSIZE_END);
     PokaziPostavu(c, lijevo, MarginaLijevo, ZaglavljeOdVrha, BojaIzvjestaja::Sivo);
     PokaziPostavu(c, datum, MarginaLijevo, ZaglavljeOdVrha, BojaIzvjestaja::Sivo);
@@ -390,6 +407,16 @@ void TPdfDokument::Okvir(std::string_view NaslovPozicije, std::string_view Naslo
     std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT00:00:00", std::clamp(Godina, 0, 9999), std::clamp(Mjesec, 1, 12),
                   std::clamp(Dan, 1, 31));
     d->DatumIso = iso;
+}
+
+void TPdfDokument::Odjeljak(std::string_view NaslovPozicije, std::string_view NaslovDokumenta)
+{
+    d->ZaglavljaOdjeljaka.push_back(
+        UPangoOznake(Doslovno(NaslovDokumenta) + Doslovno("  ") + Podebljano(Doslovno(NaslovPozicije))));
+    TBlok b;
+    b.Vrsta = TBlok::TVrsta::Odjeljak;
+    b.Odjeljak = d->ZaglavljaOdjeljaka.size();
+    d->Blokovi.push_back(std::move(b));
 }
 
 void TPdfDokument::Odlomak(const TTekst& T, int Velicina, int Boja, int Uvlaka, int Prije, int Poslije)

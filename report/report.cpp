@@ -136,14 +136,16 @@ void Djelovanja(TDokument& R, const TKontekst& K)
 
 }  // namespace izvjestaj
 
-void SastaviIzvjestaj(TDokument& R, const TIzvUlaz& U, int Dan, int Mjesec, int Godina)
+const char* NaslovDokumentaIzvjestaja(const TIzvUlaz& U)
+{
+    return U.Element == VrstaGreda ? "Stati{ch}ki prora{ch}un {--} dimenzioniranje grede"
+                                   : "Stati{ch}ki prora{ch}un {--} dimenzioniranje plo{ch}e";
+}
+
+void SastaviPoglavljaIzvjestaja(TDokument& R, const TIzvUlaz& U)
 {
     using namespace izvjestaj;
     const TKontekst K(U);
-    R.Okvir(U.Naslov,
-            K.Greda ? "Stati{ch}ki prora{ch}un {--} dimenzioniranje grede"
-                    : "Stati{ch}ki prora{ch}un {--} dimenzioniranje plo{ch}e",
-            Dan, Mjesec, Godina);
     NaslovniBlok(R, K);
     Materijali(R, K);
     Geometrija(R, K);
@@ -155,6 +157,12 @@ void SastaviIzvjestaj(TDokument& R, const TIzvUlaz& U, int Dan, int Mjesec, int 
     Napomene(R, K);
     if (U.NosivostUIzvjestaju && U.Nosivost.Izracunata)
         NosivostArmature(R, K);
+}
+
+void SastaviIzvjestaj(TDokument& R, const TIzvUlaz& U, int Dan, int Mjesec, int Godina)
+{
+    R.Okvir(U.Naslov, NaslovDokumentaIzvjestaja(U), Dan, Mjesec, Godina);
+    SastaviPoglavljaIzvjestaja(R, U);
     R.Kraj();
 }
 

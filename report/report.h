@@ -16,3 +16,10 @@ std::string NapisiIzvjestaj(const TIzvUlaz& U, int Dan, int Mjesec, int Godina);
 // Writes the report for the result in U into any report document, from the
 // page frame to the end. NapisiIzvjestaj is this with the RTF writer.
 void SastaviIzvjestaj(TDokument& R, const TIzvUlaz& U, int Dan, int Mjesec, int Godina);
+
+// The document title of the report's page header (markup): the beam's or
+// the slab's.
+const char* NaslovDokumentaIzvjestaja(const TIzvUlaz& U);
+// The report's title block and chapters for the result in U, without the
+// page frame and the end: what SastaviIzvjestaj writes between them.
+void SastaviPoglavljaIzvjestaja(TDokument& R, const TIzvUlaz& U);

@@ -272,15 +272,29 @@ void TRtf::Okvir(std::string_view NaslovPozicije, std::string_view NaslovDokumen
     Tekst += "}{\\author Kvadrelon}}\r\n";
     Tekst += "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1000"
              "\\headery567\\footery500\\deflang1050\\viewkind1\r\n";
+    datum = RtfDatum(Dan, Mjesec, Godina);
+    ZaglavljeIPodnozje(pozicija, NaslovDokumenta);
+}
+
+void TRtf::ZaglavljeIPodnozje(std::string_view Pozicija, std::string_view NaslovDokumenta)
+{
     Tekst += "{\\header\\pard\\plain\\f0\\fs17\\cf3\\tqr\\tx9638\\brdrb\\brdrs\\brdrw4\\brsp40\\brdrcf8 ";
     Tekst += URtfDoslovno(NaslovDokumenta);
     Tekst += "  {\\b ";
-    Tekst += pozicija;
+    Tekst += Pozicija;
     Tekst += "}\\tab Datum: ";
-    Tekst += RtfDatum(Dan, Mjesec, Godina);
+    Tekst += datum;
     Tekst += "\\par}\r\n";
     Tekst += "{\\footer\\pard\\plain\\qr\\f0\\fs17\\cf3 Kvadrelon  {\\u183?}  Stranica "
              "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\r\n";
+}
+
+void TRtf::Odjeljak(std::string_view NaslovPozicije, std::string_view NaslovDokumenta)
+{
+    // \sectd resets the section's properties: the distances of the header
+    // and the footer are given again, page numbers run on.
+    Tekst += "\\sect\\sectd\\sbkpage\\headery567\\footery500\r\n";
+    ZaglavljeIPodnozje(URtfDoslovno(NaslovPozicije), NaslovDokumenta);
 }
 
 void TRtf::Kraj() { Tekst += '}'; }

@@ -68,6 +68,14 @@ public:
     // written literally (tokens rendered, toggles kept).
     void Okvir(std::string_view NaslovPozicije, std::string_view NaslovDokumenta, int Dan, int Mjesec,
                int Godina);
+    // Section break to a new page; the new section gets its own page header
+    // (the titles as in Okvir, the date of Okvir) and the footer again.
+    void Odjeljak(std::string_view NaslovPozicije, std::string_view NaslovDokumenta);
     // Closes the group that Okvir opened.
     void Kraj();
+
+private:
+    std::string datum;  // of the page headers, set by Okvir
+    // The page header and footer groups.
+    void ZaglavljeIPodnozje(std::string_view Pozicija, std::string_view NaslovDokumenta);
 };

@@ -20,6 +20,11 @@ void TRtfDokument::Okvir(std::string_view NaslovPozicije, std::string_view Naslo
     rtf.Okvir(NaslovPozicije, NaslovDokumenta, Dan, Mjesec, Godina);
 }
 
+void TRtfDokument::Odjeljak(std::string_view NaslovPozicije, std::string_view NaslovDokumenta)
+{
+    rtf.Odjeljak(NaslovPozicije, NaslovDokumenta);
+}
+
 void TRtfDokument::Odlomak(const TTekst& T, int Velicina, int Boja, int Uvlaka, int Prije, int Poslije)
 {
     rtf.Odlomak(URtf(T), Velicina, Boja, Uvlaka, Prije, Poslije);

@@ -14,6 +14,7 @@ class TRtfDokument final : public TDokument {
 public:
     void Okvir(std::string_view NaslovPozicije, std::string_view NaslovDokumenta, int Dan, int Mjesec,
                int Godina) override;
+    void Odjeljak(std::string_view NaslovPozicije, std::string_view NaslovDokumenta) override;
     void Odlomak(const TTekst& Tekst, int Velicina, int Boja, int Uvlaka, int Prije, int Poslije) override;
     void Poglavlje(std::string_view Broj, std::string_view Naslov) override;
     void Stavka(std::string_view Oznaka, const TTekst& Vrijednost) override;

@@ -23,11 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Procitaj(const fs::path& put)
-{
-    std::ifstream f(put, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using kvtest::Procitaj;
 
 // The path's UTF-8 text, on Windows too (where string() is the ANSI code page).
 std::string Utf8(const fs::path& p)

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "app/files.h"
+#include "support/pomoc.h"
 
 // Kinds of files and permissions as POSIX has them.
 
@@ -27,11 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Procitaj(const fs::path& put)
-{
-    std::ifstream f(put, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using kvtest::Procitaj;
 
 void Napisi(const fs::path& put, const std::string& t) { std::ofstream(put, std::ios::binary) << t; }
 

@@ -12,8 +12,9 @@
 #include "fake_toolkit.h"
 
 #if KV_PDF
-// poppler and iconv read the PDF back; the cross-build has no PDF writer.
+// poppler reads the PDF back; the cross-build has no PDF writer.
 #include "report/pdf_alati.h"
+#include "report/rtf_ispis.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_P(PdfIzvjestaj, SameWordsAsTheRtfEmbeddedFontsVectorSketchNoBlankPage)
     p.CrtajSkicuNa(skica);
     for (const std::string& t : skica.Tekstovi())
         Oduzmi(pdfRijeci, Rijeci(t));
-    const auto rtfRijeci = Rijeci(RtfUTekst(rtf));
+    const auto rtfRijeci = Rijeci(rtfispis::Tekst(rtf));
     EXPECT_GT(rtfRijeci.size(), 150u);
     for (const auto& [w, k] : rtfRijeci)
         EXPECT_EQ(pdfRijeci.count(w) ? pdfRijeci.at(w) : 0, k) << "\"" << w << "\" in the RTF " << k << " times";

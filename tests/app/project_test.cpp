@@ -24,11 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Procitaj(const fs::path& put)
-{
-    std::ifstream f(put, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using kvtest::Procitaj;
 
 void Zapisi(const fs::path& put, const std::string& s)
 {

@@ -17,31 +17,17 @@
 #include "app/window.h"
 #include "cli/cli.h"
 #include "design/number_format.h"
+#include "pokretanje.h"
 #include "support/pomoc.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Ishod {
-    int kod;
-    std::string izlaz;
-    std::string greske;
-};
+using kvtest::Ishod;
+using kvtest::Pokreni;
 
-Ishod Pokreni(std::vector<std::string> args)
-{
-    std::ostringstream out, err;
-    const int kod = PokreniCli(args, out, err);
-    PostaviDecimalniZnak('.');
-    return {kod, out.str(), err.str()};
-}
-
-std::string Procitaj(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using kvtest::Procitaj;
 
 class Mapa : public testing::Test {
 protected:
@@ -483,8 +469,11 @@ TEST_F(Mapa, OptionFaults)
         {{"--izvjestaji", d.string()}, "Opcija --izvjestaji vrijedi samo uz --csv ili --projekt."},
         {{"--prepisi", "--izvjestaj", rtf}, "Opcija --prepisi vrijedi samo uz --izvjestaji."},
         {{"--projekt", csv, "--med", "100"}, "Opcija --med ne vrijedi uz --projekt: vrijednosti pozicija su u projektu."},
-        {{"--projekt", csv, "--izvjestaj", rtf},
-         "Opcija --izvjestaj ne vrijedi uz --projekt: izvještaji pozicija idu u mapu --izvjestaji."},
+        {{"--projekt", csv, "--skica", rtf}, "Opcija --skica ne vrijedi uz --projekt: skica je u izvještaju svake pozicije."},
+        {{"--projekt", csv, "--datum", "01.01.2026"},
+         "Opcija --datum vrijedi samo uz izvještaje (--izvjestaji, --izvjestaj ili --pdf)."},
+        {{"--projekt", csv, "--izvjestaj", rtf, "--pdf", rtf},
+         "Opcije --izvjestaj i --pdf ne mogu pisati u istu datoteku (\"" + rtf + "\")."},
         {{"--projekt", csv, "--spremi", rtf}, "Opcija --spremi ne vrijedi uz --projekt."},
         {{"--spremi=", "--med", "100"}, "Opcija --spremi traži naziv datoteke ili mape."},
         {{"--spremi", rtf, "--json"}, "Opcija --json ne vrijedi uz --spremi: projekt sprema samo upisane vrijednosti."},

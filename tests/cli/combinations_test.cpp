@@ -10,25 +10,15 @@
 
 #include "cli/cli.h"
 #include "design/number_format.h"
+#include "pokretanje.h"
 #include "support/pomoc.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Ishod {
-    int kod;
-    std::string izlaz;
-    std::string greske;
-};
-
-Ishod Pokreni(std::vector<std::string> args)
-{
-    std::ostringstream out, err;
-    const int kod = PokreniCli(args, out, err);
-    PostaviDecimalniZnak('.');
-    return {kod, out.str(), err.str()};
-}
+using kvtest::Ishod;
+using kvtest::Pokreni;
 
 TEST(CliKombinacije, JsonNamesTheGoverningCombinations)
 {

@@ -10,33 +10,19 @@
 #include <nlohmann/json.hpp>
 
 #include "app/project.h"
+#include "app/project_report.h"
 #include "cli/cli.h"
 #include "design/number_format.h"
+#include "pokretanje.h"
 #include "support/pomoc.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Ishod {
-    int kod;
-    std::string izlaz;
-    std::string greske;
-};
-
-Ishod Pokreni(std::vector<std::string> args)
-{
-    std::ostringstream out, err;
-    const int kod = PokreniCli(args, out, err);
-    PostaviDecimalniZnak('.');
-    return {kod, out.str(), err.str()};
-}
-
-std::string Procitaj(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using kvtest::Ishod;
+using kvtest::Pokreni;
+using kvtest::Procitaj;
 
 // The summary rows without their first column (the CSV line or the
 // position's number).
@@ -186,6 +172,67 @@ TEST_F(CliProjekt, FaultsOfProjectsAndBatches)
     EXPECT_EQ(b.kod, 2);
     EXPECT_NE(b.greske.find("Projekt nije spremljen."), std::string::npos) << b.greske;
     EXPECT_FALSE(fs::exists(d / "b.kvadrelon"));
+}
+
+// --izvjestaj and --pdf with --projekt: the project report of every
+// position, as the window writes it; a position that cannot be calculated or
+// has no layout is listed there and gives the batch's exit status.
+TEST_F(CliProjekt, ProjectReportListsEveryPositionAndFailsAsTheBatch)
+{
+    TProjekt P{{PocetnaPozicija(), PocetnaPozicija(), PocetnaPozicija(), PocetnaPozicija()}};
+    P.Pozicije[0].Naslov = "G1";
+    P.Pozicije[1].Naslov = "P2";
+    P.Pozicije[1].Element = "Ploča - šipke";
+    P.Pozicije[1].H = "20";
+    P.Pozicije[1].Kombinacije = {{"", "40", "0", "30"}};
+    P.Pozicije[2].Naslov = "Kriva";
+    P.Pozicije[2].H = "pedeset";
+    P.Pozicije[3] = P.Pozicije[1];
+    P.Pozicije[3].Naslov = "M4";
+    P.Pozicije[3].Element = "Ploča - mreže";
+    P.Pozicije[3].Kombinacije = {{"", "150", "0", "10"}};
+    std::string poruka;
+    ASSERT_TRUE(SpremiProjekt((d / "zgrada.kvadrelon").string(), P, poruka)) << poruka;
+
+    const fs::path rtf = d / "projekt.rtf", pdf = d / "projekt.pdf";
+    std::vector<std::string> args = {"--projekt", (d / "zgrada.kvadrelon").string(), "--izvjestaj", rtf.string(),
+                                     "--datum", "05.03.2026", "--decimalni-znak", ","};
+#if KV_PDF
+    args.insert(args.end(), {"--pdf", pdf.string()});
+#endif
+    const Ishod r = Pokreni(args);
+    EXPECT_EQ(r.kod, 2);
+    EXPECT_EQ(r.greske, "Pozicija 3 (Kriva): Neispravan unos za visinu h: \"pedeset\"\n"
+                        "Pozicija 4 (M4): Nije odabrana armatura.\n");
+    for (const char* red : {"\n1;G1;", "\n2;P2;", "\n4;M4;"})
+        EXPECT_NE(r.izlaz.find(red), std::string::npos) << red << " in\n" << r.izlaz;
+
+    struct : TAlati {
+        void Poruka(const std::string&) override {}
+        bool Pitanje(const std::string&) override { return false; }
+        void Cekanje(bool) override {}
+        void OtvoriDokument(const std::string&) override {}
+        std::string MapaPrograma() override { return {}; }
+        std::string PrivremenaMapa() override { return {}; }
+        TDatum Danas() override { return {5, 3, 2026}; }
+    } alati;
+    PostaviDecimalniZnak(',');
+    const TIzvjestajProjekta I = IzvjestajProjekta(P, "zgrada.kvadrelon", alati);
+    PostaviDecimalniZnak('.');
+    EXPECT_EQ(Procitaj(rtf), I.Dokument);
+    EXPECT_NE(I.Dokument.find("Kriva"), std::string::npos);
+#if KV_PDF
+    EXPECT_EQ(Procitaj(pdf).substr(0, 5), "%PDF-");
+#endif
+
+    // A report that cannot be written: exit 1 after the rows.
+    P.Pozicije.resize(2);
+    ASSERT_TRUE(SpremiProjekt((d / "dobar.kvadrelon").string(), P, poruka)) << poruka;
+    const Ishod n = Pokreni({"--projekt", (d / "dobar.kvadrelon").string(), "--izvjestaj",
+                             (d / "nema" / "projekt.rtf").string()});
+    EXPECT_EQ(n.kod, 1);
+    EXPECT_EQ(Retci(n.izlaz).size(), 3u) << n.izlaz;
+    EXPECT_NE(n.greske.find("Ne mogu zapisati datoteku"), std::string::npos) << n.greske;
 }
 
 }  // namespace

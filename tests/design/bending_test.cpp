@@ -120,6 +120,9 @@ TEST(ProracunSavijanja, WorkedBeamValues)
     EXPECT_NEAR(C.ksi, 0.073, 5e-4);
     EXPECT_EQ(C.epsS1, 20);
 
+    // Doubly reinforced at the limit depth x = 0.45·45 = 20.25 cm: the top
+    // layer at d2 = 5 cm strains (20.25 − 5) / 20.25·3.5 = 2.636 per mille,
+    // beyond fyd / Es = 2.174, so it yields.
     const TRezultat E = Racunaj(30, 30, 50, 5, 400, 0);
     EXPECT_TRUE(E.Dvostruko);
     EXPECT_NEAR(E.epsS2, 2.636, 5e-4);
@@ -131,9 +134,12 @@ TEST(ProracunSavijanja, WorkedBeamValues)
     EXPECT_EQ(A.miEd, 0);
     EXPECT_EQ(A.z, A.d);
 
+    // d1 = d2 = 10 cm: d = 40, x = 0.45·40 = 18 cm, the top layer strains
+    // (18 − 10) / 18·3.5 = 1.5556 per mille, below yield: its stress is
+    // 20,000 kN/cm²·0.0015556 = 31.11 kN/cm² (311.1 N/mm²).
     const TRezultat Bl = Racunaj(30, 30, 50, 10, 300, 0);
-    EXPECT_NEAR(Bl.epsS2, 1.56, 0.005);
-    EXPECT_NEAR(Bl.sigS2, 31.1, 0.05);
+    EXPECT_NEAR(Bl.epsS2, 1.5556, 5e-5);
+    EXPECT_NEAR(Bl.sigS2, 31.111, 5e-4);
 
     const TRezultat H = Racunaj(60, 30, 50, 5, 150, 0);
     EXPECT_NEAR(H.miEd, 0.0617, 5e-5);

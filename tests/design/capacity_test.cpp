@@ -71,20 +71,26 @@ TEST(Nosivost, EndsOfTheNRangeExact)
     const TRezultat R = Presjek(30, 30, 50, 5);
     const double As1 = 12.3, As2 = 4.5;
     const TPresjekNosivosti P = PresjekNosivosti(R, As1, As2);
-    EXPECT_EQ(NRdMaksimalni(P), (As1 + As2) * R.fyd);
+    // Pure tension, both layers yielding: fyd = 500 / 1.15 = 434.78 N/mm²
+    // = 43.478 kN/cm², (12.3 + 4.5)·43.478 = 16.8·43.478 = 730.43 kN.
+    EXPECT_NEAR(NRdMaksimalni(P), 730.4348, 5e-4);
     // fcd = 2 kN/cm², steel at Es·epsC2 = 40 kN/cm² < fyd.
     EXPECT_NEAR(NRdMinimalni(P), -(2.0 * (30 * 50 - 16.8) + 16.8 * 40), 1e-9);
     EXPECT_DOUBLE_EQ(NRdMinimalni(P), -NosivostCentricniTlak(R, As1 + As2));
     // C60/75: epsC2 = 2.29 per mille, the steel yields first.
     const TRezultat R60 = Presjek(60, 30, 50, 5);
     const TPresjekNosivosti P60 = PresjekNosivosti(R60, As1, As2);
-    EXPECT_NEAR(NRdMinimalni(P60), -(R60.fcd * (1500 - 16.8) + 16.8 * R60.fyd), 1e-9);
+    // fcd = 60 / 1.5 = 40 N/mm² = 4.0 kN/cm² on the net area 30·50 − 16.8 =
+    // 1483.2 cm²: 5932.8 kN, and the steel 730.43 kN: 6663.23 kN.
+    EXPECT_NEAR(NRdMinimalni(P60), -6663.2348, 5e-4);
 
     // The boundary starts at pure tension with both layers yielding, and the
     // uniform plane at epsC2 gives NRd,min.
     const TTockaMN t = RavninaGranice(P, true, 0).Sile;
     EXPECT_NEAR(t.N, NRdMaksimalni(P), 1e-12 * NRdMaksimalni(P));
-    EXPECT_NEAR(t.M, R.fyd * (As1 * 20 - As2 * 20) / 100, 1e-12 * t.N);
+    // Both layers at fyd, 20 cm (h/2 − d1) from the centroid: the difference
+    // of the areas, 7.8 cm², gives 7.8·43.478·20 = 6782.6 kNcm = 67.83 kNm.
+    EXPECT_NEAR(t.M, 67.8261, 5e-4);
     EXPECT_NEAR(MRd(P, true, NRdMaksimalni(P)), t.M, 1e-9);
     EXPECT_NEAR(MRd(P, false, NRdMaksimalni(P)), t.M, 1e-9);
     const TTockaMN c = RavninaGranice(P, true, 3).Sile;

@@ -1,5 +1,7 @@
 #include "design/number_format.h"
 #include "support/recording_surface.h"
+#include "drawing/diagrams.h"
+#include "drawing/parts.h"
 #include "drawing/sketch.h"
 #include "sketch_primjeri.h"
 
@@ -83,8 +85,10 @@ TEST_F(Diagrams, SlabPositionsCentreTheMessage)
     CrtajSkicu(c, P);
     const TPoziv* t = c.NadjiTekst("pokrenite proracun");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->K[0], (1125 + 1370) / 2);
-    EXPECT_EQ(t->K[1], (110 + 560) / 2);
+    // Midway between the slab's axes at x = 1125 and 1370 (2495 / 2, the half
+    // dropped) and between y = 110 and 560.
+    EXPECT_EQ(t->K[0], 1247);
+    EXPECT_EQ(t->K[1], 335);
 }
 
 TEST_F(Diagrams, WithoutPositiveStrainOnlyTitlesAndAxes)

@@ -1,5 +1,6 @@
 #include "design/number_format.h"
 #include "support/recording_surface.h"
+#include "drawing/parts.h"
 #include "drawing/sketch.h"
 #include "sketch_primjeri.h"
 

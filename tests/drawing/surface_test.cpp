@@ -1,4 +1,5 @@
 #include "support/recording_surface.h"
+#include "drawing/screen_scale.h"
 #include "drawing/surface.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include <iconv.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,109 +126,6 @@ inline void Oduzmi(std::map<std::string, int>& A, const std::map<std::string, in
         if (A[w] == 0)
             A.erase(w);
     }
-}
-
-// The body text of an RTF report as plain UTF-8: header, footer, tables of
-// the document and pictures left out, \par \cell \row \tab as blanks.
-inline std::string RtfUTekst(const std::string& rtf)
-{
-    iconv_t cd = ::iconv_open("UTF-8", "CP1250");
-    auto bajt = [&](unsigned char b) {
-        char ulaz[1] = {static_cast<char>(b)};
-        char izlaz[8] = {};
-        char* pu = ulaz;
-        char* pi = izlaz;
-        size_t nu = 1, ni = sizeof izlaz;
-        ::iconv(cd, &pu, &nu, &pi, &ni);
-        return std::string(izlaz, pi);
-    };
-    auto utf8 = [](char32_t cp) {
-        std::string o;
-        if (cp < 0x80) {
-            o += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            o += static_cast<char>(0xC0 | (cp >> 6));
-            o += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            o += static_cast<char>(0xE0 | (cp >> 12));
-            o += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            o += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-        return o;
-    };
-    std::string out;
-    std::vector<bool> preskoci{false};
-    for (size_t i = 0; i < rtf.size();) {
-        const char c = rtf[i];
-        if (c == '{') {
-            bool p = preskoci.back();
-            for (std::string_view g : {"{\\fonttbl", "{\\colortbl", "{\\info", "{\\header", "{\\footer", "{\\*",
-                                       "{\\pict"})
-                if (rtf.compare(i, g.size(), g) == 0)
-                    p = true;
-            preskoci.push_back(p);
-            ++i;
-            continue;
-        }
-        if (c == '}') {
-            if (preskoci.size() > 1)
-                preskoci.pop_back();
-            ++i;
-            continue;
-        }
-        if (c == '\r' || c == '\n') {
-            ++i;
-            continue;
-        }
-        if (c != '\\') {
-            if (!preskoci.back())
-                out += c;
-            ++i;
-            continue;
-        }
-        // A control symbol or word.
-        const char d = i + 1 < rtf.size() ? rtf[i + 1] : ' ';
-        if (d == '\\' || d == '{' || d == '}') {
-            if (!preskoci.back())
-                out += d;
-            i += 2;
-            continue;
-        }
-        if (d == '\'') {
-            const int b = std::stoi(rtf.substr(i + 2, 2), nullptr, 16);
-            if (!preskoci.back())
-                out += bajt(static_cast<unsigned char>(b));
-            i += 4;
-            continue;
-        }
-        size_t j = i + 1;
-        while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))
-            ++j;
-        const std::string rijec = rtf.substr(i + 1, j - i - 1);
-        size_t k = j;
-        if (k < rtf.size() && (rtf[k] == '-' || std::isdigit(static_cast<unsigned char>(rtf[k])))) {
-            ++k;
-            while (k < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[k])))
-                ++k;
-        }
-        const std::string broj = rtf.substr(j, k - j);
-        if (k < rtf.size() && rtf[k] == ' ')
-            ++k;
-        if (!preskoci.back()) {
-            if (rijec == "par" || rijec == "cell" || rijec == "row" || rijec == "tab")
-                out += ' ';
-            else if (rijec == "u") {
-                out += utf8(static_cast<char32_t>(static_cast<std::uint16_t>(std::stoi(broj))));
-                if (k < rtf.size() && rtf[k] == '?')
-                    ++k;
-            }
-        } else if (rijec == "u" && k < rtf.size() && rtf[k] == '?') {
-            ++k;
-        }
-        i = k;
-    }
-    ::iconv_close(cd);
-    return out;
 }
 
 // Pages of `pdftotext -layout`, one string each.

@@ -9,11 +9,12 @@
 #include <stdexcept>
 
 #include "drawing/sketch.h"
+#include "drawing/sketch_primjeri.h"
 #include "report/pango_text.h"
 #include "report/pdf.h"
 
 #if KV_PDF
-// poppler and iconv read the PDF back; the cross-build has no PDF writer.
+// poppler reads the PDF back; the cross-build has no PDF writer.
 #include "report/pdf_alati.h"
 
 namespace {
@@ -167,16 +168,7 @@ TEST(PdfDokument, SketchIsVectorGraphicsWithSearchableTexts)
 {
     KV_TREBA_POPPLER();
     const fs::path m = Mapa("pdf-skica");
-    TCrtezPodaci P;
-    OcistiCrtezPodatke(P);
-    P.b = 30;
-    P.h = 50;
-    P.d1 = 5;
-    P.d2 = 5;
-    P.d = 45;
-    P.fi1 = 16;
-    P.s1 = 20;
-    P.BezRezultata = true;
+    const TCrtezPodaci P = primjeri::GredaPregled();
     TPdfDokument R;
     Okvir(R);
     R.Slika({"", [&P](TCrtac& c) { CrtajSkicu(c, P); }, 1650, 700});

@@ -1,7 +1,9 @@
-// A readable dump of an RTF document for review: one line per paragraph or
-// table row, as UTF-8 text after its paragraph style (the control words
-// after \pard). Character formatting inside a paragraph is dropped; the font
-// and colour tables, the document information and pictures are summarised.
+// Reading an RTF document back in the tests. Ispis: a readable dump for
+// review, one line per paragraph or table row, as UTF-8 text after its
+// paragraph style (the control words after \pard), a section break as a line
+// of its own; character formatting inside a paragraph is dropped, pictures
+// are summarised. Tekst: the body's words only, to compare with another
+// rendering of the same report.
 #pragma once
 
 #include <cctype>
@@ -14,8 +16,14 @@
 
 namespace rtfispis {
 
-inline std::string Ispis(std::string_view R)
+enum class TNacin {
+    Ispis,  // paragraphs with their styles, header and footer marked, pictures summarised
+    Tekst,  // the body text only: header, footer and pictures left out, paragraphs and cells as blanks
+};
+
+inline std::string Citaj(std::string_view R, TNacin Nacin)
 {
+    const bool ispis = Nacin == TNacin::Ispis;
     struct TGrupa {
         bool preskoci = false;
     };
@@ -24,7 +32,10 @@ inline std::string Ispis(std::string_view R)
     bool stilOtvoren = false;  // collecting the control words after \pard
     int preskociZnakova = 0;   // the substitute of \uN?
     auto zavrsi = [&](const char* kraj) {
-        izlaz += "[" + stil + "] " + tekst + kraj + "\n";
+        if (ispis)
+            izlaz += "[" + stil + "] " + tekst + kraj + "\n";
+        else
+            izlaz += tekst + " ";
         tekst.clear();
     };
     auto znak = [&](char32_t z) {
@@ -93,6 +104,8 @@ inline std::string Ispis(std::string_view R)
 
         if (rijec == "fonttbl" || rijec == "colortbl" || rijec == "info" || rijec == "fldinst") {
             grupe.back().preskoci = true;
+        } else if (!ispis && (rijec == "pict" || rijec == "header" || rijec == "footer")) {
+            grupe.back().preskoci = true;
         } else if (rijec == "pict") {
             grupe.back().preskoci = true;
             size_t kraj = R.find('}', i);
@@ -103,12 +116,17 @@ inline std::string Ispis(std::string_view R)
         } else if (rijec == "header" || rijec == "footer") {
             tekst += rijec == "header" ? "[zaglavlje] " : "[podnozje] ";
         } else if (grupe.back().preskoci) {
+        } else if (rijec == "sect") {
+            if (!tekst.empty())
+                zavrsi("");
+            izlaz += "[odjeljak: nova stranica]\n";
+            stil.clear();
         } else if (rijec == "par") {
             zavrsi("");
         } else if (rijec == "row") {
             zavrsi("");
         } else if (rijec == "cell") {
-            tekst += " | ";
+            tekst += ispis ? " | " : " ";
             stilOtvoren = false;
         } else if (rijec == "tab") {
             znak(U'\t');
@@ -131,5 +149,8 @@ inline std::string Ispis(std::string_view R)
         zavrsi("");
     return izlaz;
 }
+
+inline std::string Ispis(std::string_view R) { return Citaj(R, TNacin::Ispis); }
+inline std::string Tekst(std::string_view R) { return Citaj(R, TNacin::Tekst); }
 
 }  // namespace rtfispis

@@ -1,6 +1,8 @@
 #include "support/pomoc.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <system_error>
@@ -25,6 +27,12 @@ fs::path NovaMapa(const std::string& Oznaka)
             return put;
     }
     throw std::runtime_error("cannot make a temporary folder for " + Oznaka);
+}
+
+std::string Procitaj(const fs::path& Put)
+{
+    std::ifstream f(Put, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
 }
 
 TPrivremenaMapa::~TPrivremenaMapa()

@@ -27,6 +27,9 @@ private:
     std::filesystem::path put;
 };
 
+// The whole file as bytes; empty when it cannot be read.
+std::string Procitaj(const std::filesystem::path& Put);
+
 // Whether the program can be started by name (found on PATH).
 bool ImaProgram(const std::string& Ime);
 
