@@ -4,6 +4,7 @@
 
 #include "app/files.h"
 #include "app/project.h"
+#include "app/project_report.h"
 #include "app/recovery.h"
 #include "app/export.h"
 #include "design/markup.h"
@@ -150,4 +151,28 @@ void TNaredbeProjekta::ProracunajSve()
     for (const std::string& p : poruke)
         tekst += "\n" + p;
     alati.Poruka(tekst);
+}
+
+bool TNaredbeProjekta::IzvjestajProjekta()
+{
+    const std::string ime = stanje.Ime();
+    std::string mapa = stanje.Putanja().empty() ? ZadnjaMapa : MapaDatoteke(stanje.Putanja());
+    if (mapa.empty())
+        mapa = alati.MapaDokumenata();
+    const std::string stem = stanje.Putanja().empty() ? ime : PutUtf8(PutIzUtf8(stanje.Putanja()).stem());
+    const std::string put = alati.SpremiKao(mapa, ImeDatoteke(stem) + ".rtf");
+    if (put.empty())
+        return false;
+    TRezultatPisanja r;
+    {
+        TCekanje c(alati);
+        const TIzvjestajProjekta izvjestaj = ::IzvjestajProjekta(stanje.Projekt(), ime, alati, JePdfPutanja(put));
+        r = ZapisiDatoteku(put, izvjestaj.Dokument);
+    }
+    if (!r) {
+        alati.Poruka(std::string(TProzor::PorukaNeMoguSpremiti) + "\r\n" + put + ": " + RazlogNeuspjeha(r) + ".");
+        return false;
+    }
+    alati.OtvoriDokument(put);
+    return true;
 }

@@ -41,6 +41,11 @@ public:
     bool Spremi();
     bool SpremiKao();
 
+    // "Izvještaj projekta…": the report of every position through a save
+    // dialog (PDF when the name ends in ".pdf", else RTF), opened once
+    // written. False when cancelled or not written (the message shown).
+    bool IzvjestajProjekta();
+
     // "Obriši": the shown position after the user confirms.
     bool Obrisi();
     // "Proračunaj sve": every position's verdict; the positions that cannot

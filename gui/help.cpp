@@ -59,7 +59,8 @@ kraju tijeka proračuna.</p>
 <h3>Projekt</h3>
 <p>Projekt (datoteka .kvadrelon) čuva sve pozicije točno kako su upisane; rezultati se ne spremaju, nego
 se ponovno proračunavaju. Izbornik <b>Datoteka</b>: Novi projekt (Ctrl+N), Otvori… (Ctrl+O),
-Spremi (Ctrl+S), Spremi kao… (Ctrl+Shift+S), posljednjih pet projekata, Ispis… (Ctrl+P) i Izlaz
+Spremi (Ctrl+S), Spremi kao… (Ctrl+Shift+S), Izvještaj projekta… (svi proračuni u jednom dokumentu),
+posljednjih pet projekata, Ispis… (Ctrl+P) i Izlaz
 (Ctrl+Q). Izbornik <b>Pozicija</b>: Nova pozicija (Ctrl+Shift+N), Udvostruči (Ctrl+Shift+D),
 Obriši (Ctrl+Shift+Del), Prethodna i Sljedeća (Ctrl+PgUp, Ctrl+PgDown) te Proračunaj sve (F9).
 Popis uz ulazne podatke prikazuje pozicije sa zelenom ili crvenom oznakom posljednje ocjene.

@@ -336,6 +336,9 @@ void TForm1::NapraviIzbornik()
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                           [this] { NaredbaProjekta([this] { naredbe->SpremiKao(); }); });
     datoteka->addSeparator();
+    actIzvjestajProjekta = akcija(datoteka, "actIzvjestajProjekta", QStringLiteral("Izvještaj &projekta…"),
+                                  QKeySequence(), [this] { NaredbaProjekta([this] { naredbe->IzvjestajProjekta(); }); });
+    datoteka->addSeparator();
     for (size_t i = 0; i < std::size(actNedavni); ++i) {
         actNedavni[i] = datoteka->addAction(QString());
         actNedavni[i]->setObjectName(QStringLiteral("actNedavni%1").arg(i + 1));

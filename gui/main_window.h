@@ -131,7 +131,7 @@ public:
     // The menu bar: "Datoteka" (the project's file commands, the last five
     // projects, printing, "Izlaz"), "Pozicija" and "Pomoć".
     QMenuBar* mnuGlavni;
-    QAction *actNoviProjekt, *actOtvori, *actSpremi, *actSpremiKao, *actIzlaz;
+    QAction *actNoviProjekt, *actOtvori, *actSpremi, *actSpremiKao, *actIzvjestajProjekta, *actIzlaz;
     QAction* actNedavni[TNaredbeProjekta::NajviseNedavnih];
     QAction *actNovaPozicija, *actUdvostruci, *actObrisi, *actPrethodna, *actSljedeca, *actProracunajSve;
     // Shows or hides the list; on a screen without room for it the list

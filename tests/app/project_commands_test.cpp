@@ -132,6 +132,37 @@ TEST_F(NaredbeProjekta, RemovalAsksAndAllAreCalculatedWithOneMessage)
     EXPECT_EQ(s.BrojPozicija(), 1);
 }
 
+// "Izvještaj projekta…": the save dialog beside the project's file with its
+// name, the whole project's report written and opened; a cancelled dialog
+// writes nothing, a folder that cannot be written is named in the message.
+TEST_F(NaredbeProjekta, ProjectReportIsSavedThroughTheDialogAndOpened)
+{
+    prozor.edNaslov.Tekst = "Greda G1";
+    s.NovaPozicija();
+    prozor.edNaslov.Tekst = "Greda G2";
+    alati.OdgovorProjektnogDijaloga = Put("Zgrada č.kvadrelon");
+    ASSERT_TRUE(n.SpremiKao());
+
+    alati.OdgovorDijaloga = "";
+    EXPECT_FALSE(n.IzvjestajProjekta());
+    ASSERT_EQ(alati.Dijalozi.size(), 1u);
+    EXPECT_EQ(alati.Dijalozi[0], std::make_pair(mapa.Put().string() + "/", std::string("Zgrada č.rtf")));
+    EXPECT_TRUE(alati.Otvoreni.empty());
+
+    alati.OdgovorDijaloga = Put("Zgrada č.rtf");
+    ASSERT_TRUE(n.IzvjestajProjekta()) << (alati.Poruke.empty() ? "" : alati.Poruke.back());
+    ASSERT_EQ(alati.Otvoreni, std::vector<std::string>{Put("Zgrada č.rtf")});
+    const std::string rtf = Procitaj(Put("Zgrada č.rtf"));
+    EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+    for (const char* naslov : {"Greda G1", "Greda G2"})
+        EXPECT_NE(rtf.find(naslov), std::string::npos) << naslov;
+
+    alati.OdgovorDijaloga = Put("nema/Zgrada.rtf");
+    EXPECT_FALSE(n.IzvjestajProjekta());
+    ASSERT_EQ(alati.Poruke.size(), 1u);
+    EXPECT_EQ(alati.Poruke[0], "Ne mogu spremiti izvještaj.\r\n" + Put("nema/Zgrada.rtf") + ": mapa ne postoji.");
+}
+
 // The minute's write: only with unsaved changes, removed without them; after
 // a crash the next start offers it, "Da" restores it as a new project with
 // unsaved changes, "Ne" removes it.

@@ -203,6 +203,29 @@ TEST_F(ProzorProjekta, SaveAsNewOpenRoundTrip)
     EXPECT_EQ(form->Naredbe().ZadnjaMapa, QDir::toNativeSeparators(mapa.path() + QLatin1Char('/')).toStdString());
 }
 
+// "Izvještaj projekta…" in the Datoteka menu: the save dialog proposes the
+// project's name, the report of both positions is written and opened.
+TEST_F(ProzorProjekta, ProjectReportFromTheMenu)
+{
+    auto* akcija = form->findChild<QAction*>(QStringLiteral("actIzvjestajProjekta"));
+    ASSERT_NE(akcija, nullptr);
+    EXPECT_TRUE(Nadji<QWidget>(*form, "mnuDatoteka")->actions().contains(akcija));
+    Upisi(*form, "edNaslov", QStringLiteral("Greda G1"));
+    Tipke(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    Upisi(*form, "edNaslov", QStringLiteral("Greda G2"));
+    const QString put = Put("Zgrada.rtf");
+    alati->OdgovorDijaloga = put.toStdString();
+    akcija->trigger();
+    ASSERT_TRUE(alati->Poruke.empty()) << alati->Poruke[0];
+    ASSERT_EQ(alati->Dijalozi, std::vector<std::string>{"Novi projekt.rtf"});
+    ASSERT_EQ(alati->Otvoreni, std::vector<std::string>{put.toStdString()});
+    QFile f(put);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray rtf = f.readAll();
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtf.contains("Greda G1") && rtf.contains("Greda G2"));
+}
+
 // Closing with unsaved changes asks: "Odustani" keeps the window open,
 // "Spremi" saves (here through the save dialog) and closes, "Odbaci" closes
 // and writes nothing.
