@@ -506,7 +506,10 @@ void TForm1::SinkronizirajProjekt()
         actNedavni[i]->setVisible(ima);
         if (ima) {
             const QString put = Q(nedavni[i]);
-            actNedavni[i]->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(put).fileName()));
+            // An "&" of the name is shown, not taken for the access key.
+            QString ime = QFileInfo(put).fileName();
+            ime.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            actNedavni[i]->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(ime));
             actNedavni[i]->setToolTip(put);
             actNedavni[i]->setStatusTip(put);
         }
