@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "app/export.h"
 #include "app/input.h"
@@ -266,6 +267,7 @@ bool TProzor::Proracunaj()
     }
     FIshod = std::move(ishod.Ishod);
     FKombinacije = std::move(ishod);
+    FSkicaKombinacija = -1;
     PopuniArmature();
     // The layout picked in a position just shown, while the list has it.
     if (FOdabirPozicije) {
@@ -393,6 +395,7 @@ void TProzor::PostaviPoziciju(const TPozicija& P)
         tblKombinacije.assign(P.Kombinacije.size() > 1 ? P.Kombinacije.begin() + 1 : P.Kombinacije.end(),
                               P.Kombinacije.end());
         tblKombinacijeIndeks = -1;
+        FSkicaKombinacija = -1;
         cbArmatura.Stavke.clear();
         cbArmatura.Indeks = -1;
         FOdabirPozicije = P.Armatura;
@@ -512,6 +515,8 @@ void TProzor::PrikaziRezultate()
         if (FKombinacije.MjerodavnaTlacna >= 0)
             lblAs2.Tekst += mjerodavna(FKombinacije.MjerodavnaTlacna);
         lblPosmik.Tekst += mjerodavna(FKombinacije.MjerodavnaPosmik);
+        if (FKombinacije.MjerodavnaNosivost >= 0)
+            lblMRd.Tekst += mjerodavna(FKombinacije.MjerodavnaNosivost);
     }
 
     // Status line; each verdict shows the warnings that concern it: the
@@ -602,7 +607,17 @@ std::string TProzor::NatpisKombinacija() const
 
 void TProzor::KombinacijaPromjena()
 {
+    FSkicaKombinacija = -1;
     UlazPromjena();
+}
+
+void TProzor::KombinacijaOdabrana(int Red)
+{
+    tblKombinacijeIndeks = Red >= 1 && Red <= static_cast<int>(tblKombinacije.size()) ? Red - 1 : -1;
+    const int prije = FSkicaKombinacija;
+    FSkicaKombinacija = Red >= 0 && Red < BrojKombinacija() ? Red : -1;
+    if (FSkicaKombinacija != prije)
+        alati.OsvjeziSkicu();
 }
 
 void TProzor::ArmaturaPromjena()
@@ -659,17 +674,27 @@ void TProzor::PodaciSkice(TCrtezPodaci& P) const
         else if (JeMreza(FElement) && U.ImaOdabranu)
             P.OpisRazdjelne = (U.Odabrana.ImaDodatak && U.Odabrana.DodatakMreza) ? "obje mreze" : U.Odabrana.Naziv;
         P.fiSpone = U.Posmik.fiSpone >= 1 ? U.Posmik.fiSpone : 8;
-        P.ImaMoment = R.miEd > 0;
-        P.VlakMaliEks = R.VlakMaliEks;
-        P.Dvostruko = R.Dvostruko;
-        P.epsC = R.epsC;
-        P.epsS1 = R.epsS1;
-        P.ksi = R.ksi;
-        P.epsC2 = R.epsC2;
-        P.n = R.n;
-        P.z = R.z;
+        // The strain state of the chosen combination, else of the governing one.
+        const TRezultat* S = &R;
+        if (FKombinacije.ViseKombinacija()) {
+            const auto& K = FKombinacije.Kombinacije;
+            const bool odabrana = FSkicaKombinacija >= 0 && FSkicaKombinacija < static_cast<int>(K.size());
+            const int i = odabrana ? FSkicaKombinacija : FKombinacije.MjerodavnaSavijanje;
+            S = &K[static_cast<size_t>(i)].Rezultat;
+            P.Kombinacija = (i == FKombinacije.MjerodavnaSavijanje ? "mjerodavna: " : "kombinacija: ") +
+                            K[static_cast<size_t>(i)].Kombinacija.Naziv;
+        }
+        P.ImaMoment = S->miEd > 0;
+        P.VlakMaliEks = S->VlakMaliEks;
+        P.Dvostruko = S->Dvostruko;
+        P.epsC = S->epsC;
+        P.epsS1 = S->epsS1;
+        P.ksi = S->ksi;
+        P.epsC2 = S->epsC2;
+        P.n = S->n;
+        P.z = S->z;
         double alfaR = 0, ka = 0;
-        BlokNaprezanja(alfaR, ka, R.epsC, R.epsC2, R.n);
+        BlokNaprezanja(alfaR, ka, S->epsC, S->epsC2, S->n);
         P.ka = ka;
         return;
     }
@@ -726,8 +751,11 @@ std::string TProzor::PripremiIzvjestaj()
 const TIzvUlaz& TProzor::PripremiPodatkeIzvjestaja()
 {
     PrikaziRezultate();
+    // The report's sketch is the governing combination's, whichever the table shows.
+    const int odabrana = std::exchange(FSkicaKombinacija, -1);
     FIzvUlaz.Skica = SkicaWmf();
     PodaciSkice(FIzvUlaz.SkicaPodaci);
+    FSkicaKombinacija = odabrana;
     FIzvUlaz.NosivostUIzvjestaju = chkNosivost;
     return FIzvUlaz;
 }

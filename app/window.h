@@ -74,6 +74,10 @@ public:
     std::string NazivPrve;
     std::vector<TRedKombinacije> tblKombinacije;
     int tblKombinacijeIndeks = -1;  // the selected row, -1 for none
+    // The combination whose strain state the sketch shows (0 the fields',
+    // 1... the table's rows), chosen in the table; -1 for the governing
+    // bending combination. A new run or an edited combination resets it.
+    int FSkicaKombinacija = -1;
 
     // State.
     // The last run of the core: the design of the governing combination, the
@@ -123,6 +127,10 @@ public:
     bool DupliciratiKombinaciju();
     bool UkloniKombinaciju();
     void KombinacijaPromjena();
+    // Row Red of the combination table chosen (0 the fields' combination, -1
+    // none): it becomes the selected row, and with a current result of
+    // several combinations the sketch shows its strain state.
+    void KombinacijaOdabrana(int Red);
     // The number of combinations: the fields and the table's rows.
     int BrojKombinacija() const { return 1 + static_cast<int>(tblKombinacije.size()); }
     // Caption of the button that opens the combination table.
@@ -155,7 +163,9 @@ public:
     bool Proracunaj();
     void PrikaziRezultate();
 
-    // The sketch's data: the current result, or a preview of the typed geometry.
+    // The sketch's data: the current result (the strain state of the
+    // combination chosen in the table, else of the governing one), or a
+    // preview of the typed geometry.
     void PodaciSkice(TCrtezPodaci& P) const;
     // Draws the sketch on any surface (screen or metafile).
     void CrtajSkicuNa(TCrtac& Crtac) const;

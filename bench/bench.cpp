@@ -242,13 +242,15 @@ void BM_ProracunKombinacija(benchmark::State& s)
 BENCHMARK(BM_ProracunKombinacija)->Arg(1)->Arg(2)->Arg(10)->Arg(50);
 
 // The window with N combinations from "Proračun" to the report with its
-// sketch.
+// sketch and the tables of every combination; the second argument adds
+// chapter 9 with every combination's resistance.
 void BM_KombinacijeDoIzvjestaja(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
     TTihiAlati alati;
     TProzor p(alati);
     Unesi(p, false);
+    p.chkNosivost = s.range(1) == 1;
     const std::vector<TKombinacija> k = Kombinacije(static_cast<int>(s.range(0)));
     p.edMEd.Tekst = FormatBroj(2, k[0].MEd);
     p.edNEd.Tekst = FormatBroj(2, k[0].NEd);
@@ -262,7 +264,7 @@ void BM_KombinacijeDoIzvjestaja(benchmark::State& s)
         benchmark::DoNotOptimize(rtf.data());
     }
 }
-BENCHMARK(BM_KombinacijeDoIzvjestaja)->Arg(1)->Arg(50);
+BENCHMARK(BM_KombinacijeDoIzvjestaja)->Args({1, 0})->Args({50, 0})->Args({50, 1});
 
 // The PDF report of one position from its result bundle: layout, pages, the
 // sketch as vector graphics, embedded font subsets.

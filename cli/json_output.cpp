@@ -70,6 +70,14 @@ json JsonNosivost(const TNosivost& N)
     };
 }
 
+json JsonNosivostKombinacije(const TNosivost& N)
+{
+    json j = JsonNosivost(N);
+    if (j.is_object())
+        j.erase("dijagram");
+    return j;
+}
+
 json JsonPozicija(const TProzor& P, const std::vector<std::string>& Poruke)
 {
     json j = json::object();
@@ -117,12 +125,12 @@ json JsonPozicija(const TProzor& P, const std::vector<std::string>& Poruke)
                                    {"posmik", JsonPosmik(k.Posmik)},
                                    {"SavijanjeOk", k.SavijanjeOk},
                                    {"KontrolaPovrsine", k.KontrolaPovrsine},
-                                   {"nosivost", nullptr}});
+                                   {"nosivost", JsonNosivostKombinacije(k.Nosivost)}});
         j["kombinacije"] = std::move(kombinacije);
         j["mjerodavna"] = {{"savijanje", K.MjerodavnaSavijanje},
                            {"tlacna", K.MjerodavnaTlacna >= 0 ? json(K.MjerodavnaTlacna) : json(nullptr)},
                            {"posmik", K.MjerodavnaPosmik},
-                           {"nosivost", nullptr}};
+                           {"nosivost", K.MjerodavnaNosivost >= 0 ? json(K.MjerodavnaNosivost) : json(nullptr)}};
     }
     j["poruke"] = Poruke;
     return j;

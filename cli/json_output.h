@@ -13,4 +13,7 @@ nlohmann::json JsonPosmik(const TPosmik& P);
 nlohmann::json JsonOpcija(const TArmOpcija& O);
 // null without a computed resistance (no chosen layout).
 nlohmann::json JsonNosivost(const TNosivost& N);
+// The resistance of one of several combinations: JsonNosivost without the
+// diagram, which is the section's and stands once at the top level.
+nlohmann::json JsonNosivostKombinacije(const TNosivost& N);
 nlohmann::json JsonPozicija(const TProzor& P, const std::vector<std::string>& Poruke);

@@ -21,6 +21,7 @@ constexpr int NeutralnaDesno = 230;      // and right of the stress axis
 constexpr int RepSile = 230;             // an arrow's tail, right of the stress axis
 constexpr int GlavaSile = 6;             // its head, right of the stress axis
 constexpr int NazivSile = 238;           // the force's name, right of the stress axis
+constexpr int NazivKombinacijeIznadDna = 30;  // the combination's name, above the sketch's foot
 
 // Where the diagrams stand, and the depth of the neutral axis.
 struct TOsi {
@@ -135,6 +136,10 @@ void UnutarnjeSile(TCrtac& Crtac, const TCrtezPodaci& P, const TOsi& O)
 
 void Dijagrami(TCrtac& Crtac, const TCrtezPodaci& P, int xDef, int xNap, int yVrh, int yAs1)
 {
+    // The load combination drawn, named under the diagrams (or the message).
+    if (!P.BezRezultata && !P.Kombinacija.empty())
+        CrtajTekst(Crtac, Pola(xDef + xNap), VisinaSkice - NazivKombinacijeIznadDna, P.Kombinacija,
+                   VelicinaTeksta::Sporedni, Paleta::Siva, PoravnanjeSredina, true);
     if (PorukaUmjestoDijagrama(Crtac, P, Pola(xDef + xNap), Pola(yVrh + yAs1)))
         return;
 

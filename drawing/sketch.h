@@ -46,6 +46,9 @@ struct TCrtezPodaci {
     double n = 2.0;
     double ka = 0;
     double z = 0;
+    // The load combination whose strain state is drawn, named under the
+    // diagrams ("mjerodavna: K2"); empty with one combination.
+    std::string Kombinacija;
 };
 
 // Resets the record: strings empty, every other field 0, then epsC2 = 2,

@@ -1199,7 +1199,7 @@ void TForm1::PoveziDogadjaje()
         Dogadjaj([this] { prozor->KombinacijaPromjena(); });
     });
     connect(tblKombinacije, &QTableWidget::currentCellChanged, this, [this](int r, int, int, int) {
-        prozor->tblKombinacijeIndeks = r - 1;
+        prozor->KombinacijaOdabrana(r);
         Sinkroniziraj();
     });
     connect(btnDodajKombinaciju, &QPushButton::clicked, this,

@@ -2,12 +2,36 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "design/bending.h"
 #include "design/capacity.h"
 #include "design/shear.h"
 #include "drawing/sketch.h"
 #include "reinforcement/options.h"
+
+// One load combination of a section: its name and its forces.
+struct TKombinacija {
+    std::string Naziv;  // as typed; trimmed, "K" and its number when empty
+    double MEd = 0;     // kNm (kNm/m); the sign does not matter for one combination
+    double NEd = 0;     // kN (kN/m), + tension, - compression
+    double VEd = 0;     // kN (kN/m); the sign does not matter
+};
+
+// One combination against the chosen layouts.
+struct TRezultatKombinacije {
+    TKombinacija Kombinacija;  // with its name filled in
+    TRezultat Rezultat;        // its own bending design
+    TPosmik Posmik;            // its shear design with the chosen layout's As1 and its own NEd
+    // The area checks of its design against the chosen layouts (As1, As2,
+    // As,max, the centric compression) and its design's own verdict.
+    bool SavijanjeOk = false;
+    std::string KontrolaPovrsine;  // markup, as the bundle's line
+    std::string Napomene;          // markup
+    // The resistance of the chosen layouts at its own NEd: MRd and eta
+    // (Izracunata false without a chosen layout).
+    TNosivost Nosivost;
+};
 
 struct TIzvUlaz {
     std::string Naslov;
@@ -37,4 +61,15 @@ struct TIzvUlaz {
     TNosivost Nosivost;
     // The report gets its chapter on the resistance.
     bool NosivostUIzvjestaju = false;
+    // Several load combinations: every one against the chosen layouts, and
+    // which governs (indices into Kombinacije; the compression one -1 when
+    // none needs As2). Rezultat is the governing bending combination's,
+    // Posmik the governing shear combination's and Nosivost the governing
+    // resistance combination's. Empty with one combination.
+    std::vector<TRezultatKombinacije> Kombinacije;
+    int MjerodavnaSavijanje = -1;
+    int MjerodavnaTlacna = -1;
+    int MjerodavnaPosmik = -1;
+    int MjerodavnaNosivost = -1;
+    bool ViseKombinacija() const { return Kombinacije.size() > 1; }
 };

@@ -55,6 +55,26 @@ bool Vise(const TZahtjevPosmika& a, const TZahtjevPosmika& b)
     return a.Omjer > b.Omjer;
 }
 
+// How much a combination uses the resistance of the chosen layouts, for
+// choosing the one that governs: a failing check above all, then eta (none
+// counts as infinite).
+struct TZahtjevNosivosti {
+    bool Pada = false;
+    double Eta = 0;
+};
+
+TZahtjevNosivosti Zahtjev(const TNosivost& N)
+{
+    return {!N.Zadovoljava, N.ImaEta ? N.Eta : std::numeric_limits<double>::infinity()};
+}
+
+bool Vise(const TZahtjevNosivosti& a, const TZahtjevNosivosti& b)
+{
+    if (a.Pada != b.Pada)
+        return a.Pada;
+    return a.Eta > b.Eta;
+}
+
 // One memo line per combination, with the governing ones named.
 void NapisiPregled(const TIshodKombinacija& I, TLinije& Memo)
 {
@@ -66,6 +86,8 @@ void NapisiPregled(const TIshodKombinacija& I, TLinije& Memo)
     if (I.MjerodavnaTlacna >= 0)
         mjerodavne += ", As2 " + naziv(I.MjerodavnaTlacna);
     mjerodavne += ", poprecna sila " + naziv(I.MjerodavnaPosmik);
+    if (I.MjerodavnaNosivost >= 0)
+        mjerodavne += ", nosivost " + naziv(I.MjerodavnaNosivost);
     Memo.push_back(mjerodavne);
     for (const TRezultatKombinacije& k : I.Kombinacije) {
         const TRezultat& R = k.Rezultat;
@@ -74,6 +96,8 @@ void NapisiPregled(const TIshodKombinacija& I, TLinije& Memo)
                         " VEd=" + Broj2(P.VEd) + " | " + KratkiOpisSlucaja(R) + " | As1=" + Broj2(R.As1Mer) +
                         " As2=" + Broj2(R.As2) + " | ";
         t += greda ? "Asw/s=" + Broj2(P.AswSPotr) : "VRd,c=" + Broj2(P.VRdc);
+        if (k.Nosivost.Izracunata)
+            t += " | eta=" + (k.Nosivost.ImaEta ? Broj2(k.Nosivost.Eta) : std::string("-"));
         t += (k.SavijanjeOk && P.Ispravno) ? " | zadovoljava" : " | NE ZADOVOLJAVA";
         Memo.push_back(std::move(t));
     }
@@ -142,6 +166,8 @@ TIshodKombinacija ProracunKombinacija(const TUlazProracuna& Ulaz, const std::vec
         k.SavijanjeOk = I.Ishod.IzvUlaz.SavijanjeOk;
         k.KontrolaPovrsine = I.Ishod.IzvUlaz.KontrolaPovrsine;
         k.Napomene = I.Ishod.IzvUlaz.Napomene;
+        k.Nosivost = I.Ishod.IzvUlaz.Nosivost;
+        I.MjerodavnaNosivost = k.Nosivost.Izracunata ? 0 : -1;
         return I;
     }
 
@@ -209,6 +235,8 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
         k.SavijanjeOk = G.IzvUlaz.SavijanjeOk;
         k.KontrolaPovrsine = G.IzvUlaz.KontrolaPovrsine;
         k.Napomene = G.IzvUlaz.Napomene;
+        k.Nosivost = G.IzvUlaz.Nosivost;
+        I.MjerodavnaNosivost = k.Nosivost.Izracunata ? 0 : -1;
         return;
     }
 
@@ -220,6 +248,7 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
     TIzvUlaz& U = G.IzvUlaz;
     const double AsProv = U.ImaOdabranu ? U.Odabrana.As : G.Rezultat.As1Mer;
     I.MjerodavnaPosmik = -1;
+    I.MjerodavnaNosivost = -1;
     for (size_t i = 0; i < I.Kombinacije.size(); ++i) {
         TRezultatKombinacije& k = I.Kombinacije[i];
         ProracunPosmika(k.Rezultat, greda, k.Posmik, std::fabs(k.Kombinacija.VEd), AsProv, Ul.NagibSpona,
@@ -236,6 +265,11 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
         k.SavijanjeOk = t.SavijanjeOk;
         k.KontrolaPovrsine = std::move(t.KontrolaPovrsine);
         k.Napomene = std::move(t.Napomene);
+        k.Nosivost = std::move(t.Nosivost);
+        if (k.Nosivost.Izracunata &&
+            (I.MjerodavnaNosivost < 0 ||
+             Vise(Zahtjev(k.Nosivost), Zahtjev(I.Kombinacije[static_cast<size_t>(I.MjerodavnaNosivost)].Nosivost))))
+            I.MjerodavnaNosivost = static_cast<int>(i);
         if (I.MjerodavnaPosmik < 0 ||
             Vise(Zahtjev(k.Posmik), Zahtjev(I.Kombinacije[static_cast<size_t>(I.MjerodavnaPosmik)].Posmik)))
             I.MjerodavnaPosmik = static_cast<int>(i);
@@ -266,4 +300,14 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
     }
     if (!n.empty())
         U.Napomene = Obrezi(U.Napomene + n);
+
+    // The resistance verdict is that of the governing combination; the
+    // bundle carries every combination for the report.
+    if (I.MjerodavnaNosivost >= 0)
+        U.Nosivost = I.Kombinacije[static_cast<size_t>(I.MjerodavnaNosivost)].Nosivost;
+    U.Kombinacije = I.Kombinacije;
+    U.MjerodavnaSavijanje = I.MjerodavnaSavijanje;
+    U.MjerodavnaTlacna = I.MjerodavnaTlacna;
+    U.MjerodavnaPosmik = I.MjerodavnaPosmik;
+    U.MjerodavnaNosivost = I.MjerodavnaNosivost;
 }

@@ -16,13 +16,6 @@
 // At most this many combinations for one section.
 constexpr int NajviseKombinacija = 50;
 
-struct TKombinacija {
-    std::string Naziv;  // as typed; trimmed, "K" and its number when empty
-    double MEd = 0;     // kNm (kNm/m); the sign does not matter for one combination
-    double NEd = 0;     // kN (kN/m), + tension, - compression
-    double VEd = 0;     // kN (kN/m); the sign does not matter
-};
-
 inline constexpr const char* PorukaBezKombinacija = "Nije zadana nijedna kombinacija opterećenja.";
 inline constexpr const char* PorukaPreviseKombinacija = "Najviše 50 kombinacija opterećenja za jedan presjek.";
 // Two combinations that would put opposite faces in tension.
@@ -34,20 +27,6 @@ std::string NazivKombinacije(const std::string& Naziv, int Indeks);
 // A short Croatian description of the bending case of R (plain text).
 std::string KratkiOpisSlucaja(const TRezultat& R);
 
-// One combination against the chosen layouts.
-struct TRezultatKombinacije {
-    TKombinacija Kombinacija;  // with its name filled in
-    TRezultat Rezultat;        // its own bending design
-    TPosmik Posmik;            // its shear design with the chosen layout's As1 and its own NEd
-    // The area checks of its design against the chosen layouts (As1, As2,
-    // As,max, the centric compression) and its design's own verdict.
-    bool SavijanjeOk = false;
-    std::string KontrolaPovrsine;  // markup, as the bundle's line
-    std::string Napomene;          // markup
-    // The capacity of the chosen layout at this combination's NEd (MRd and
-    // eta) is added here once the capacity check is part of the core.
-};
-
 struct TIshodKombinacija {
     // Why the run stopped; empty when it ran.
     std::string Greska;
@@ -57,6 +36,10 @@ struct TIshodKombinacija {
     int MjerodavnaSavijanje = -1;  // the largest As1Mer, the first on a tie
     int MjerodavnaTlacna = -1;     // the largest As2 when any needs As2, else -1
     int MjerodavnaPosmik = -1;     // the first failing one, else the one needing the most stirrups
+    // The resistance: a failing check before a passing one, then the largest
+    // eta (none, with NEd outside the N range, counts as the largest), the
+    // first on a tie; -1 without a chosen layout.
+    int MjerodavnaNosivost = -1;
 
     // The run of the governing bending combination: its design, the layouts,
     // the compression layout for the largest As2 and the bundle of the chosen

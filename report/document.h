@@ -79,6 +79,18 @@ struct TSlika {
 // Text width of the A4 page between the margins, twips.
 constexpr int SirinaTekstaIzvjestaja = 9638;
 
+// A table that may run over several pages, its header row repeated at the
+// top of each page it continues on. One width per cell, twips (together at
+// most SirinaTekstaIzvjestaja); the header row and every data row have one
+// cell per width.
+struct TTablica {
+    std::vector<int> Sirine;
+    std::vector<TTekst> Zaglavlje;
+    std::vector<std::vector<TTekst>> Redovi;
+    bool PrviStupac = true;  // the first cell of a data row shaded and bold
+    bool Centrirano = true;
+};
+
 class TDokument {
 public:
     virtual ~TDokument() = default;
@@ -105,6 +117,10 @@ public:
     // when the counts differ.
     virtual void RedTablice(const std::vector<TTekst>& Celije, const std::vector<int>& Sirine, bool Zaglavlje,
                             bool PrviStupac, bool Centrirano) = 0;
+    // A whole table, its header row repeated on every page it reaches.
+    // Throws std::invalid_argument when a row's cells and the widths differ
+    // in number.
+    virtual void Tablica(const TTablica& Tablica) = 0;
     // Full-width one-cell band with a rule on the left; colour indices.
     virtual void Traka(const TTekst& Tekst, int Pozadina, int Rub) = 0;
     // Small empty paragraph with Poslije twips after it.

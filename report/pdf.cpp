@@ -68,6 +68,8 @@ struct TBlok {
     std::vector<double> Sirine;
     bool Zaglavlje = false;
     bool PrviStupac = false;
+    // A data row of a table that repeats its header: the header row's block.
+    long ZaglavljeTablice = -1;
     std::vector<double> DnoLinije;  // paragraph: bottom of each line from the paragraph's top
     std::function<void(TCrtac&)> Crtaj;
     double SlikaSirina = 0;
@@ -168,6 +170,30 @@ struct TPdfDokument::TImpl {
         return b.Prije + b.Visina;
     }
 
+    // A table row's block: cells laid out in their widths, the row as high
+    // as its highest cell. Throws std::invalid_argument when the counts differ.
+    TBlok Red(const std::vector<TTekst>& Celije, const std::vector<int>& Sirine, bool Zaglavlje, bool PrviStupac,
+              bool Centrirano) const
+    {
+        if (Celije.size() != Sirine.size())
+            throw std::invalid_argument("RedTablice: broj celija i sirina se razlikuje");
+        TBlok b;
+        b.Vrsta = TBlok::TVrsta::Red;
+        b.Zadrzi = true;
+        b.Zaglavlje = Zaglavlje;
+        b.PrviStupac = PrviStupac;
+        double najvisa = 0;
+        for (size_t i = 0; i < Celije.size(); ++i) {
+            const double w = std::max(Sirine[i] * Twip, 2 * CelijaVodoravno + 1);
+            b.Sirine.push_back(w);
+            b.Celije.push_back(Postava(UPangoOznake(Celije[i]), 10, Zaglavlje || (PrviStupac && i == 0),
+                                       w - 2 * CelijaVodoravno, Centrirano ? PANGO_ALIGN_CENTER : PANGO_ALIGN_LEFT));
+            najvisa = std::max(najvisa, Visina(b.Celije.back()));
+        }
+        b.Visina = najvisa + 2 * CelijaOkomito;
+        return b;
+    }
+
     void Rasporedi();
     void CrtajStranicu(cairo_t* c, size_t s) const;
     void CrtajBlok(cairo_t* c, const TMjesto& m) const;
@@ -246,6 +272,12 @@ void TPdfDokument::TImpl::Rasporedi()
         if (y + prije + b.Visina > DnoTeksta && !Stranice.back().empty()) {
             nova();
             prije = 0;
+        }
+        // A table continued on a new page: its header row first.
+        if (b.ZaglavljeTablice >= 0 && Stranice.back().empty()) {
+            const size_t z = static_cast<size_t>(b.ZaglavljeTablice);
+            Stranice.back().push_back({z, y, 0, 0});
+            y += Blokovi[z].Visina;
         }
         Stranice.back().push_back({i, y + prije, 0, 0});
         y += prije + b.Visina + b.Poslije;
@@ -473,23 +505,33 @@ void TPdfDokument::Stavka(std::string_view Oznaka, const TTekst& Vrijednost)
 void TPdfDokument::RedTablice(const std::vector<TTekst>& Celije, const std::vector<int>& Sirine, bool Zaglavlje,
                               bool PrviStupac, bool Centrirano)
 {
-    if (Celije.size() != Sirine.size())
-        throw std::invalid_argument("RedTablice: broj celija i sirina se razlikuje");
-    TBlok b;
-    b.Vrsta = TBlok::TVrsta::Red;
-    b.Zadrzi = true;
-    b.Zaglavlje = Zaglavlje;
-    b.PrviStupac = PrviStupac;
-    double najvisa = 0;
-    for (size_t i = 0; i < Celije.size(); ++i) {
-        const double w = std::max(Sirine[i] * Twip, 2 * CelijaVodoravno + 1);
-        b.Sirine.push_back(w);
-        b.Celije.push_back(d->Postava(UPangoOznake(Celije[i]), 10, Zaglavlje || (PrviStupac && i == 0),
-                                      w - 2 * CelijaVodoravno, Centrirano ? PANGO_ALIGN_CENTER : PANGO_ALIGN_LEFT));
-        najvisa = std::max(najvisa, TImpl::Visina(b.Celije.back()));
+    d->Blokovi.push_back(d->Red(Celije, Sirine, Zaglavlje, PrviStupac, Centrirano));
+}
+
+void TPdfDokument::Tablica(const TTablica& T)
+{
+    // Every row is laid out before any joins the document.
+    std::vector<TBlok> redovi;
+    redovi.reserve(T.Redovi.size() + 1);
+    redovi.push_back(d->Red(T.Zaglavlje, T.Sirine, true, false, T.Centrirano));
+    for (const std::vector<TTekst>& r : T.Redovi)
+        redovi.push_back(d->Red(r, T.Sirine, false, T.PrviStupac, T.Centrirano));
+    const long zaglavlje = static_cast<long>(d->Blokovi.size());
+    double ukupno = 0;
+    for (const TBlok& b : redovi)
+        ukupno += b.Visina;
+    // A short table stays together; a longer one keeps its header row with
+    // the first data row and breaks between the others, so that it neither
+    // leaves most of a page empty nor starts a page without its header.
+    const bool cijela = ukupno <= (DnoTeksta - MarginaGore) / 4;
+    for (size_t i = 0; i < redovi.size(); ++i) {
+        TBlok& b = redovi[i];
+        if (i > 0) {
+            b.ZaglavljeTablice = zaglavlje;
+            b.Zadrzi = cijela;
+        }
+        d->Blokovi.push_back(std::move(b));
     }
-    b.Visina = najvisa + 2 * CelijaOkomito;
-    d->Blokovi.push_back(std::move(b));
 }
 
 void TPdfDokument::Traka(const TTekst& T, int Pozadina, int Rub)
@@ -538,7 +580,7 @@ void TPdfDokument::Kraj()
     // to the rules of that block.
     auto& b = d->Blokovi;
     for (size_t i = 0; i < b.size(); ++i)
-        if (b[i].Vrsta == TBlok::TVrsta::Red)
+        if (b[i].Vrsta == TBlok::TVrsta::Red && (b[i].Zadrzi || b[i].ZaglavljeTablice < 0))
             b[i].Zadrzi = i + 1 < b.size() && b[i + 1].Vrsta == TBlok::TVrsta::Red;
     d->Rasporedi();
 }

@@ -2,7 +2,8 @@
 // text laid out with Pango. The layout is the PDF's own: the RTF's margins,
 // header and footer, a label/value line whose value wraps under itself,
 // chapter headings and table rows kept with what follows, tables and bands
-// on the text margin. Fonts are embedded (subsets), the text is searchable
+// on the text margin; a table taller than a page breaks between rows and
+// repeats its header row at the top of each further page. Fonts are embedded (subsets), the text is searchable
 // and the sketch is vector graphics.
 #pragma once
 
@@ -29,6 +30,7 @@ public:
     void Stavka(std::string_view Oznaka, const TTekst& Vrijednost) override;
     void RedTablice(const std::vector<TTekst>& Celije, const std::vector<int>& Sirine, bool Zaglavlje,
                     bool PrviStupac, bool Centrirano) override;
+    void Tablica(const TTablica& Tablica) override;
     void Traka(const TTekst& Tekst, int Pozadina, int Rub) override;
     void Razmak(int Poslije) override;
     void Slika(const TSlika& Slika) override;

@@ -125,6 +125,10 @@ void Djelovanja(TDokument& R, const TKontekst& K)
 {
     const TRezultat& r = K.U.Rezultat;
     R.Poglavlje("3.", "DJELOVANJA");
+    if (K.U.ViseKombinacija()) {
+        DjelovanjaKombinacija(R, K);
+        return;
+    }
     R.Stavka("Ra{ch}unski moment savijanja:", T("M_Ed_ = ") + Bold(D(Broj2(r.MEd) + K.JedinicaMomenta)));
     R.Stavka("Uzdu{zh}na sila (+ vlak, {-} tlak):", T("N_Ed_ = ") + D(Broj2(r.NEd) + K.JedinicaSile));
     R.Stavka("Popre{ch}na sila:", T("V_Ed_ = ") + D(Broj2(K.U.Posmik.VEd) + K.JedinicaSile));

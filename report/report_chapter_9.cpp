@@ -13,6 +13,7 @@ void NosivostArmature(TDokument& R, const TKontekst& K)
     const std::string jN = K.JedinicaSile;
     const std::string jM = K.JedinicaMomenta;
     R.Poglavlje("9.", "NOSIVOST ODABRANE ARMATURE");
+    MjerodavnaKombinacija(R, K, K.U.MjerodavnaNosivost, "   (najve{cc}a iskori{sh}tenost η)");
     R.Stavka("Vla{ch}na armatura:", T("A_s1,prov_ = ") + D(Broj2(N.As1) + K.JedinicaPovrsine) +
                                           T("  na dubini d = ") + D(Broj1(N.d) + " cm"));
     if (N.As2 > 0)
@@ -55,6 +56,8 @@ void NosivostArmature(TDokument& R, const TKontekst& K)
         TrakaOk(R, T("Kontrola:  " + t));
     else
         TrakaGreska(R, T("Kontrola:  " + t));
+    if (K.U.ViseKombinacija())
+        NosivostKombinacija(R, K);
 }
 
 }  // namespace izvjestaj

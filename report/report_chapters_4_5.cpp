@@ -16,6 +16,7 @@ void Savijanje(TDokument& R, const TKontekst& K)
 {
     const TRezultat& r = K.U.Rezultat;
     R.Poglavlje("4.", "PRORA{CH}UN NA SAVIJANJE");
+    MjerodavnaKombinacija(R, K, K.U.MjerodavnaSavijanje, "   (najve{cc}a A_s1,req_)");
     if (r.VlakMaliEks) {
         TrakaInfo(R, D(r.Opis));
         const double e = Ekscentricitet(r);
@@ -85,6 +86,8 @@ void PotrebnaArmatura(TDokument& R, const TKontekst& K)
     R.Razmak(60);
     TrakaInfo(R, T("Merodavna vla{ch}na armatura:   A_s1,req_ = max(A_s1_; A_s1,min_) = ") +
                      D(Broj2(r.As1Mer) + JP));
+    if (K.U.ViseKombinacija())
+        SavijanjeKombinacija(R, K);
 }
 
 }  // namespace izvjestaj

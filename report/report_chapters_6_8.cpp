@@ -82,10 +82,12 @@ void OdabranaArmatura(TDokument& R, const TKontekst& K)
         TrakaGreska(R, kontrola);
 }
 
-void PoprecnaSila(TDokument& R, const TKontekst& K)
+namespace {
+
+// Chapter 7 for the shear design in the bundle (the governing combination's).
+void PoprecnaSilaMjerodavna(TDokument& R, const TKontekst& K)
 {
     const TPosmik& p = K.U.Posmik;
-    R.Poglavlje("7.", "POPRE{CH}NA SILA (6.2)");
     R.Stavka("Nosivost bez popre{ch}ne armature:",
              T("V_Rd,c_ = [C_Rd,c_{.}k{.}(100{.}{ro}_l_{.}f_ck_)^1/3^ + 0,15{.}{sig}_cp_]{.}b{.}d  {ge}  "
                "(v_min_ + 0,15{.}{sig}_cp_){.}b{.}d"));
@@ -137,6 +139,20 @@ void PoprecnaSila(TDokument& R, const TKontekst& K)
                        D(Broj2(p.AswSPotr) + " cm{2}/m   {->}  ZADOVOLJAVA"));
     else
         TrakaGreska(R, T("Kontrola:  popre{ch}na sila  {->}  NE ZADOVOLJAVA"));
+}
+
+}  // namespace
+
+void PoprecnaSila(TDokument& R, const TKontekst& K)
+{
+    R.Poglavlje("7.", "POPRE{CH}NA SILA (6.2)");
+    if (K.U.ViseKombinacija())
+        MjerodavnaKombinacija(R, K, K.U.MjerodavnaPosmik,
+                              "   (V_Ed_ = " + Broj2(K.U.Posmik.VEd) + K.JedinicaSile + ";  N_Ed_ = " +
+                                  Broj2(K.U.Posmik.NEd) + K.JedinicaSile + ")");
+    PoprecnaSilaMjerodavna(R, K);
+    if (K.U.ViseKombinacija())
+        PosmikKombinacija(R, K);
 }
 
 void Napomene(TDokument& R, const TKontekst& K)

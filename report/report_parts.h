@@ -45,4 +45,13 @@ void PoprecnaSila(TDokument& R, const TKontekst& K);     // 7.
 void Napomene(TDokument& R, const TKontekst& K);         // 8.
 void NosivostArmature(TDokument& R, const TKontekst& K); // 9., when asked for
 
+// Several load combinations (K.U.ViseKombinacija()).
+// The line naming combination Indeks as governing, with Zasto (markup)
+// after its name; nothing with one combination.
+void MjerodavnaKombinacija(TDokument& R, const TKontekst& K, int Indeks, std::string_view Zasto);
+void DjelovanjaKombinacija(TDokument& R, const TKontekst& K);  // 3. as a table
+void SavijanjeKombinacija(TDokument& R, const TKontekst& K);   // after 5.
+void PosmikKombinacija(TDokument& R, const TKontekst& K);      // after 7.
+void NosivostKombinacija(TDokument& R, const TKontekst& K);    // after 9.
+
 }  // namespace izvjestaj

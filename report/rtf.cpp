@@ -157,12 +157,14 @@ void TRtf::Stavka(std::string_view Oznaka, std::string_view Vrijednost)
 }
 
 void TRtf::RedTablice(const std::vector<std::string>& Celije, const std::vector<int>& Sirine,
-                      bool Zaglavlje, bool PrviStupac, bool Centrirano)
+                      bool Zaglavlje, bool PrviStupac, bool Centrirano, bool Ponavlja)
 {
     if (Celije.size() != Sirine.size())
         throw std::invalid_argument("RedTablice: broj celija i sirina se razlikuje");
     static constexpr std::string_view B = "brdrs\\brdrw4\\brdrcf8";
     Tekst += "\\trowd\\trgaph90\\trleft0\\trkeep";
+    if (Ponavlja)
+        Tekst += "\\trhdr";
     int desno = 0;
     for (size_t i = 0; i < Celije.size(); ++i) {
         Tekst += "\\clvertalc\\clbrdrt\\";

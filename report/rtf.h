@@ -52,9 +52,10 @@ public:
     // Label/value line: grey label (markup, may be empty), value at the tab.
     void Stavka(std::string_view Oznaka, std::string_view Vrijednost);
     // One table row; one width per cell, twips. Throws std::invalid_argument
-    // when the counts differ.
+    // when the counts differ. Ponavlja marks a header row that the word
+    // processor repeats at the top of each page the table continues on.
     void RedTablice(const std::vector<std::string>& Celije, const std::vector<int>& Sirine,
-                    bool Zaglavlje, bool PrviStupac, bool Centrirano);
+                    bool Zaglavlje, bool PrviStupac, bool Centrirano, bool Ponavlja = false);
     // Full-width one-cell band with a left rule.
     void Traka(std::string_view Tekst, int Pozadina, int Rub);
     // Small empty paragraph with Poslije twips after it.

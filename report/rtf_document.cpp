@@ -1,5 +1,7 @@
 #include "report/rtf_document.h"
 
+#include <stdexcept>
+
 std::string URtf(const TTekst& T)
 {
     std::string r;
@@ -45,6 +47,28 @@ void TRtfDokument::RedTablice(const std::vector<TTekst>& Celije, const std::vect
     for (const TTekst& t : Celije)
         c.push_back(URtf(t));
     rtf.RedTablice(c, Sirine, Zaglavlje, PrviStupac, Centrirano);
+}
+
+void TRtfDokument::Tablica(const TTablica& T)
+{
+    auto red = [&T](const std::vector<TTekst>& Celije) {
+        if (Celije.size() != T.Sirine.size())
+            throw std::invalid_argument("Tablica: broj celija i sirina se razlikuje");
+        std::vector<std::string> c;
+        c.reserve(Celije.size());
+        for (const TTekst& t : Celije)
+            c.push_back(URtf(t));
+        return c;
+    };
+    // Every row is checked before anything is written.
+    std::vector<std::vector<std::string>> redovi;
+    redovi.reserve(T.Redovi.size() + 1);
+    redovi.push_back(red(T.Zaglavlje));
+    for (const std::vector<TTekst>& r : T.Redovi)
+        redovi.push_back(red(r));
+    rtf.RedTablice(redovi[0], T.Sirine, true, false, T.Centrirano, true);
+    for (size_t i = 1; i < redovi.size(); ++i)
+        rtf.RedTablice(redovi[i], T.Sirine, false, T.PrviStupac, T.Centrirano);
 }
 
 void TRtfDokument::Traka(const TTekst& T, int Pozadina, int Rub) { rtf.Traka(URtf(T), Pozadina, Rub); }

@@ -20,6 +20,7 @@ public:
     void Stavka(std::string_view Oznaka, const TTekst& Vrijednost) override;
     void RedTablice(const std::vector<TTekst>& Celije, const std::vector<int>& Sirine, bool Zaglavlje,
                     bool PrviStupac, bool Centrirano) override;
+    void Tablica(const TTablica& Tablica) override;
     void Traka(const TTekst& Tekst, int Pozadina, int Rub) override;
     void Razmak(int Poslije) override;
     void Slika(const TSlika& Slika) override;

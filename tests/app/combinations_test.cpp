@@ -7,6 +7,7 @@
 #include "app/input.h"
 #include "app/window.h"
 #include "design/number_format.h"
+#include "drawing/sketch.h"
 #include "fake_toolkit.h"
 
 namespace {
@@ -122,6 +123,11 @@ TEST_F(ProzorKombinacije, SeveralCombinationsAreShownWithTheGoverningOnes)
     EXPECT_THAT(p.memRez[2], StartsWith("  K1: MEd=150,00"));
     EXPECT_THAT(p.memRez[3], StartsWith("  K2: MEd=100,00 NEd=150,00"));
     EXPECT_EQ(p.FIzvUlaz.Posmik.NEd, 150);
+    // The resistance of every combination; its governing one named.
+    ASSERT_GE(p.FKombinacije.MjerodavnaNosivost, 0);
+    EXPECT_THAT(p.lblMRd.Tekst,
+                ::testing::EndsWith("   (mjerodavna: K" + std::to_string(p.FKombinacije.MjerodavnaNosivost + 1) + ")"));
+    EXPECT_THAT(p.memRez[2], HasSubstr(" | eta=" + Broj2(p.FKombinacije.Kombinacije[0].Nosivost.Eta) + " | "));
 
     // Editing a row makes the result stale; removing it gives today's run.
     Red(0, "90", "150", "50");
@@ -144,6 +150,66 @@ TEST_F(ProzorKombinacije, SeveralCombinationsAreShownWithTheGoverningOnes)
     EXPECT_EQ(p.FIzvUlaz.Odabrana.As, As);
     for (const TRezultatKombinacije& k : p.FKombinacije.Kombinacije)
         EXPECT_NEAR(k.Posmik.roL, 0.5 * As / (30 * 45), 1e-12);
+}
+
+// Choosing a row of the table shows that combination's strain state in the
+// sketch, named; the governing one is shown otherwise, and always in the
+// report. An edit or a new run returns to the governing one.
+TEST_F(ProzorKombinacije, ChosenRowShowsItsStrainStateInTheSketch)
+{
+    p.DodajKombinaciju();
+    Red(0, "100", "-400", "0");
+    p.DodajKombinaciju();
+    Red(1, "60", "150", "0");
+    ASSERT_TRUE(p.Proracunaj()) << (alati.Poruke.empty() ? "" : alati.Poruke.back());
+    const auto& K = p.FKombinacije.Kombinacije;
+    ASSERT_EQ(K.size(), 3u);
+    ASSERT_EQ(p.FKombinacije.MjerodavnaSavijanje, 0);
+    ASSERT_NE(K[2].Rezultat.epsS1, K[0].Rezultat.epsS1);
+
+    TCrtezPodaci d;
+    p.PodaciSkice(d);
+    EXPECT_EQ(d.Kombinacija, "mjerodavna: K1");
+    EXPECT_EQ(d.epsS1, K[0].Rezultat.epsS1);
+
+    const int prije = alati.Osvjezavanja;
+    p.KombinacijaOdabrana(2);
+    EXPECT_EQ(p.tblKombinacijeIndeks, 1);
+    EXPECT_GT(alati.Osvjezavanja, prije);
+    p.PodaciSkice(d);
+    EXPECT_EQ(d.Kombinacija, "kombinacija: K3");
+    EXPECT_EQ(d.epsS1, K[2].Rezultat.epsS1);
+    EXPECT_EQ(d.epsC, K[2].Rezultat.epsC);
+    EXPECT_EQ(d.ksi, K[2].Rezultat.ksi);
+    EXPECT_EQ(d.z, K[2].Rezultat.z);
+    // The layout drawn stays the chosen one.
+    EXPECT_EQ(d.BrojGlavnih, p.FIzvUlaz.Odabrana.n);
+
+    // The report's sketch is the governing combination's; the screen keeps the row.
+    p.PripremiIzvjestaj();
+    EXPECT_EQ(p.FIzvUlaz.SkicaPodaci.Kombinacija, "mjerodavna: K1");
+    EXPECT_EQ(p.FIzvUlaz.SkicaPodaci.epsS1, K[0].Rezultat.epsS1);
+    p.PodaciSkice(d);
+    EXPECT_EQ(d.Kombinacija, "kombinacija: K3");
+
+    // The fields' row is combination K1; no row, the governing one.
+    p.KombinacijaOdabrana(0);
+    EXPECT_EQ(p.tblKombinacijeIndeks, -1);
+    p.PodaciSkice(d);
+    EXPECT_EQ(d.Kombinacija, "mjerodavna: K1");
+    p.KombinacijaOdabrana(1);
+    ASSERT_TRUE(p.Proracunaj());
+    p.PodaciSkice(d);
+    EXPECT_EQ(d.Kombinacija, "mjerodavna: K1");
+
+    // One combination: nothing named.
+    p.tblKombinacijeIndeks = 0;
+    p.UkloniKombinaciju();
+    p.UkloniKombinaciju();
+    ASSERT_TRUE(p.Proracunaj());
+    p.KombinacijaOdabrana(0);
+    p.PodaciSkice(d);
+    EXPECT_EQ(d.Kombinacija, "");
 }
 
 TEST(RastaviKombinaciju, NameMayBeLeftOut)

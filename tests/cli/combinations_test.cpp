@@ -2,6 +2,7 @@
 // of several combinations, and batch rows grouped into one position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,7 +36,20 @@ TEST(CliKombinacije, JsonNamesTheGoverningCombinations)
     EXPECT_EQ(j["mjerodavna"]["savijanje"], 0);
     EXPECT_EQ(j["mjerodavna"]["tlacna"], 2);
     EXPECT_EQ(j["mjerodavna"]["posmik"], 1);
-    EXPECT_TRUE(j["mjerodavna"]["nosivost"].is_null());
+    // Every combination's resistance (its diagram once, at the top level);
+    // the largest eta governs the top-level verdict.
+    const int n = j["mjerodavna"]["nosivost"].get<int>();
+    double etaMax = 0;
+    for (const auto& k : j["kombinacije"]) {
+        ASSERT_TRUE(k["nosivost"].is_object());
+        EXPECT_FALSE(k["nosivost"].contains("dijagram"));
+        etaMax = std::max(etaMax, k["nosivost"]["iskoristenost"].get<double>());
+    }
+    EXPECT_EQ(j["kombinacije"][n]["nosivost"]["iskoristenost"], etaMax);
+    EXPECT_EQ(j["nosivost"]["iskoristenost"], etaMax);
+    EXPECT_EQ(j["nosivost"]["MRd"], j["kombinacije"][n]["nosivost"]["MRd"]);
+    EXPECT_NE(j["kombinacije"][0]["nosivost"]["MRd"], j["kombinacije"][2]["nosivost"]["MRd"]);
+    EXPECT_GT(j["nosivost"]["dijagram"].size(), 10u);
     // The top level holds the governing ones, as a one-combination script reads it.
     EXPECT_EQ(j["rezultat"], j["kombinacije"][0]["rezultat"]);
     EXPECT_EQ(j["posmik"], j["kombinacije"][1]["posmik"]);

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "design/number_format.h"
+#include "drawing/sketch.h"
 #include "gui_pomoc.h"
 
 namespace {
@@ -117,6 +118,38 @@ TEST_F(ProzorKombinacije, AddEditDuplicateRemoveAndCalculate)
     // Editing a row greys the verdicts until the next run.
     t->item(1, 1)->setText(QStringLiteral("90"));
     EXPECT_EQ(form->Prozor().sbStatus, TProzor::PorukaPromijenjeni);
+}
+
+// Choosing a row of the table after "Proračun" draws that combination's
+// strain state in the sketch; the fields' row is the first combination.
+TEST_F(ProzorKombinacije, ChosenRowDrawsItsStrainState)
+{
+    Klikni(*form, "btnKombinacije");
+    auto* t = Nadji<QTableWidget>(*form, "tblKombinacije");
+    Klikni(*form, "btnDodajKombinaciju");
+    UpisiCeliju(1, 1, QStringLiteral("60"));
+    UpisiCeliju(1, 2, QStringLiteral("150"));
+    Klikni(*form, "btnProracun");
+    const TProzor& p = form->Prozor();
+    ASSERT_TRUE(p.FValjano);
+    ASSERT_EQ(p.FKombinacije.Kombinacije.size(), 2u);
+    TCrtezPodaci d;
+    p.PodaciSkice(d);
+    EXPECT_EQ(d.Kombinacija, "mjerodavna: K1");
+
+    t->setCurrentCell(1, 0);
+    EXPECT_EQ(p.FSkicaKombinacija, 1);
+    p.PodaciSkice(d);
+    EXPECT_EQ(d.Kombinacija, "kombinacija: K2");
+    EXPECT_EQ(d.epsS1, p.FKombinacije.Kombinacije[1].Rezultat.epsS1);
+    EXPECT_NE(d.epsS1, p.FKombinacije.Kombinacije[0].Rezultat.epsS1);
+    EXPECT_TRUE(Nadji<QPushButton>(*form, "btnUkloniKombinaciju")->isEnabled());
+
+    t->setCurrentCell(0, 1);
+    EXPECT_EQ(p.FSkicaKombinacija, 0);
+    p.PodaciSkice(d);
+    EXPECT_EQ(d.Kombinacija, "mjerodavna: K1");
+    EXPECT_FALSE(Nadji<QPushButton>(*form, "btnUkloniKombinaciju")->isEnabled());
 }
 
 }  // namespace

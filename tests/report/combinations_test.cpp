@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <random>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "design/capacity.h"
 #include "design/number_format.h"
 #include "report/combinations.h"
 #include "report/report.h"
@@ -110,7 +112,9 @@ TEST_F(Kombinacije, CompressionCombinationGivesTheCompressionLayout)
     // The memo starts with one line per combination, then the governing one in full.
     ASSERT_GE(I.Ishod.Memo.size(), 7u);
     EXPECT_EQ(I.Ishod.Memo[0], "KOMBINACIJE OPTERECENJA (kNm, kN, cm2, cm2/m)");
-    EXPECT_EQ(I.Ishod.Memo[1], "  mjerodavna: savijanje Mmax, As2 Nmax, poprecna sila Mmax");
+    EXPECT_EQ(I.Ishod.Memo[1], "  mjerodavna: savijanje Mmax, As2 Nmax, poprecna sila Mmax, nosivost " +
+                                   Komb(I, I.MjerodavnaNosivost).Kombinacija.Naziv);
+    EXPECT_THAT(I.Ishod.Memo[2], HasSubstr(" | eta=" + Broj2(Komb(I, 0).Nosivost.Eta) + " | "));
     EXPECT_THAT(I.Ishod.Memo[2], StartsWith("  Mmax: MEd=250,00 NEd=0,00 VEd=50,00 | "));
     EXPECT_THAT(I.Ishod.Memo[3], HasSubstr(" | dvostruko armirani | "));
     EXPECT_THAT(I.Ishod.Memo[3], ::testing::EndsWith(" | zadovoljava"));
@@ -143,6 +147,56 @@ TEST_F(Kombinacije, TensionCombinationGovernsTheShear)
     EXPECT_NEAR(P1.roL, roL, 1e-12);
     EXPECT_NEAR(P2.roL, roL, 1e-12);
     EXPECT_THAT(I.Ishod.Memo, ::testing::Contains("MJERODAVNA KOMBINACIJA ZA POPRECNU SILU: K2"));
+}
+
+// Every combination is checked against the chosen layouts at its own NEd:
+// its MRd and eta are those of the resistance check of its own forces, the
+// largest eta governs the verdict, and the bundle's resistance is that
+// combination's. A combination that fails the resistance governs before one
+// with a larger eta that passes.
+TEST_F(Kombinacije, EveryCombinationCheckedForResistance)
+{
+    TUlazProracuna u;
+    TIshodKombinacija I = ProracunKombinacija(u, {K(150, 0, 50), K(120, -400, 50, "Ntlak"), K(140, 80, 50)});
+    ASSERT_TRUE(I.Valjano()) << I.Greska;
+    const TIzvUlaz& U = I.Ishod.IzvUlaz;
+    ASSERT_TRUE(U.ImaOdabranu);
+    const double As2 = U.ImaTlacnu ? U.Tlacna.As : 0;
+    int najveca = 0;
+    for (int i = 0; i < 3; ++i) {
+        const TNosivost& N = Komb(I, i).Nosivost;
+        TNosivost ocekivano;
+        ProracunNosivosti(ocekivano, Komb(I, i).Rezultat, U.Odabrana.As, As2);
+        ASSERT_TRUE(N.Izracunata);
+        EXPECT_EQ(N.NEd, Komb(I, i).Kombinacija.NEd);
+        EXPECT_EQ(N.MRd, ocekivano.MRd);
+        EXPECT_EQ(N.Eta, ocekivano.Eta);
+        EXPECT_TRUE(N.Zadovoljava);
+        if (N.Eta > Komb(I, najveca).Nosivost.Eta)
+            najveca = i;
+    }
+    // Tension lowers MRd: the third combination uses the most of the
+    // layout chosen for the first.
+    EXPECT_EQ(najveca, 2);
+    EXPECT_EQ(I.MjerodavnaNosivost, najveca);
+    EXPECT_EQ(U.MjerodavnaNosivost, najveca);
+    EXPECT_EQ(U.Nosivost.NEd, 80);
+    EXPECT_EQ(U.Nosivost.Eta, Komb(I, 2).Nosivost.Eta);
+    ASSERT_EQ(U.Kombinacije.size(), 3u);
+    EXPECT_EQ(U.Kombinacije[1].Nosivost.MRd, Komb(I, 1).Nosivost.MRd);
+
+    // A compression beyond the section's resistance fails the check and
+    // governs, whatever the others' eta.
+    I = ProracunKombinacija(u, {K(150, 0, 50), K(10, -4500, 50, "Nmin")});
+    ASSERT_TRUE(I.Valjano());
+    EXPECT_FALSE(Komb(I, 1).Nosivost.Zadovoljava);
+    EXPECT_EQ(I.MjerodavnaNosivost, 1);
+    EXPECT_FALSE(I.Ishod.IzvUlaz.Nosivost.Zadovoljava);
+
+    // Without a layout nothing is checked.
+    OdaberiArmaturuKombinacija(I, -1);
+    EXPECT_EQ(I.MjerodavnaNosivost, -1);
+    EXPECT_FALSE(Komb(I, 0).Nosivost.Izracunata);
 }
 
 // On equal areas the first governs, whatever its name.
@@ -255,16 +309,23 @@ TEST_F(Kombinacije, LayoutChoiceReachesEveryCombination)
 // Generated sets of 2 to 6 combinations of one sign of moment: the chosen
 // layouts provide every combination's As1 and As2, the stirrups provide what
 // every combination needs, and a position that passes passes in every
-// combination. A set where the sum of the chosen areas exceeds As,max though
-// no combination alone does is a finding of the governing-area rule; the
-// test names such sets.
+// combination. The resistance check governs by the largest eta and fails the
+// position when any combination fails it. Findings of the governing-area
+// rule are named, not hidden: sets where the sum of the chosen areas exceeds
+// As,max though no combination alone does, and sets where a combination
+// whose area checks pass is not carried (eta > 1 or NEd outside the range).
 TEST_F(Kombinacije, GeneratedSetsAreSatisfiedByTheChosenLayouts)
 {
     std::mt19937 gen(14);
     auto jed = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
     const double betoni[] = {20, 25, 30, 40, 50, 70};
-    int provjereno = 0;
-    std::ostringstream nalazi;
+    int provjereno = 0, kombinacija = 0, nosiSve = 0;
+    std::ostringstream nalazi, nalaziNosivosti;
+    int brojNalazaNosivosti = 0, brojKombinacijaNalaza = 0;
+    // The kinds of those combinations: doubly reinforced itself (the design
+    // does not deduct the concrete the compression bars displace), carrying
+    // the compression bars of another combination, and any other.
+    int nalazDvostruko = 0, nalazTudaAs2 = 0, nalazOstalo = 0;
     for (int s = 0; s < 1500; ++s) {
         TUlazProracuna u;
         u.Element = static_cast<VrstaElementa>(gen() % 4);
@@ -292,6 +353,9 @@ TEST_F(Kombinacije, GeneratedSetsAreSatisfiedByTheChosenLayouts)
         ++provjereno;
         bool svi = true;
         bool pojedinacnoUGranici = true;
+        bool nosiSvaka = true;
+        int nenosivih = 0;
+        double etaMax = -1;
         for (const TRezultatKombinacije& c : I.Kombinacije) {
             const TRezultat& R = c.Rezultat;
             SCOPED_TRACE("set " + std::to_string(s) + ", " + c.Kombinacija.Naziv);
@@ -311,13 +375,59 @@ TEST_F(Kombinacije, GeneratedSetsAreSatisfiedByTheChosenLayouts)
             }
             svi = svi && c.SavijanjeOk;
             pojedinacnoUGranici = pojedinacnoUGranici && R.As1Mer + R.As2 <= R.AsMax;
+
+            // The resistance of the chosen layouts at this combination's NEd.
+            const TNosivost& N = c.Nosivost;
+            ASSERT_TRUE(N.Izracunata);
+            ++kombinacija;
+            if (N.ImaEta)
+                etaMax = std::max(etaMax, N.Eta);
+            const bool nosi = N.Zadovoljava && N.ImaEta && N.Eta <= 1 + 1e-9;
+            if (!N.Zadovoljava) {
+                EXPECT_FALSE(c.SavijanjeOk);
+                nosiSvaka = false;
+            }
+            // Carried by its areas yet not by the resistance check.
+            const double As2Prov = U.ImaTlacnu ? U.Tlacna.As : 0;
+            const bool povrsine = U.Odabrana.As + 1e-9 >= R.As1Mer && As2Prov + 1e-9 >= R.As2 &&
+                                  U.Odabrana.As + As2Prov <= R.AsMax + 1e-6 && R.Ispravno &&
+                                  -R.NEd <= NosivostCentricniTlak(R, U.Odabrana.As + As2Prov);
+            if (povrsine && !nosi) {
+                ++nenosivih;
+                nalaziNosivosti << " " << s << "/" << c.Kombinacija.Naziv << "(eta="
+                                << (N.ImaEta ? Broj2(N.Eta) : std::string("-"))
+                                << (R.Dvostruko ? ", dvostruko" : (R.As2 > 0 || As2Prov == 0 ? "" : ", As2 druge"))
+                                << ")";
+                ++(R.Dvostruko ? nalazDvostruko : (As2Prov > 0 && !(R.As2 > 0) ? nalazTudaAs2 : nalazOstalo));
+            }
         }
         EXPECT_EQ(U.SavijanjeOk, svi) << "set " << s;
+        // The governing combination of the resistance and the position's verdict.
+        ASSERT_GE(I.MjerodavnaNosivost, 0);
+        const TNosivost& G = Komb(I, I.MjerodavnaNosivost).Nosivost;
+        EXPECT_EQ(U.Nosivost.Zadovoljava, nosiSvaka) << "set " << s;
+        EXPECT_EQ(U.Nosivost.NEd, G.NEd) << "set " << s;
+        if (nosiSvaka) {
+            ++nosiSve;
+            EXPECT_EQ(G.Eta, etaMax) << "set " << s;
+        }
+        if (nenosivih > 0) {
+            ++brojNalazaNosivosti;
+            brojKombinacijaNalaza += nenosivih;
+        }
         const double AsUk = U.Odabrana.As + (U.ImaTlacnu ? U.Tlacna.As : 0);
         if (pojedinacnoUGranici && AsUk > U.Rezultat.AsMax + 1e-6)
             nalazi << " " << s;
     }
     EXPECT_GT(provjereno, 1000);
+    EXPECT_GT(nosiSve, 0.8 * provjereno);
+    std::cout << "[ NALAZ    ] " << provjereno << " skupova s odabranom armaturom (" << kombinacija
+              << " kombinacija); nosivost zadovoljava u svim kombinacijama: " << nosiSve << " skupova\n";
+    if (brojNalazaNosivosti > 0)
+        std::cout << "[ NALAZ    ] eta > 1 (ili NEd izvan podrucja) uz zadovoljene povrsine: " << brojNalazaNosivosti
+                  << " skupova, " << brojKombinacijaNalaza << " kombinacija (dvostruko " << nalazDvostruko
+                  << ", As2 druge kombinacije " << nalazTudaAs2 << ", ostale " << nalazOstalo
+                  << "):" << nalaziNosivosti.str() << "\n";
     if (!nalazi.str().empty())
         std::cout << "[ NALAZ    ] As1,prov + As2,prov > As,max, a nijedna kombinacija sama ne:" << nalazi.str()
                   << "\n";

@@ -10,6 +10,7 @@
 
 #include "drawing/sketch.h"
 #include "drawing/sketch_primjeri.h"
+#include "report/combinations.h"
 #include "report/pango_text.h"
 #include "report/pdf.h"
 
@@ -196,6 +197,99 @@ TEST(PdfDokument, SameDocumentSameBytesAndRowWidthsChecked)
     TPdfDokument R;
     Okvir(R);
     EXPECT_THROW(R.RedTablice({Doslovno("a"), Doslovno("b")}, {1000}, false, false, false), std::invalid_argument);
+    TTablica t;
+    t.Sirine = {1000, 1000};
+    t.Zaglavlje = {Doslovno("a"), Doslovno("b")};
+    t.Redovi = {{Doslovno("c"), Doslovno("d")}, {Doslovno("e")}};
+    EXPECT_THROW(R.Tablica(t), std::invalid_argument);
+}
+
+// A table taller than a page breaks between its rows and starts each further
+// page with its header row; a short table after it stays whole.
+TEST(PdfDokument, LongTableRepeatsItsHeaderOnEachPage)
+{
+    KV_TREBA_POPPLER();
+    const fs::path m = Mapa("pdf-tablica");
+    TPdfDokument R;
+    Okvir(R);
+    R.Odlomak(Doslovno("UVODX"), 21, 1, 0, 40, 40);
+    TTablica t;
+    t.Sirine = {4819, 4819};
+    t.Zaglavlje = {Doslovno("ZAGLAVLJEX"), Doslovno("Vrijednost")};
+    for (int i = 1; i <= 80; ++i)
+        t.Redovi.push_back({Doslovno("RED" + std::to_string(i) + "X"), Doslovno(std::to_string(i))});
+    R.Tablica(t);
+    for (int i = 0; i < 30; ++i)
+        R.Stavka("Oznaka:", Doslovno("vrijednost " + std::to_string(i)));
+    TTablica kratka;
+    kratka.Sirine = {9638};
+    kratka.Zaglavlje = {Doslovno("KRATKAX")};
+    for (int i = 1; i <= 3; ++i)
+        kratka.Redovi.push_back({Doslovno("KRED" + std::to_string(i) + "X")});
+    R.Tablica(kratka);
+    const fs::path pdf = m / "tablica.pdf";
+    Pisi(pdf, Napisi(R));
+    const auto s = StraniceTeksta(pdf);
+    ASSERT_GE(s.size(), 2u);
+    EXPECT_EQ(StranicaRijeci(s, "UVODX"), 0);
+    EXPECT_EQ(StranicaRijeci(s, "RED1X"), 0);
+    const int zadnja = StranicaRijeci(s, "RED80X");
+    ASSERT_GE(zadnja, 1) << "the table does not break";
+    for (int p = 0; p <= zadnja; ++p) {
+        const std::string& t2 = s[static_cast<size_t>(p)];
+        const size_t z = t2.find("ZAGLAVLJEX");
+        ASSERT_NE(z, std::string::npos) << "page " << p + 1 << " without the header row";
+        EXPECT_EQ(t2.find("ZAGLAVLJEX", z + 1), std::string::npos) << "page " << p + 1;
+        EXPECT_LT(z, t2.find("RED")) << "page " << p + 1 << ": a row above the header";
+    }
+    // Every row once.
+    int redova = 0;
+    for (const std::string& t2 : s)
+        for (size_t i = t2.find("RED"); i != std::string::npos; i = t2.find("RED", i + 1))
+            redova += i == 0 || t2[i - 1] != 'K';
+    EXPECT_EQ(redova, 80);
+    const int kratkaStr = StranicaRijeci(s, "KRATKAX");
+    EXPECT_EQ(kratkaStr, StranicaRijeci(s, "KRED3X"));
+}
+
+// The report of 50 combinations: wherever a combination table continues on
+// a page, its header row stands above the page's first row of it.
+TEST(PdfDokument, CombinationTablesOfTheReportRepeatTheirHeaders)
+{
+    KV_TREBA_POPPLER();
+    const fs::path m = Mapa("pdf-kombinacije");
+    std::vector<TKombinacija> k;
+    for (int i = 1; i <= NajviseKombinacija; ++i)
+        k.push_back({(i < 10 ? "Komb0" : "Komb") + std::to_string(i), 60.0 + 2 * i, -10.0 * i, 30.0 + i});
+    TUlazProracuna u;
+    u.Naslov = "Greda 50";
+    const TIshodKombinacija I = ProracunKombinacija(u, k);
+    ASSERT_TRUE(I.Valjano()) << I.Greska;
+    TIzvUlaz U = I.Ishod.IzvUlaz;
+    U.NosivostUIzvjestaju = true;
+    const fs::path pdf = m / "kombinacije.pdf";
+    Pisi(pdf, NapisiIzvjestajPdf(U, 5, 3, 2026));
+    const auto s = StraniceTeksta(pdf);
+    ASSERT_GE(s.size(), 5u);
+    int stranicaSRedovima = 0, nastavaka = 0;
+    for (size_t p = 0; p < s.size(); ++p) {
+        bool zaglavlje = false;
+        const auto linije = NepraznaLinije(s[p]);
+        // A table continued: its header row right under the page header.
+        nastavaka += linije.size() > 1 && linije[1].find("Kombinacija ") != std::string::npos;
+        for (const std::string& l : linije) {
+            if (l.find("Kombinacija ") != std::string::npos)
+                zaglavlje = true;
+            const bool red = std::regex_search(l, std::regex(R"(^\s*Komb\d\d\s)"));
+            if (red) {
+                EXPECT_TRUE(zaglavlje) << "page " << p + 1 << ": " << l;
+                stranicaSRedovima += 1;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(stranicaSRedovima, 4);
+    EXPECT_GE(nastavaka, 2);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "design/shear.h"
 #include "reinforcement/options.h"
 #include "report/checks.h"
+#include "report/combinations.h"
 #include "report/report.h"
 #include "report/rtf.h"
 #include "report/run.h"
@@ -156,6 +157,74 @@ TEST_F(Izvjestaj, GoldenPlocaMrezaISipke)
     const std::string doc = Dokument(U);
     ProvjeriStrukturu(doc);
     UsporediSGoldenom("report_slab_mesh_bars", doc);
+}
+
+// Three combinations: chapter 3 becomes a table; chapters 4 and 5, 7 and 9
+// name the governing combination, give it in full and follow it with a table
+// of every combination whose header row repeats on a new page.
+TEST_F(Izvjestaj, GoldenGredaTriKombinacije)
+{
+    const TIshodKombinacija I = ProracunKombinacija(
+        Ulazi(), {{"Mmax", 250, 0, 60}, {"Nmin", 200, -1500, 40}, {"Vmax", 90, 120, 160}});
+    ASSERT_TRUE(I.Valjano()) << I.Greska;
+    TIzvUlaz U = I.Ishod.IzvUlaz;
+    ASSERT_EQ(U.Kombinacije.size(), 3u);
+    ASSERT_EQ(U.MjerodavnaSavijanje, 0);
+    ASSERT_EQ(U.MjerodavnaTlacna, 1);
+    ASSERT_EQ(U.MjerodavnaPosmik, 2);
+    U.Skica = MalaSlika();
+    U.NosivostUIzvjestaju = true;
+    const std::string doc = Dokument(U);
+    ProvjeriStrukturu(doc);
+    UsporediSGoldenom("report_beam_combinations", doc);
+
+    const std::string c3 = Poglavlje(doc, 3);
+    EXPECT_FALSE(Ima(c3, "Ra\\'e8unski moment savijanja")) << c3;
+    for (const char* n : {"Mmax", "Nmin", "Vmax"})
+        EXPECT_TRUE(Ima(c3, n)) << n;
+    EXPECT_TRUE(Ima(Poglavlje(doc, 4), "Mjerodavna kombinacija:}\\tab {\\b Mmax}"));
+    EXPECT_TRUE(Ima(Poglavlje(doc, 7), "Mjerodavna kombinacija:}\\tab {\\b Vmax}"));
+    const std::string c9 = Poglavlje(doc, 9);
+    EXPECT_TRUE(Ima(c9, "Mjerodavna kombinacija:}\\tab {\\b " +
+                            U.Kombinacije[static_cast<size_t>(U.MjerodavnaNosivost)].Kombinacija.Naziv + "}"));
+    // Every combination's eta in chapter 9.
+    for (const TRezultatKombinacije& k : U.Kombinacije)
+        EXPECT_TRUE(Ima(c9, " " + Broj2(k.Nosivost.Eta) + "\\cell")) << k.Kombinacija.Naziv;
+}
+
+// The header rows of the combination tables repeat on a new page (\trhdr,
+// only there), and every table fits the page's text width.
+TEST_F(Izvjestaj, TabliceKombinacijaPonavljajuZaglavlje)
+{
+    std::vector<TKombinacija> k;
+    for (int i = 0; i < NajviseKombinacija; ++i)
+        k.push_back({"", 60.0 + 2 * i, -10.0 * i, 30.0 + i});
+    for (VrstaElementa e : {VrstaGreda, VrstaPlocaSipke}) {
+        TUlazProracuna u = Ulazi();
+        u.Element = e;
+        if (e != VrstaGreda) {
+            u.h = 30;
+            u.d1 = 3;
+        }
+        const TIshodKombinacija I = ProracunKombinacija(u, k);
+        ASSERT_TRUE(I.Valjano()) << I.Greska;
+        TIzvUlaz U = I.Ishod.IzvUlaz;
+        U.NosivostUIzvjestaju = true;
+        const std::string doc = Dokument(U);
+        ProvjeriStrukturu(doc);
+        size_t n = 0;
+        for (size_t i = doc.find("\\trhdr"); i != std::string::npos; i = doc.find("\\trhdr", i + 1)) {
+            ++n;
+            // The header row opens its table: no row of another table just before it.
+            const size_t r = doc.rfind("\\trowd", i);
+            EXPECT_NE(doc.substr(r - 6, 6), "\\row\r\n");
+        }
+        EXPECT_EQ(n, 4u) << "chapters 3, 5, 7 and 9";
+        for (size_t i = doc.find("\\cellx"); i != std::string::npos; i = doc.find("\\cellx", i + 1))
+            EXPECT_LE(std::stoi(doc.substr(i + 6)), RtfSirinaTeksta);
+        EXPECT_TRUE(Ima(Poglavlje(doc, 3), "K50\\cell"));
+    }
+    EXPECT_FALSE(Ima(Dokument(Izracunaj(Ulazi())), "\\trhdr"));
 }
 
 // ---------------------------------------------------------------- frame and chapters 1 to 3

@@ -31,12 +31,14 @@ inline std::string Citaj(std::string_view R, TNacin Nacin)
     std::string izlaz, tekst, stil;
     bool stilOtvoren = false;  // collecting the control words after \pard
     int preskociZnakova = 0;   // the substitute of \uN?
+    bool ponavlja = false;     // a header row repeated on each page (\trhdr)
     auto zavrsi = [&](const char* kraj) {
         if (ispis)
-            izlaz += "[" + stil + "] " + tekst + kraj + "\n";
+            izlaz += "[" + stil + "] " + (ponavlja ? "[ponavlja se] " : "") + tekst + kraj + "\n";
         else
             izlaz += tekst + " ";
         tekst.clear();
+        ponavlja = false;
     };
     auto znak = [&](char32_t z) {
         if (grupe.back().preskoci)
@@ -128,6 +130,8 @@ inline std::string Citaj(std::string_view R, TNacin Nacin)
         } else if (rijec == "cell") {
             tekst += ispis ? " | " : " ";
             stilOtvoren = false;
+        } else if (rijec == "trhdr") {
+            ponavlja = true;
         } else if (rijec == "tab") {
             znak(U'\t');
         } else if (rijec == "u") {
