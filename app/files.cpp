@@ -711,3 +711,17 @@ std::string RazlogNeuspjeha(const TRezultatPisanja& R)
     }
     return "greška pri pisanju";
 }
+
+bool UkloniDatoteku(const std::string& Putanja)
+{
+    if (Putanja.empty())
+        return true;
+    std::error_code greska;
+    const std::filesystem::path put = PutIzUtf8(Putanja);
+    const auto vrsta = std::filesystem::symlink_status(put, greska).type();
+    if (vrsta == std::filesystem::file_type::not_found)
+        return true;
+    if (greska || vrsta == std::filesystem::file_type::directory)
+        return false;
+    return std::filesystem::remove(put, greska) && !greska;
+}

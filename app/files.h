@@ -59,6 +59,9 @@ TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& B
 // "mapa ne postoji", "nema dozvole za pisanje", ...
 std::string RazlogNeuspjeha(const TRezultatPisanja& R);
 
+// Removes the file (not a folder); true when no file of that name is left.
+bool UkloniDatoteku(const std::string& Putanja);
+
 // Creates the folder (one level) when it is missing; true when it exists
 // as a folder afterwards.
 bool OsigurajMapu(const std::string& Mapa);

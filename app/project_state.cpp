@@ -52,19 +52,38 @@ bool TStanjeProjekta::Izmijenjen() const
 {
     if (izmijenjen)
         return true;
-    TProjekt sada = projekt;
-    sada.Pozicije[static_cast<size_t>(tekuca)] = prozor.Pozicija();
-    return !(sada == spremljen);
+    // Compared in place: the window asks at every keystroke.
+    if (projekt.Pozicije.size() != spremljen.Pozicije.size())
+        return true;
+    for (size_t i = 0; i < projekt.Pozicije.size(); ++i) {
+        const bool isti = static_cast<int>(i) == tekuca ? prozor.Pozicija() == spremljen.Pozicije[i]
+                                                         : projekt.Pozicije[i] == spremljen.Pozicije[i];
+        if (!isti)
+            return true;
+    }
+    return false;
+}
+
+std::string TStanjeProjekta::Ime() const
+{
+    if (putanja.empty())
+        return NaslovNovog;
+    const std::u8string u = std::filesystem::u8path(putanja).filename().u8string();
+    return std::string(u.begin(), u.end());
 }
 
 std::string TStanjeProjekta::NaslovProzora() const
 {
-    const std::string ime =
-        putanja.empty() ? NaslovNovog : [&] {
-            const std::u8string u = std::filesystem::u8path(putanja).filename().u8string();
-            return std::string(u.begin(), u.end());
-        }();
-    return ime + (Izmijenjen() ? "*" : "") + " - " + prozor.NaslovProzora();
+    if (putanja.empty() && projekt.Pozicije.size() == 1)
+        return prozor.NaslovProzora();
+    return Ime() + (Izmijenjen() ? "*" : "") + " - " + prozor.NaslovProzora();
+}
+
+TPresuda TStanjeProjekta::Presuda(int Indeks) const
+{
+    if (Indeks == tekuca)
+        return PresudaOd(prozor);
+    return presude.at(static_cast<size_t>(Indeks));
 }
 
 std::vector<std::string> TStanjeProjekta::Naslovi() const
@@ -121,6 +140,16 @@ bool TStanjeProjekta::Otvori(const std::string& Putanja)
     tekuca = 0;
     Presude();
     Prikazi(0);
+    return true;
+}
+
+bool TStanjeProjekta::OtvoriKaoNespremljen(const std::string& Putanja)
+{
+    if (!Otvori(Putanja))
+        return false;
+    putanja.clear();
+    spremljen = TProjekt{};
+    izmijenjen = true;
     return true;
 }
 

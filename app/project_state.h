@@ -26,15 +26,23 @@ public:
     // position's typed texts included.
     bool Izmijenjen() const;
     // The window's caption: the file's name (or "Novi projekt") with "*"
-    // while there are unsaved changes, then the position's caption.
+    // while there are unsaved changes, then the position's caption. A new
+    // project of one position has the position's caption alone, as the
+    // window had before it kept projects.
     std::string NaslovProzora() const;
+    // The name of the project: its file's name, or "Novi projekt".
+    std::string Ime() const;
     // The list beside the inputs: each position's title and its last verdict.
     std::vector<std::string> Naslovi() const;
-    TPresuda Presuda(int Indeks) const { return presude.at(static_cast<size_t>(Indeks)); }
+    // The shown position's verdict is that of the window's current result.
+    TPresuda Presuda(int Indeks) const;
 
     void Novi();
     // False, with the message shown and the project unchanged, on failure.
     bool Otvori(const std::string& Putanja);
+    // Opens a file as a new project with unsaved changes (a recovered one):
+    // no file name, saving asks for one.
+    bool OtvoriKaoNespremljen(const std::string& Putanja);
     bool SpremiKao(const std::string& Putanja);
     // Saves to the project's file; false without one (the front asks for a
     // name) or on failure.

@@ -5,6 +5,9 @@
 
 #include <string>
 
+// The answers to the question about unsaved changes.
+enum class TOdgovorSpremanja { Spremi, Odbaci, Odustani };
+
 struct TDatum {
     int Dan = 1;
     int Mjesec = 1;
@@ -30,6 +33,27 @@ public:
     // A save dialog that starts in PocetnaMapa, proposes the file name Ime
     // and asks before replacing a file. The chosen path, empty when cancelled.
     virtual std::string SpremiKao(const std::string& PocetnaMapa, const std::string& Ime)
+    {
+        (void)PocetnaMapa;
+        (void)Ime;
+        return {};
+    }
+    // The question about unsaved changes with the answers "Spremi", "Odbaci"
+    // and "Odustani"; a toolkit without it keeps everything (Odustani).
+    virtual TOdgovorSpremanja PitanjeSpremanja(const std::string& Tekst)
+    {
+        (void)Tekst;
+        return TOdgovorSpremanja::Odustani;
+    }
+    // The dialogs of project files: an open dialog and a save dialog (which
+    // asks before replacing a file), both starting in PocetnaMapa and showing
+    // the project files. The chosen path, empty when cancelled.
+    virtual std::string OtvoriProjektDijalog(const std::string& PocetnaMapa)
+    {
+        (void)PocetnaMapa;
+        return {};
+    }
+    virtual std::string SpremiProjektDijalog(const std::string& PocetnaMapa, const std::string& Ime)
     {
         (void)PocetnaMapa;
         (void)Ime;

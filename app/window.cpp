@@ -43,6 +43,19 @@ std::string TPadajuci::Tekst() const
     return Stavke[static_cast<size_t>(Indeks)];
 }
 
+namespace {
+
+// The item of the list that reads Tekst; -1 when none does.
+int IndeksStavke(const TPadajuci& Lista, const std::string& Tekst)
+{
+    for (size_t i = 0; i < Lista.Stavke.size(); ++i)
+        if (Lista.Stavke[i] == Tekst)
+            return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
 TProzor::TProzor(TAlati& Alati) : alati(Alati)
 {
     FormCreate();
@@ -52,25 +65,27 @@ void TProzor::FormCreate()
 {
     {
         TZastavica z(FAzuriranje);
-        edNaslov.Tekst = "Greda 101 - presjek u polju";
         cbElement.Stavke = {"Greda", "Ploča - šipke", "Ploča - mreže", "Ploča - mreža + šipke"};
-        cbElement.Indeks = 0;
         cbBeton.Stavke = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50",
                           "C45/55", "C50/60", "C55/67", "C60/75", "C70/85", "C80/95", "C90/105"};
-        cbBeton.Indeks = 3;
         cbCelik.Stavke = {"B500A", "B500B", "B500C"};
-        cbCelik.Indeks = 1;
         cbArmatura.Stavke.clear();
         cbArmatura.Indeks = -1;
-        edAlfaCC.Tekst = FormatBroj(2, 1.0);
-        edB.Tekst = "30";
-        edH.Tekst = "50";
-        edD1.Tekst = "5";
-        edMEd.Tekst = "150";
-        edNEd.Tekst = "0";
-        edVEd.Tekst = "0";
-        edAlfaS.Tekst = "90";
-        edPct.Tekst = "50";
+        // The texts of the start-up position.
+        const TPozicija p = PocetnaPozicija();
+        edNaslov.Tekst = p.Naslov;
+        cbElement.Indeks = IndeksStavke(cbElement, p.Element);
+        cbBeton.Indeks = IndeksStavke(cbBeton, p.Beton);
+        cbCelik.Indeks = IndeksStavke(cbCelik, p.Celik);
+        edAlfaCC.Tekst = p.AlfaCC;
+        edB.Tekst = p.B;
+        edH.Tekst = p.H;
+        edD1.Tekst = p.D1;
+        edMEd.Tekst = p.Kombinacije.front().MEd;
+        edNEd.Tekst = p.Kombinacije.front().NEd;
+        edVEd.Tekst = p.Kombinacije.front().VEd;
+        edAlfaS.Tekst = p.NagibSpona;
+        edPct.Tekst = p.UdioAs1;
         for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik, &lblMRd, &lblNosivost}) {
             l->Tekst.clear();
             l->Napomena.clear();
@@ -319,14 +334,6 @@ bool IstaOpcija(const TArmOpcija& a, const TArmOpcija& b)
 {
     return a.n == b.n && a.fi == b.fi && a.s == b.s && a.Naziv == b.Naziv && a.ImaDodatak == b.ImaDodatak &&
            a.DodatakMreza == b.DodatakMreza && a.fiDod == b.fiDod && a.sDod == b.sDod && a.NazivDod == b.NazivDod;
-}
-
-int IndeksStavke(const TPadajuci& Lista, const std::string& Tekst)
-{
-    for (size_t i = 0; i < Lista.Stavke.size(); ++i)
-        if (Lista.Stavke[i] == Tekst)
-            return static_cast<int>(i);
-    return -1;
 }
 
 }  // namespace

@@ -56,6 +56,18 @@ kraju tijeka proračuna.</p>
 <li>9.2.1.1, 9.2.2, 9.3.1.1 i 9.3.2: najmanja i najveća armatura, spone, razdjelna armatura ploča.</li>
 </ul>
 
+<h3>Projekt</h3>
+<p>Projekt (datoteka .kvadrelon) čuva sve pozicije točno kako su upisane; rezultati se ne spremaju, nego
+se ponovno proračunavaju. Izbornik <b>Datoteka</b>: Novi projekt (Ctrl+N), Otvori… (Ctrl+O),
+Spremi (Ctrl+S), Spremi kao… (Ctrl+Shift+S), Izvještaj projekta… (svi proračuni u jednom dokumentu),
+posljednjih pet projekata, Ispis… (Ctrl+P) i Izlaz
+(Ctrl+Q). Izbornik <b>Pozicija</b>: Nova pozicija (Ctrl+Shift+N), Udvostruči (Ctrl+Shift+D),
+Obriši (Ctrl+Shift+Del), Prethodna i Sljedeća (Ctrl+PgUp, Ctrl+PgDown) te Proračunaj sve (F9).
+Popis uz ulazne podatke prikazuje pozicije sa zelenom ili crvenom oznakom posljednje ocjene.
+Zvjezdica u naslovu prozora znači nespremljene promjene; prije zatvaranja program pita treba li ih
+spremiti. Nespremljeni projekt sprema se svake minute u datoteku za oporavak, koju program nakon
+nepravilnog završetka nudi vratiti.</p>
+
 <h3>Skica</h3>
 <p>Desni klik na skicu: <b>Kopiraj skicu</b> (u međuspremnik kao sliku i metadatoteku) i
 <b>Spremi skicu kao…</b> (PNG, SVG ili WMF).</p>)");

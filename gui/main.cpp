@@ -10,6 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kvadrelon"));
+    QApplication::setOrganizationName(QStringLiteral("Kvadrelon"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kvadrelon"));
     QApplication::setWindowIcon(IkonaPrograma());
     UcitajPrijevodeQt();
@@ -20,5 +21,9 @@ int main(int argc, char** argv)
 
     TForm1 Form1;
     Form1.show();
+    // A project named on the command line (the desktop's "open with").
+    const QStringList argumenti = QApplication::arguments();
+    if (argumenti.size() > 1)
+        Form1.OtvoriProjekt(argumenti.at(1).toStdString());
     return app.exec();
 }

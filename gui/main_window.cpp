@@ -16,10 +16,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMenuBar>
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QSettings>
+#include <QTimer>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QSvgGenerator>
 #include <QTabWidget>
@@ -64,8 +68,11 @@ constexpr int VisinaUlaza = 494;
 // The results group at its smallest: the verdicts under the areas, the memo
 // under them.
 constexpr int MinSirinaRezultata = 300;
-constexpr int VrhMemoaUskog = 200;
+constexpr int RazmakUskih = 18;
+constexpr int VrhMemoaUskog = 58 + 7 * RazmakUskih;
 constexpr int MinVisinaMemoa = 50;
+// The list of the project's positions.
+constexpr int SirinaPopisa = 170;
 const char* const PorukaNeMoguSpremitiSkicu = "Ne mogu spremiti skicu.";
 // Warnings beside the verdicts: dark orange.
 const QColor BojaNapomene(176, 88, 0);
@@ -253,19 +260,277 @@ TForm1::TForm1(std::unique_ptr<TQtAlati> Alati, QWidget* Roditelj)
     OpisiKontrole();
     alati->PostaviProzor(this, pbSkica);
     prozor = std::make_unique<TProzor>(*alati);
+    // The start-up state: a new project of the window's start-up position.
+    projekt = std::make_unique<TStanjeProjekta>(*prozor, *alati);
+    naredbe = std::make_unique<TNaredbeProjekta>(*projekt, *alati);
+    {
+        const QSettings postavke = Postavke();
+        naredbe->ZadnjaMapa = postavke.value(QStringLiteral("ZadnjaMapa")).toString().toStdString();
+        std::vector<std::string> nedavni;
+        for (const QString& put : postavke.value(QStringLiteral("Nedavni")).toStringList())
+            nedavni.push_back(put.toStdString());
+        naredbe->PostaviNedavne(std::move(nedavni));
+        // The recovery file beside the settings.
+        oporavak = std::make_unique<TOporavak>(UMapu(QFileInfo(postavke.fileName()).absolutePath()));
+    }
+    naredbe->Oporavak = oporavak.get();
     pbSkica->Crtaj = [this](TCrtac& c) { CrtajSkicu(c); };
     pbDijagram->Crtaj = [this](TCrtac& c) { prozor->CrtajDijagramNa(c); };
     pbSkica->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pbSkica, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& Mjesto) { IzbornikSkice()->popup(pbSkica->mapToGlobal(Mjesto)); });
-    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
-    connect(f1, &QShortcut::activated, this, [this] { PrikaziPomoc(); });
-    Sinkroniziraj();
     PoveziDogadjaje();
     DodajIspis(*this);
+    NapraviIzbornik();
+    Sinkroniziraj();
+
+    tmrOporavak = new QTimer(this);
+    tmrOporavak->setObjectName(QStringLiteral("tmrOporavak"));
+    tmrOporavak->setInterval(TOporavak::SekundiIzmedju * 1000);
+    connect(tmrOporavak, &QTimer::timeout, this, [this] {
+        try {
+            oporavak->Zapisi(*projekt);
+        } catch (const std::exception&) {
+            // The next minute tries again; the work in the window goes on.
+        }
+    });
+    tmrOporavak->start();
+    // A recovery file left by a run that did not end cleanly is offered once
+    // the window is up.
+    QTimer::singleShot(0, this, [this] {
+        if (oporavak->Postoji())
+            NaredbaProjekta([this] { oporavak->Ponudi(*projekt, *alati); });
+    });
 
     PostaviPocetnuVelicinu();
     edNaslov->setFocus();
+}
+
+QSettings TForm1::Postavke()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                     QCoreApplication::applicationName());
+}
+
+void TForm1::NapraviIzbornik()
+{
+    const auto akcija = [this](QMenu* Izbornik, const char* Ime, const QString& Tekst, QKeySequence Tipke,
+                               auto Radnja) {
+        auto* a = Izbornik->addAction(Tekst);
+        a->setObjectName(QString::fromLatin1(Ime));
+        a->setShortcut(Tipke);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, Radnja);
+        return a;
+    };
+
+    QMenu* datoteka = mnuGlavni->addMenu(QStringLiteral("&Datoteka"));
+    datoteka->setObjectName(QStringLiteral("mnuDatoteka"));
+    actNoviProjekt = akcija(datoteka, "actNoviProjekt", QStringLiteral("&Novi projekt"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                            [this] { NaredbaProjekta([this] { naredbe->Novi(); }); });
+    actOtvori = akcija(datoteka, "actOtvori", QStringLiteral("&Otvori…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                       [this] { NaredbaProjekta([this] { naredbe->Otvori(); }); });
+    actSpremi = akcija(datoteka, "actSpremi", QStringLiteral("&Spremi"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                       [this] { NaredbaProjekta([this] { naredbe->Spremi(); }); });
+    actSpremiKao = akcija(datoteka, "actSpremiKao", QStringLiteral("Spremi &kao…"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                          [this] { NaredbaProjekta([this] { naredbe->SpremiKao(); }); });
+    datoteka->addSeparator();
+    actIzvjestajProjekta = akcija(datoteka, "actIzvjestajProjekta", QStringLiteral("Izvještaj &projekta…"),
+                                  QKeySequence(), [this] { NaredbaProjekta([this] { naredbe->IzvjestajProjekta(); }); });
+    datoteka->addSeparator();
+    for (size_t i = 0; i < std::size(actNedavni); ++i) {
+        actNedavni[i] = datoteka->addAction(QString());
+        actNedavni[i]->setObjectName(QStringLiteral("actNedavni%1").arg(i + 1));
+        connect(actNedavni[i], &QAction::triggered, this, [this, i] {
+            if (i < naredbe->Nedavni().size()) {
+                const std::string put = naredbe->Nedavni()[i];
+                NaredbaProjekta([this, put] { naredbe->OtvoriDatoteku(put); });
+            }
+        });
+    }
+    datoteka->addSeparator();
+    if (auto* ispis = findChild<QAction*>(QStringLiteral("actIspis"))) {
+        datoteka->addAction(ispis);
+        datoteka->addSeparator();
+    }
+    actIzlaz = akcija(datoteka, "actIzlaz", QStringLiteral("&Izlaz"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                      [this] { close(); });
+
+    QMenu* pozicija = mnuGlavni->addMenu(QStringLiteral("&Pozicija"));
+    pozicija->setObjectName(QStringLiteral("mnuPozicija"));
+    actNovaPozicija = akcija(pozicija, "actNovaPozicija", QStringLiteral("&Nova pozicija"),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+                             [this] { NaredbaProjekta([this] { projekt->NovaPozicija(); }); });
+    actUdvostruci = akcija(pozicija, "actUdvostruci", QStringLiteral("&Udvostruči"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+                           [this] { NaredbaProjekta([this] { projekt->Udvostruci(); }); });
+    actObrisi = akcija(pozicija, "actObrisi", QStringLiteral("&Obriši"),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete),
+                       [this] { NaredbaProjekta([this] { naredbe->Obrisi(); }); });
+    actPrethodna = akcija(pozicija, "actPrethodna", QStringLiteral("P&rethodna"),
+                          QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+                          [this] { NaredbaProjekta([this] { projekt->Odaberi(projekt->Tekuca() - 1); }); });
+    actSljedeca = akcija(pozicija, "actSljedeca", QStringLiteral("&Sljedeća"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+                         [this] { NaredbaProjekta([this] { projekt->Odaberi(projekt->Tekuca() + 1); }); });
+    pozicija->addSeparator();
+    actProracunajSve = akcija(pozicija, "actProracunajSve", QStringLiteral("&Proračunaj sve"), QKeySequence(Qt::Key_F9),
+                              [this] { NaredbaProjekta([this] { naredbe->ProracunajSve(); }); });
+    pozicija->addSeparator();
+    actPopisPozicija = akcija(pozicija, "actPopisPozicija", QStringLiteral("Popis &pozicija"), QKeySequence(),
+                              [this] {
+                                  popisNaZahtjev = true;
+                                  SinkronizirajProjekt();
+                                  popisNaZahtjev = false;
+                              });
+    actPopisPozicija->setCheckable(true);
+    actPopisPozicija->setChecked(true);
+
+    QMenu* pomocIzbornik = mnuGlavni->addMenu(QStringLiteral("Po&moć"));
+    pomocIzbornik->setObjectName(QStringLiteral("mnuPomoc"));
+    actPomoc = akcija(pomocIzbornik, "actPomoc", QStringLiteral("&Pomoć"), QKeySequence(QKeySequence::HelpContents),
+                      [this] { PrikaziPomoc(); });
+    actOProgramu = akcija(pomocIzbornik, "actOProgramu", QStringLiteral("&O programu"), QKeySequence(),
+                          [this] { PrikaziOProgramu(); });
+}
+
+void TForm1::OtvoriProjekt(const std::string& Putanja)
+{
+    NaredbaProjekta([this, Putanja] { naredbe->OtvoriDatoteku(Putanja); });
+}
+
+template <class F>
+void TForm1::NaredbaProjekta(F&& Radnja)
+{
+    Dogadjaj(std::forward<F>(Radnja));
+    pbSkica->update();
+    SpremiPostavke();
+}
+
+void TForm1::SpremiPostavke()
+{
+    QSettings postavke = Postavke();
+    postavke.setValue(QStringLiteral("ZadnjaMapa"), Q(naredbe->ZadnjaMapa));
+    QStringList nedavni;
+    for (const std::string& put : naredbe->Nedavni())
+        nedavni.append(Q(put));
+    postavke.setValue(QStringLiteral("Nedavni"), nedavni);
+}
+
+namespace {
+
+// The mark of a verdict in the list: a filled circle in the verdict's colour.
+QIcon OznakaPresude(TBoja Boja)
+{
+    QPixmap slika(12, 12);
+    slika.fill(Qt::transparent);
+    QPainter p(&slika);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(UQColor(Boja));
+    p.drawEllipse(QRectF(1, 1, 10, 10));
+    p.end();
+    return QIcon(slika);
+}
+
+}  // namespace
+
+void TForm1::SinkronizirajProjekt()
+{
+    if (!projekt || !lstPozicije)
+        return;
+    static const QIcon zelena = OznakaPresude(BojaZelena);
+    static const QIcon crvena = OznakaPresude(BojaCrvena);
+    const int n = projekt->BrojPozicija();
+    const std::vector<std::string> naslovi = projekt->Naslovi();
+    {
+        const QSignalBlocker b(lstPozicije);
+        while (lstPozicije->count() > n)
+            delete lstPozicije->takeItem(lstPozicije->count() - 1);
+        while (lstPozicije->count() < n)
+            lstPozicije->addItem(new QListWidgetItem);
+        for (int i = 0; i < n; ++i) {
+            QListWidgetItem* stavka = lstPozicije->item(i);
+            const QString tekst = Q(TNaredbeProjekta::NaslovUPopisu(naslovi[static_cast<size_t>(i)], i));
+            if (stavka->text() != tekst)
+                stavka->setText(tekst);
+            const TPresuda presuda = projekt->Presuda(i);
+            const int oznaka = static_cast<int>(presuda);
+            if (stavka->data(Qt::UserRole).toInt() != oznaka || !stavka->data(Qt::UserRole).isValid()) {
+                stavka->setData(Qt::UserRole, oznaka);
+                stavka->setIcon(presuda == TPresuda::Zadovoljava     ? zelena
+                                : presuda == TPresuda::NeZadovoljava ? crvena
+                                                                     : QIcon());
+                stavka->setToolTip(presuda == TPresuda::Nepoznata
+                                       ? QString()
+                                       : Q(TProzor::Ocjena(presuda == TPresuda::Zadovoljava)));
+            }
+        }
+        if (lstPozicije->currentRow() != projekt->Tekuca())
+            lstPozicije->setCurrentRow(projekt->Tekuca());
+    }
+
+    // The list is shown while there is more than one position; the window
+    // grows by its width where the screen has room.
+    bool vidljiv = n > 1 && actPopisPozicija->isChecked();
+    if (vidljiv && lstPozicije->isHidden() && !popisNaZahtjev && isVisible()) {
+        // A screen without room for it: the list stays hidden until asked
+        // for; Ctrl+PgUp and Ctrl+PgDown go through the positions.
+        const QScreen* ekran = screen();
+        if (ekran && ekran->availableGeometry().width() < minimumSizeHint().width() + lstPozicije->width() + 10) {
+            vidljiv = false;
+            actPopisPozicija->setChecked(false);
+        }
+    }
+    if (vidljiv != !lstPozicije->isHidden()) {
+        const int sirina = lstPozicije->width() + 10;
+        lstPozicije->setVisible(vidljiv);
+        if (isVisible() && !isMaximized() && !isFullScreen()) {
+            if (vidljiv) {
+                const QScreen* ekran = screen();
+                const int slobodno = ekran ? ekran->availableGeometry().right() - frameGeometry().right() : 0;
+                sirinaPopisa = std::clamp(slobodno, 0, sirina);
+                resize(width() + sirinaPopisa, height());
+            } else if (sirinaPopisa > 0) {
+                resize(width() - sirinaPopisa, height());
+                sirinaPopisa = 0;
+            }
+        }
+    }
+
+    const std::vector<std::string>& nedavni = naredbe->Nedavni();
+    for (size_t i = 0; i < std::size(actNedavni); ++i) {
+        if (!actNedavni[i])
+            continue;
+        const bool ima = i < nedavni.size();
+        actNedavni[i]->setVisible(ima);
+        if (ima) {
+            const QString put = Q(nedavni[i]);
+            // An "&" of the name is shown, not taken for the access key.
+            QString ime = QFileInfo(put).fileName();
+            ime.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            actNedavni[i]->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(ime));
+            actNedavni[i]->setToolTip(put);
+            actNedavni[i]->setStatusTip(put);
+        }
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* Zatvaranje)
+{
+    bool smije = false;
+    Dogadjaj([this, &smije] { smije = naredbe->SmijeOdbaciti(); });
+    if (!smije) {
+        Zatvaranje->ignore();
+        return;
+    }
+    // A clean exit: nothing to recover at the next start.
+    oporavak->Ukloni();
+    SpremiPostavke();
+    dlgKombinacije->close();
+    if (pomoc)
+        pomoc->close();
+    Zatvaranje->accept();
 }
 
 TForm1::~TForm1() = default;
@@ -471,14 +736,31 @@ void TForm1::NapraviKontrole()
     desno->setSpacing(6);
     desno->addWidget(tabSkica, 290);
     desno->addWidget(gbRezultati, 272);
+    // The project's positions between the inputs and the sketch, hidden
+    // while the project has one position.
+    lstPozicije = new QListWidget(this);
+    lstPozicije->setObjectName(QStringLiteral("lstPozicije"));
+    lstPozicije->setFixedWidth(SirinaPopisa);
+    lstPozicije->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    lstPozicije->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstPozicije->setIconSize(QSize(12, 12));
+    lstPozicije->setAccessibleName(QStringLiteral("Pozicije projekta"));
+    lstPozicije->hide();
+    auto* popis = new QVBoxLayout;
+    popis->setContentsMargins(0, 12, 0, 6);
+    popis->addWidget(lstPozicije);
     auto* tijelo = new QHBoxLayout;
     tijelo->setContentsMargins(0, 0, 8, 0);
     tijelo->setSpacing(10);
     tijelo->addLayout(lijevo);
+    tijelo->addLayout(popis);
     tijelo->addLayout(desno, 1);
     auto* prozorLayout = new QVBoxLayout(this);
     prozorLayout->setContentsMargins(0, 0, 0, 0);
     prozorLayout->setSpacing(0);
+    mnuGlavni = new QMenuBar(this);
+    mnuGlavni->setObjectName(QStringLiteral("mnuGlavni"));
+    prozorLayout->setMenuBar(mnuGlavni);
     prozorLayout->addLayout(tijelo, 1);
     prozorLayout->addWidget(sbStatus);
 
@@ -753,9 +1035,21 @@ void TForm1::RasporediRezultate()
         sirinaPresude = std::max(sirinaPresude, l->fontMetrics().horizontalAdvance(
                                                     QStringLiteral("Poprečna sila:  NE ZADOVOLJAVA")));
     const bool usko = w < 400 + sirinaPresude + 12;
-    lblKontrola->move(usko ? QPoint(12, 138) : QPoint(400, 58));
-    lblPosmik->move(usko ? QPoint(12, 158) : QPoint(400, 78));
-    lblNosivost->move(usko ? QPoint(12, 178) : QPoint(400, 98));
+    if (usko) {
+        // One column of rows at a closer pitch, so that a short window under
+        // the menu bar still has room for the memo.
+        QLabel* const redovi[] = {lblAs1, lblAs2, lblSpone, lblMRd, lblKontrola, lblPosmik, lblNosivost};
+        for (size_t i = 0; i < std::size(redovi); ++i)
+            redovi[i]->move(12, 58 + RazmakUskih * static_cast<int>(i));
+    } else {
+        lblAs1->move(12, 58);
+        lblAs2->move(12, 78);
+        lblSpone->move(12, 98);
+        lblMRd->move(12, 118);
+        lblKontrola->move(400, 58);
+        lblPosmik->move(400, 78);
+        lblNosivost->move(400, 98);
+    }
 
     // Narrow, the rows of the results take more height: the memo gets a
     // third of the column's height before the sketch gets more.
@@ -810,7 +1104,7 @@ void TForm1::PostaviPocetnuVelicinu()
 {
     const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!ekran) {
-        resize(SirinaProzora, VisinaProzora);
+        resize(SirinaProzora, VisinaProzora + mnuGlavni->sizeHint().height());
         return;
     }
     // Room for the window manager's frame around the client area.
@@ -818,8 +1112,10 @@ void TForm1::PostaviPocetnuVelicinu()
     const int okvir = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     const int naslov = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const QSize najmanja = minimumSizeHint().expandedTo(minimumSize());
+    // The design's client area under the menu bar.
+    const int visina = VisinaProzora + mnuGlavni->sizeHint().height();
     const QSize velicina(std::max(najmanja.width(), std::min(SirinaProzora, dostupno.width() - okvir)),
-                         std::max(najmanja.height(), std::min(VisinaProzora, dostupno.height() - okvir - naslov)));
+                         std::max(najmanja.height(), std::min(visina, dostupno.height() - okvir - naslov)));
     resize(velicina);
     // The frame centred on the free area; where it is larger than the area,
     // its top left corner at the area's.
@@ -883,6 +1179,10 @@ void TForm1::PoveziDogadjaje()
                 Dogadjaj([this] { prozor->UlazPromjena(); });
         });
     }
+    connect(lstPozicije, &QListWidget::currentRowChanged, this, [this](int Redak) {
+        if (Redak >= 0 && Redak != projekt->Tekuca())
+            NaredbaProjekta([this, Redak] { projekt->Odaberi(Redak); });
+    });
     connect(btnKombinacije, &QPushButton::clicked, this, [this] {
         if (!dlgKombinacije->isVisible() && isVisible())
             dlgKombinacije->move(frameGeometry().topRight() + QPoint(8, 0));
@@ -1001,7 +1301,8 @@ void TForm1::Sinkroniziraj()
         memRez->setPlainText(memo);
 
     sbStatusTekst->setText(Q(p.sbStatus));
-    setWindowTitle(Q(p.NaslovProzora()));
+    setWindowTitle(Q(projekt ? projekt->NaslovProzora() : p.NaslovProzora()));
+    SinkronizirajProjekt();
     // The status line is cut at the window's width: its whole text as a tooltip.
     sbStatusTekst->setToolTip(Q(p.sbStatus));
     sbStatusTekst->setMinimumWidth(1);

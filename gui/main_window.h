@@ -12,13 +12,21 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include "app/project_commands.h"
+#include "app/project_state.h"
+#include "app/recovery.h"
 #include "app/window.h"
 #include "gui/qt_toolkit.h"
 
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QAction;
 class QDialog;
+class QListWidget;
+class QMenuBar;
+class QTimer;
+class QSettings;
 class QTableWidget;
 class QMenu;
 class QFrame;
@@ -63,6 +71,11 @@ public:
 
     TProzor& Prozor() { return *prozor; }
     const TProzor& Prozor() const { return *prozor; }
+    TStanjeProjekta& Projekt() { return *projekt; }
+    TNaredbeProjekta& Naredbe() { return *naredbe; }
+    TOporavak& Oporavak() { return *oporavak; }
+    // Opens a project file as "Otvori…" does, without the dialog.
+    void OtvoriProjekt(const std::string& Putanja);
 
     // Every later paint of the sketch is drawn on Pratilac as well (nullptr
     // to stop), so that what the screen receives can be compared.
@@ -115,11 +128,29 @@ public:
     QLabel *lblMRd, *lblNosivost;
     QCheckBox* chkNosivost;  // "Provjera nosivosti u izvještaju"
 
+    // The menu bar: "Datoteka" (the project's file commands, the last five
+    // projects, printing, "Izlaz"), "Pozicija" and "Pomoć".
+    QMenuBar* mnuGlavni;
+    QAction *actNoviProjekt, *actOtvori, *actSpremi, *actSpremiKao, *actIzvjestajProjekta, *actIzlaz;
+    QAction* actNedavni[TNaredbeProjekta::NajviseNedavnih];
+    QAction *actNovaPozicija, *actUdvostruci, *actObrisi, *actPrethodna, *actSljedeca, *actProracunajSve;
+    // Shows or hides the list; on a screen without room for it the list
+    // starts hidden.
+    QAction* actPopisPozicija;
+    QAction *actPomoc, *actOProgramu;
+    // The project's positions beside the inputs, each with the mark of its
+    // last verdict; shown while the project has more than one position.
+    QListWidget* lstPozicije;
+    // Writes the recovery file each minute.
+    QTimer* tmrOporavak;
 protected:
     // Enter anywhere in the window presses the default button "Proračun",
     // or the button that has the focus.
     void keyPressEvent(QKeyEvent* Tipka) override;
     bool eventFilter(QObject* Objekt, QEvent* Dogadjaj) override;
+    // Closing asks about unsaved changes; a clean exit removes the recovery
+    // file and keeps the last projects in the settings.
+    void closeEvent(QCloseEvent* Dogadjaj) override;
 
 private:
     void NapraviKontrole();
@@ -141,6 +172,15 @@ private:
     void Sinkroniziraj();
     void SinkronizirajKombinacije();
     void NapraviKombinacije();
+    void NapraviIzbornik();
+    // A command of the project menus, then the widgets and the settings.
+    template <class F>
+    void NaredbaProjekta(F&& Radnja);
+    void SinkronizirajProjekt();
+    void SpremiPostavke();
+    // The program's settings (the last projects and folder); the recovery
+    // file lies in the same folder.
+    static QSettings Postavke();
     void CrtajSkicu(TCrtac& Crtac);
     // After a run stopped by a field: the cursor into that field, its text
     // selected.
@@ -153,5 +193,10 @@ private:
     QBoxLayout* desniStupac = nullptr;  // the sketch above the results
     std::unique_ptr<TQtAlati> alati;
     std::unique_ptr<TProzor> prozor;
+    std::unique_ptr<TStanjeProjekta> projekt;
+    std::unique_ptr<TNaredbeProjekta> naredbe;
+    std::unique_ptr<TOporavak> oporavak;
+    int sirinaPopisa = 0;  // what the window grew by when the list appeared
+    bool popisNaZahtjev = false;  // the list's toggle was used
     TCrtac* pratilac = nullptr;
 };

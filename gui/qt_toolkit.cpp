@@ -101,6 +101,52 @@ std::string TQtAlati::SpremiKao(const std::string& PocetnaMapa, const std::strin
     return put.isEmpty() ? std::string() : QDir::toNativeSeparators(put).toStdString();
 }
 
+TOdgovorSpremanja TQtAlati::PitanjeSpremanja(const std::string& Tekst)
+{
+    const bool cekanje = QApplication::overrideCursor() != nullptr;
+    if (cekanje)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox okvir(QMessageBox::Question, QApplication::applicationName(), QString::fromStdString(Tekst),
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, vlasnik.data());
+    okvir.button(QMessageBox::Save)->setText(QStringLiteral("Spremi"));
+    okvir.button(QMessageBox::Discard)->setText(QStringLiteral("Odbaci"));
+    okvir.button(QMessageBox::Cancel)->setText(QStringLiteral("Odustani"));
+    okvir.setDefaultButton(QMessageBox::Save);
+    okvir.setEscapeButton(QMessageBox::Cancel);
+    const int odgovor = okvir.exec();
+    if (cekanje)
+        QApplication::restoreOverrideCursor();
+    switch (odgovor) {
+    case QMessageBox::Save:
+        return TOdgovorSpremanja::Spremi;
+    case QMessageBox::Discard:
+        return TOdgovorSpremanja::Odbaci;
+    default:
+        return TOdgovorSpremanja::Odustani;
+    }
+}
+
+namespace {
+
+const QString FilterProjekta = QStringLiteral("Kvadrelon projekt (*.kvadrelon)");
+
+}  // namespace
+
+std::string TQtAlati::OtvoriProjektDijalog(const std::string& PocetnaMapa)
+{
+    const QString put = QFileDialog::getOpenFileName(vlasnik.data(), QStringLiteral("Otvori projekt"),
+                                                     QString::fromStdString(PocetnaMapa), FilterProjekta);
+    return put.isEmpty() ? std::string() : QDir::toNativeSeparators(put).toStdString();
+}
+
+std::string TQtAlati::SpremiProjektDijalog(const std::string& PocetnaMapa, const std::string& Ime)
+{
+    const QString pocetak = QDir(QString::fromStdString(PocetnaMapa)).filePath(QString::fromStdString(Ime));
+    const QString put =
+        QFileDialog::getSaveFileName(vlasnik.data(), QStringLiteral("Spremi projekt kao"), pocetak, FilterProjekta);
+    return put.isEmpty() ? std::string() : QDir::toNativeSeparators(put).toStdString();
+}
+
 TDatum TQtAlati::Danas()
 {
     const QDate d = QDate::currentDate();

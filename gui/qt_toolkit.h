@@ -31,6 +31,12 @@ public:
     std::string MapaDokumenata() override;
     // Qt's save dialog for an RTF document; it asks before replacing a file.
     std::string SpremiKao(const std::string& PocetnaMapa, const std::string& Ime) override;
+    // A question box with "Spremi" (the default), "Odbaci" and "Odustani"
+    // (the answer of Escape and of closing the box).
+    TOdgovorSpremanja PitanjeSpremanja(const std::string& Tekst) override;
+    // Qt's open and save dialogs for project files (*.kvadrelon).
+    std::string OtvoriProjektDijalog(const std::string& PocetnaMapa) override;
+    std::string SpremiProjektDijalog(const std::string& PocetnaMapa, const std::string& Ime) override;
     TDatum Danas() override;
     void OsvjeziSkicu() override;
 

@@ -84,9 +84,16 @@ export WINEPREFIX=$b/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=
 export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$wine" wineboot --init >/dev/null 2>&1
 fi
+# One wine server for the whole run: left to itself it exits a few seconds
+# after each program, and a program started while it shuts down fails with
+# "recvmsg: Connection reset by peer".
+"$wineserver" -w
+"$wineserver" -p
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
 
 neuspjesi=0
 if [ "$testovi" = 1 ]; then

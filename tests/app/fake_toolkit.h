@@ -49,6 +49,26 @@ public:
         Dijalozi.emplace_back(Mapa, Ime);
         return OdgovorDijaloga;
     }
+    // The question about unsaved changes and the project dialogs.
+    std::vector<std::string> PitanjaSpremanja;
+    TOdgovorSpremanja OdgovorSpremanja = TOdgovorSpremanja::Odustani;
+    std::vector<std::string> ProjektniDijalozi;  // the folder (and name) each opened with
+    std::string OdgovorProjektnogDijaloga;
+    TOdgovorSpremanja PitanjeSpremanja(const std::string& Tekst) override
+    {
+        PitanjaSpremanja.push_back(Tekst);
+        return OdgovorSpremanja;
+    }
+    std::string OtvoriProjektDijalog(const std::string& Mapa) override
+    {
+        ProjektniDijalozi.push_back(Mapa);
+        return OdgovorProjektnogDijaloga;
+    }
+    std::string SpremiProjektDijalog(const std::string& Mapa, const std::string& Ime) override
+    {
+        ProjektniDijalozi.push_back(Mapa + "|" + Ime);
+        return OdgovorProjektnogDijaloga;
+    }
     TDatum Danas() override { return Datum; }
     void OsvjeziSkicu() override { ++Osvjezavanja; }
 };

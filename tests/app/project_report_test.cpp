@@ -243,8 +243,9 @@ void ProvjeriStranice(const std::vector<std::string>& stranice, const std::strin
         const std::string prva = t.substr(0, t.find('\n'));
         EXPECT_NE(prva.find(tekuca), std::string::npos) << "page " << s + 1 << ": " << prva;
         const size_t naslovTijela = t.find("DIMENZIONIRANJE AB");
-        if (naslovTijela != std::string::npos)
+        if (naslovTijela != std::string::npos) {
             EXPECT_EQ(t.find_first_not_of(" \n", t.find('\n')), naslovTijela) << "a position starts its page";
+        }
     }
     EXPECT_EQ(pocetaka, 2);
 }

@@ -28,15 +28,16 @@ protected:
 TEST_F(StanjeProjekta, PositionsKeepTheirTextsAndTheMarkFollowsChanges)
 {
     EXPECT_FALSE(s.Izmijenjen());
-    EXPECT_EQ(s.NaslovProzora(), "Novi projekt - " + prozor.NaslovProzora());
+    // A new project of one position: the caption of the window without projects.
+    EXPECT_EQ(s.NaslovProzora(), prozor.NaslovProzora());
 
     prozor.edH.Tekst = "65";
     EXPECT_TRUE(s.Izmijenjen());
-    EXPECT_EQ(s.NaslovProzora().substr(0, 12), "Novi projekt");
-    EXPECT_EQ(s.NaslovProzora()[12], '*');
+    EXPECT_EQ(s.NaslovProzora(), prozor.NaslovProzora());
 
     s.NovaPozicija();
     ASSERT_EQ(s.BrojPozicija(), 2);
+    EXPECT_EQ(s.NaslovProzora(), "Novi projekt* - " + prozor.NaslovProzora());
     EXPECT_EQ(s.Tekuca(), 1);
     EXPECT_EQ(prozor.edH.Tekst, "50") << "a new position is the start-up one";
     prozor.edNaslov.Tekst = "Ploča 2";

@@ -67,7 +67,7 @@ TEST_F(ProzorKombinacije, AddEditDuplicateRemoveAndCalculate)
     EXPECT_FALSE(dlg->isVisible());
     Klikni(*form, "btnKombinacije");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg));
-    EXPECT_EQ(form->size(), QSize(1010, 600));  // the main window keeps its size
+    EXPECT_EQ(form->size(), QSize(1010, 600 + VisinaIzbornika(*form)));  // the main window keeps its size
 
     auto* t = Nadji<QTableWidget>(*form, "tblKombinacije");
     ASSERT_EQ(t->rowCount(), 1);

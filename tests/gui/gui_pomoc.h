@@ -69,6 +69,26 @@ public:
         Dijalozi.push_back(Ime);
         return OdgovorDijaloga;
     }
+    // The question about unsaved changes and the project dialogs.
+    std::vector<std::string> PitanjaSpremanja;
+    TOdgovorSpremanja OdgovorSpremanja = TOdgovorSpremanja::Odustani;
+    std::vector<std::string> ProjektniDijalozi;
+    std::string OdgovorProjektnogDijaloga;
+    TOdgovorSpremanja PitanjeSpremanja(const std::string& Tekst) override
+    {
+        PitanjaSpremanja.push_back(Tekst);
+        return OdgovorSpremanja;
+    }
+    std::string OtvoriProjektDijalog(const std::string& Mapa) override
+    {
+        ProjektniDijalozi.push_back(Mapa);
+        return OdgovorProjektnogDijaloga;
+    }
+    std::string SpremiProjektDijalog(const std::string& Mapa, const std::string& Ime) override
+    {
+        ProjektniDijalozi.push_back(Mapa + "|" + Ime);
+        return OdgovorProjektnogDijaloga;
+    }
     TDatum Danas() override { return TDatum{5, 3, 2026}; }
 };
 
@@ -130,6 +150,9 @@ inline QColor Boja(QWidget& Prozor, const char* Oznaka)
 }
 
 inline QString Status(QWidget& Prozor) { return Tekst(Prozor, "sbStatusTekst"); }
+
+// The menu bar's height: the window's design area lies under it.
+inline int VisinaIzbornika(QWidget& Prozor) { return Nadji<QWidget>(Prozor, "mnuGlavni")->height(); }
 
 inline QStringList Memo(QWidget& Prozor)
 {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "design/number_format.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kvadrelon"));
+    // The settings, and the recovery file beside them, in the run's own
+    // folder: never the user's.
+    QCoreApplication::setOrganizationName(QStringLiteral("KvadrelonTest"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mapa.filePath(QStringLiteral("postavke")));
     UcitajPrijevodeQt();
     PostaviDecimalniZnak('.');
     testing::InitGoogleTest(&argc, argv);

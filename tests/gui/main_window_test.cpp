@@ -119,7 +119,8 @@ TEST_F(Prozor, WindowHasItsCaptionAndStartsAtTheDesignSize)
 {
     EXPECT_EQ(form->windowTitle(),
               QStringLiteral("Greda 101 - presjek u polju - Kvadrelon - dimenzioniranje AB presjeka (HRN EN 1992-1-1)"));
-    EXPECT_EQ(form->size(), QSize(1010, 600));
+    // The design's 1010 x 600 under the menu bar.
+    EXPECT_EQ(form->size(), QSize(1010, 600 + VisinaIzbornika(*form)));
     EXPECT_NE(form->minimumSize(), form->maximumSize());
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -150,14 +151,19 @@ TEST_F(Prozor, ControlsSitWhereTheDesignPutsThem)
         {"gbRezultati", "Form1", {348, 302, 654, 272}}, {"cbArmatura", "gbRezultati", {130, 23, 340, 22}},
         {"memRez", "gbRezultati", {12, 138, 630, 124}}, {"sbStatus", "Form1", {0, 580, 1010, 20}},
     };
-    // Inside the window's layouts: the place in the window, or in the group.
+    // Inside the window's layouts: the place in the window (under the menu
+    // bar), or in the group.
+    const int izbornik = VisinaIzbornika(*form);
+    EXPECT_EQ(Nadji<QWidget>(*form, "mnuGlavni")->geometry(), QRect(0, 0, 1010, izbornik));
     for (const auto& k : kontrole) {
         auto* w = Nadji<QWidget>(*form, k.Ime);
         ASSERT_NE(w, nullptr);
-        QWidget* roditelj =
-            std::string(k.Roditelj) == "Form1" ? form.get() : Nadji<QWidget>(*form, k.Roditelj);
+        const bool uProzoru = std::string(k.Roditelj) == "Form1";
+        QWidget* roditelj = uProzoru ? form.get() : Nadji<QWidget>(*form, k.Roditelj);
         ASSERT_TRUE(roditelj->isAncestorOf(w)) << k.Ime;
-        EXPECT_EQ(QRect(w->mapTo(roditelj, QPoint(0, 0)), w->size()), k.Mjesto) << k.Ime;
+        EXPECT_EQ(QRect(w->mapTo(roditelj, QPoint(0, 0)), w->size()),
+                  k.Mjesto.translated(0, uProzoru ? izbornik : 0))
+            << k.Ime;
     }
     // The sketch area's two pages: each paint box fills its panel inside the bevel.
     auto* tab = Nadji<QTabWidget>(*form, "tabSkica");

@@ -4,6 +4,7 @@
 // buttons can be reached, and the sketch and the memo keep a usable size.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QScreen>
 #include <QScrollArea>
@@ -79,12 +80,13 @@ TEST_F(MaliEkran, StartsAtTheDesignSizeOrTheLargestThatFits)
     EXPECT_LE(form->minimumSize().width(), ekran.width());
     EXPECT_LE(form->minimumSize().height(), ekran.height());
     // Each side is the design's, or as much as the screen gives (less the
-    // window manager's frame).
+    // window manager's frame); the design's height is under the menu bar.
     const QSize s = form->size();
+    const int visina = 600 + VisinaIzbornika(*form);
     EXPECT_TRUE(s.width() == 1010 || s.width() >= ekran.width() - 60) << s.width();
-    EXPECT_TRUE(s.height() == 600 || s.height() >= ekran.height() - 60) << s.height();
+    EXPECT_TRUE(s.height() == visina || s.height() >= ekran.height() - 60) << s.height();
     EXPECT_LE(s.width(), 1010);
-    EXPECT_LE(s.height(), 600);
+    EXPECT_LE(s.height(), visina);
     ProvjeriSve();
 }
 
@@ -104,6 +106,33 @@ TEST_F(MaliEkran, EverythingStaysWithinReachAtTheSmallestSize)
     EXPECT_TRUE(alati->Poruke.empty());
     Klikni(*form, "btnIzvjestaj");
     EXPECT_EQ(alati->Otvoreni.size(), 1u);
+}
+
+// A project of several positions: the list beside the inputs where the
+// screen has room for it, hidden where it has none; everything stays within
+// reach and Ctrl+PgUp goes to the previous position either way.
+TEST_F(MaliEkran, AProjectOfSeveralPositionsStaysWithinReach)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    Upisi(*form, "edNaslov", QStringLiteral("Prva"));
+    QTest::keyClick(Nadji<QWidget>(*form, "edNaslov"), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(form->Projekt().BrojPozicija(), 2);
+    auto* lista = Nadji<QWidget>(*form, "lstPozicije");
+    auto* prikaz = form->findChild<QAction*>(QStringLiteral("actPopisPozicija"));
+    const bool ima = ekran.width() >= form->minimumSizeHint().width();
+    EXPECT_TRUE(ekran.contains(form->frameGeometry()) || !ima);
+    if (lista->isVisible()) {
+        EXPECT_TRUE(form->rect().contains(QRect(lista->mapTo(form.get(), QPoint(0, 0)), lista->size())));
+        EXPECT_LE(form->frameGeometry().right(), ekran.right());
+    } else {
+        EXPECT_FALSE(prikaz->isChecked()) << "hidden only for want of room";
+    }
+    ProvjeriSve();
+    QTest::keyClick(Nadji<QWidget>(*form, "edNaslov"), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(form->Projekt().Tekuca(), 0);
+    EXPECT_EQ(Nadji<QLineEdit>(*form, "edNaslov")->text(), QStringLiteral("Prva"));
 }
 
 TEST_F(MaliEkran, SketchAndMemoTakeTheExtraSpace)

@@ -1,0 +1,235 @@
+// The project menu's commands without a toolkit: the question about unsaved
+// changes and its three answers, the last projects and folder, the
+// confirmation of a removal, and the recovery file written, offered and
+// removed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/files.h"
+#include "app/project_commands.h"
+#include "app/recovery.h"
+#include "design/number_format.h"
+#include "fake_toolkit.h"
+#include "support/pomoc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Procitaj(const fs::path& Put)
+{
+    std::ifstream f(Put, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class NaredbeProjekta : public testing::Test {
+protected:
+    kvtest::TPrivremenaMapa mapa{"naredbe"};
+    TLazniAlati alati;
+    TProzor prozor{alati};
+    TStanjeProjekta s{prozor, alati};
+    TNaredbeProjekta n{s, alati};
+    void SetUp() override { PostaviDecimalniZnak(','); }
+    std::string Put(const char* Ime) const { return (mapa.Put() / Ime).string(); }
+};
+
+// Each answer to the question before a new project: "Odustani" keeps the
+// texts, "Spremi" saves first (through the save dialog for a new project;
+// a cancelled dialog keeps everything), "Odbaci" drops them.
+TEST_F(NaredbeProjekta, UnsavedChangesAreAskedAboutAndEachAnswerDoesItsPart)
+{
+    EXPECT_TRUE(n.Novi()) << "nothing typed: no question";
+    EXPECT_TRUE(alati.PitanjaSpremanja.empty());
+
+    prozor.edH.Tekst = "65";
+    alati.OdgovorSpremanja = TOdgovorSpremanja::Odustani;
+    EXPECT_FALSE(n.Novi());
+    ASSERT_EQ(alati.PitanjaSpremanja.size(), 1u);
+    EXPECT_EQ(alati.PitanjaSpremanja[0], "Projekt \"Novi projekt\" ima nespremljene promjene. Spremiti ih?");
+    EXPECT_EQ(prozor.edH.Tekst, "65");
+
+    alati.OdgovorSpremanja = TOdgovorSpremanja::Spremi;
+    alati.OdgovorProjektnogDijaloga = "";  // the save dialog cancelled
+    EXPECT_FALSE(n.Novi());
+    EXPECT_EQ(prozor.edH.Tekst, "65");
+    EXPECT_EQ(alati.ProjektniDijalozi.back(), "|Greda 101 - presjek u polju.kvadrelon");
+
+    alati.OdgovorProjektnogDijaloga = Put("Zgrada A");  // the extension is added
+    EXPECT_TRUE(n.Novi());
+    EXPECT_EQ(prozor.edH.Tekst, "50");
+    EXPECT_EQ(n.Nedavni(), std::vector<std::string>{Put("Zgrada A.kvadrelon")});
+    EXPECT_EQ(n.ZadnjaMapa, mapa.Put().string() + "/");
+    TProjekt spremljen;
+    std::string poruka;
+    ASSERT_TRUE(OtvoriProjekt(Put("Zgrada A.kvadrelon"), spremljen, poruka)) << poruka;
+    EXPECT_EQ(spremljen.Pozicije.at(0).H, "65");
+
+    prozor.edH.Tekst = "70";
+    alati.OdgovorSpremanja = TOdgovorSpremanja::Odbaci;
+    EXPECT_TRUE(n.Novi());
+    EXPECT_EQ(prozor.edH.Tekst, "50");
+    ASSERT_TRUE(OtvoriProjekt(Put("Zgrada A.kvadrelon"), spremljen, poruka)) << poruka;
+    EXPECT_EQ(spremljen.Pozicije.at(0).H, "65") << "a dropped change is not written";
+}
+
+// The open dialog starts in the last folder; the last five projects, newest
+// first, without repeats; one that is gone leaves the list when chosen.
+TEST_F(NaredbeProjekta, LastProjectsAndFolderAreKept)
+{
+    std::vector<std::string> imena;
+    for (const char* ime : {"a.kvadrelon", "b.kvadrelon", "c.kvadrelon", "d.kvadrelon", "e.kvadrelon", "f.kvadrelon"}) {
+        prozor.edNaslov.Tekst = ime;
+        alati.OdgovorProjektnogDijaloga = Put(ime);
+        ASSERT_TRUE(n.SpremiKao());
+        imena.insert(imena.begin(), Put(ime));
+    }
+    imena.resize(5);
+    EXPECT_EQ(n.Nedavni(), imena);
+
+    alati.OdgovorProjektnogDijaloga = Put("c.kvadrelon");
+    ASSERT_TRUE(n.Otvori());
+    EXPECT_EQ(alati.ProjektniDijalozi.back(), mapa.Put().string() + "/");
+    EXPECT_EQ(n.Nedavni().front(), Put("c.kvadrelon"));
+    EXPECT_EQ(n.Nedavni().size(), 5u);
+    EXPECT_EQ(prozor.edNaslov.Tekst, "c.kvadrelon");
+
+    fs::remove(Put("e.kvadrelon"));
+    EXPECT_FALSE(n.OtvoriDatoteku(Put("e.kvadrelon")));
+    EXPECT_EQ(std::count(n.Nedavni().begin(), n.Nedavni().end(), Put("e.kvadrelon")), 0);
+    EXPECT_EQ(prozor.edNaslov.Tekst, "c.kvadrelon") << "the open project stays";
+
+    // Saved again under its name: no dialog.
+    const size_t dijaloga = alati.ProjektniDijalozi.size();
+    prozor.edH.Tekst = "80";
+    ASSERT_TRUE(n.Spremi());
+    EXPECT_EQ(alati.ProjektniDijalozi.size(), dijaloga);
+    EXPECT_FALSE(s.Izmijenjen());
+}
+
+TEST_F(NaredbeProjekta, RemovalAsksAndAllAreCalculatedWithOneMessage)
+{
+    s.NovaPozicija();
+    prozor.edNaslov.Tekst = "Kriva";
+    prozor.edB.Tekst = "x";
+    alati.Odgovor = false;
+    EXPECT_FALSE(n.Obrisi());
+    EXPECT_EQ(s.BrojPozicija(), 2);
+    ASSERT_EQ(alati.Pitanja.size(), 1u);
+    EXPECT_EQ(alati.Pitanja[0], "Obrisati poziciju \"Kriva\"?");
+
+    n.ProracunajSve();
+    ASSERT_EQ(alati.Poruke.size(), 1u);
+    EXPECT_EQ(alati.Poruke[0], "Neke pozicije nije moguće proračunati:\nKriva: Neispravan unos za sirinu b: \"x\"");
+    EXPECT_EQ(s.Presuda(0), TPresuda::Zadovoljava);
+
+    alati.Odgovor = true;
+    EXPECT_TRUE(n.Obrisi());
+    EXPECT_EQ(s.BrojPozicija(), 1);
+}
+
+// "Izvještaj projekta…": the save dialog beside the project's file with its
+// name, the whole project's report written and opened; a cancelled dialog
+// writes nothing, a folder that cannot be written is named in the message.
+TEST_F(NaredbeProjekta, ProjectReportIsSavedThroughTheDialogAndOpened)
+{
+    prozor.edNaslov.Tekst = "Greda G1";
+    s.NovaPozicija();
+    prozor.edNaslov.Tekst = "Greda G2";
+    alati.OdgovorProjektnogDijaloga = Put("Zgrada č.kvadrelon");
+    ASSERT_TRUE(n.SpremiKao());
+
+    alati.OdgovorDijaloga = "";
+    EXPECT_FALSE(n.IzvjestajProjekta());
+    ASSERT_EQ(alati.Dijalozi.size(), 1u);
+    EXPECT_EQ(alati.Dijalozi[0], std::make_pair(mapa.Put().string() + "/", std::string("Zgrada č.rtf")));
+    EXPECT_TRUE(alati.Otvoreni.empty());
+
+    alati.OdgovorDijaloga = Put("Zgrada č.rtf");
+    ASSERT_TRUE(n.IzvjestajProjekta()) << (alati.Poruke.empty() ? "" : alati.Poruke.back());
+    ASSERT_EQ(alati.Otvoreni, std::vector<std::string>{Put("Zgrada č.rtf")});
+    const std::string rtf = Procitaj(Put("Zgrada č.rtf"));
+    EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+    for (const char* naslov : {"Greda G1", "Greda G2"})
+        EXPECT_NE(rtf.find(naslov), std::string::npos) << naslov;
+
+    alati.OdgovorDijaloga = Put("nema/Zgrada.rtf");
+    EXPECT_FALSE(n.IzvjestajProjekta());
+    ASSERT_EQ(alati.Poruke.size(), 1u);
+    EXPECT_EQ(alati.Poruke[0], "Ne mogu spremiti izvještaj.\r\n" + Put("nema/Zgrada.rtf") + ": mapa ne postoji.");
+}
+
+// The minute's write: only with unsaved changes, removed without them; after
+// a crash the next start offers it, "Da" restores it as a new project with
+// unsaved changes, "Ne" removes it.
+TEST_F(NaredbeProjekta, RecoveryFileIsWrittenOfferedAndRemoved)
+{
+    TOporavak oporavak((mapa.Put() / "postavke").string() + "/");
+    n.Oporavak = &oporavak;
+    EXPECT_EQ(oporavak.Putanja(), (mapa.Put() / "postavke" / "oporavak.kvadrelon").string());
+
+    EXPECT_TRUE(oporavak.Zapisi(s));
+    EXPECT_FALSE(oporavak.Postoji()) << "nothing unsaved, nothing written";
+
+    prozor.edH.Tekst = "65";
+    s.NovaPozicija();
+    prozor.edNaslov.Tekst = "Ploča č2";
+    ASSERT_TRUE(oporavak.Zapisi(s));
+    ASSERT_TRUE(oporavak.Postoji());
+    EXPECT_EQ(Procitaj(oporavak.Putanja()), ProjektUJson(s.Projekt()));
+    EXPECT_EQ(fs::status(oporavak.Putanja()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    // The crash: a new start with the file there.
+    {
+        TLazniAlati alati2;
+        TProzor prozor2(alati2);
+        TStanjeProjekta s2(prozor2, alati2);
+        TOporavak o2((mapa.Put() / "postavke").string());
+        alati2.Odgovor = true;
+        ASSERT_TRUE(o2.Ponudi(s2, alati2));
+        ASSERT_EQ(alati2.Pitanja.size(), 1u);
+        EXPECT_EQ(alati2.Pitanja[0], TOporavak::PitanjeOporavka);
+        EXPECT_EQ(s2.BrojPozicija(), 2);
+        EXPECT_EQ(s2.Projekt(), s.Projekt());
+        EXPECT_TRUE(s2.Izmijenjen());
+        EXPECT_TRUE(s2.Putanja().empty());
+        EXPECT_TRUE(o2.Postoji()) << "kept until the project is saved";
+    }
+
+    // Saving removes it; so does a change undone.
+    alati.OdgovorProjektnogDijaloga = Put("spremljen.kvadrelon");
+    ASSERT_TRUE(n.Spremi());
+    EXPECT_FALSE(oporavak.Postoji());
+    prozor.edH.Tekst = "90";
+    ASSERT_TRUE(oporavak.Zapisi(s));
+    EXPECT_TRUE(oporavak.Postoji());
+    prozor.edH.Tekst = "50";
+    ASSERT_TRUE(oporavak.Zapisi(s));
+    EXPECT_FALSE(oporavak.Postoji());
+
+    // "Ne" removes it; a file that cannot be read is removed after its message.
+    const struct {
+        std::string Sadrzaj;
+        bool Odgovor;
+        size_t Poruka;
+    } slucajevi[] = {{ProjektUJson(s.Projekt()), false, 0}, {"{nije json", true, 1}};
+    for (const auto& c : slucajevi) {
+        std::ofstream(oporavak.Putanja(), std::ios::binary) << c.Sadrzaj;
+        TLazniAlati alati3;
+        TProzor prozor3(alati3);
+        TStanjeProjekta s3(prozor3, alati3);
+        alati3.Odgovor = c.Odgovor;
+        EXPECT_FALSE(oporavak.Ponudi(s3, alati3)) << c.Sadrzaj;
+        EXPECT_FALSE(oporavak.Postoji());
+        EXPECT_EQ(s3.BrojPozicija(), 1);
+        EXPECT_FALSE(s3.Izmijenjen());
+        EXPECT_EQ(alati3.Poruke.size(), c.Poruka);
+    }
+}
+
+}  // namespace
