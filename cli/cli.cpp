@@ -667,6 +667,28 @@ private:
     std::unordered_map<std::string, int> sljedeci;
 };
 
+// The position's report in the batch's folder, when reports are asked for:
+// the name of the file written (empty when it failed), and the failure, to
+// be reported after the position's summary row.
+struct TIzvjestajPozicije {
+    std::optional<std::string> Ime;
+    std::optional<TPrekid> Greska;
+};
+
+TIzvjestajPozicije ZapisiIzvjestajPozicije(const TSkupno& S, TImenaIzvjestaja& Imena, TProzor& P)
+{
+    TIzvjestajPozicije r;
+    if (!S.MapaIzvjestaja)
+        return r;
+    r.Ime.emplace();
+    try {
+        *r.Ime = Imena.Zapisi(P.FIzvUlaz.Naslov, Izvjestaj(P, S.Pdf));
+    } catch (const TPrekid& e) {
+        r.Greska = e;
+    }
+    return r;
+}
+
 int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
 {
     TUlaznaDatoteka dat = OtvoriZaCitanje(S.Datoteka);
@@ -791,19 +813,10 @@ int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
             P.chkNosivost = S.Nosivost;
             for (const auto& u : Izracunaj(P, alati, ulaz, prvi.Armatura, kombinacije))
                 err << "Red " << prvi.Broj << ": " << u << '\n';
-            std::string ime;
-            std::optional<TPrekid> pisanje;
-            if (S.MapaIzvjestaja) {
-                try {
-                    ime = imena.Zapisi(P.FIzvUlaz.Naslov, Izvjestaj(P, S.Pdf));
-                } catch (const TPrekid& e) {
-                    pisanje = e;
-                }
-            }
-            IspisiRed(out, prvi.Broj, P, alati.Poruke, sKombinacijama,
-                      S.MapaIzvjestaja ? std::optional<std::string>(ime) : std::nullopt);
-            if (pisanje)
-                throw *pisanje;
+            const TIzvjestajPozicije iz = ZapisiIzvjestajPozicije(S, imena, P);
+            IspisiRed(out, prvi.Broj, P, alati.Poruke, sKombinacijama, iz.Ime);
+            if (iz.Greska)
+                throw *iz.Greska;
         } catch (const TPrekid& e) {
             greska(prvi.Broj, e.Kod, e.Poruka);
         } catch (const TGreskaUnosa& e) {
@@ -950,22 +963,13 @@ int PokreniProjekt(const std::string& Datoteka, const TSkupno& S, bool Json, std
             P.btnProracunClick();
             if (!P.FValjano)
                 throw TPrekid{2, alati.Poruke.empty() ? std::string() : alati.Poruke.back()};
-            std::string ime;
-            std::optional<TPrekid> pisanje;
-            if (S.MapaIzvjestaja) {
-                try {
-                    ime = imena.Zapisi(P.FIzvUlaz.Naslov, Izvjestaj(P, S.Pdf));
-                } catch (const TPrekid& e) {
-                    pisanje = e;
-                }
-            }
+            const TIzvjestajPozicije iz = ZapisiIzvjestajPozicije(S, imena, P);
             if (Json)
                 niz.push_back(JsonPozicija(P, alati.Poruke));
             else
-                IspisiRed(out, broj, P, alati.Poruke, sKombinacijama,
-                          S.MapaIzvjestaja ? std::optional<std::string>(ime) : std::nullopt);
-            if (pisanje)
-                throw *pisanje;
+                IspisiRed(out, broj, P, alati.Poruke, sKombinacijama, iz.Ime);
+            if (iz.Greska)
+                throw *iz.Greska;
         } catch (const TPrekid& e) {
             kod = std::max(kod, e.Kod);
             err << "Pozicija " << broj << " (" << P.edNaslov.Tekst << "): " << e.Poruka << '\n';
