@@ -14,20 +14,6 @@
 
 namespace {
 
-// Collects the messages of a run instead of showing them.
-class TSabranePoruke : public TAlati {
-public:
-    std::vector<std::string> Poruke;
-    TDatum Datum;
-    void Poruka(const std::string& Tekst) override { Poruke.push_back(Tekst); }
-    bool Pitanje(const std::string&) override { return false; }
-    void Cekanje(bool) override {}
-    void OtvoriDokument(const std::string&) override {}
-    std::string MapaPrograma() override { return {}; }
-    std::string PrivremenaMapa() override { return {}; }
-    TDatum Danas() override { return Datum; }
-};
-
 TTekst T(std::string_view s) { return Oznaceno(s); }
 TTekst D(std::string_view s) { return Doslovno(s); }
 
@@ -113,7 +99,7 @@ std::vector<TStavkaProjekta> PozicijeIzvjestaja(const TProjekt& P, bool Nosivost
 {
     std::vector<TStavkaProjekta> stavke;
     stavke.reserve(P.Pozicije.size());
-    TSabranePoruke poruke;
+    TTihiAlati poruke;
     TProzor W(poruke);
     for (const TPozicija& p : P.Pozicije) {
         poruke.Poruke.clear();

@@ -6,20 +6,6 @@
 
 namespace {
 
-// Collects messages instead of showing them: the positions not shown are
-// calculated for their verdicts only.
-class TTihiAlati : public TAlati {
-public:
-    std::vector<std::string> Poruke;
-    void Poruka(const std::string& Tekst) override { Poruke.push_back(Tekst); }
-    bool Pitanje(const std::string&) override { return false; }
-    void Cekanje(bool) override {}
-    void OtvoriDokument(const std::string&) override {}
-    std::string MapaPrograma() override { return {}; }
-    std::string PrivremenaMapa() override { return {}; }
-    TDatum Danas() override { return {}; }
-};
-
 TPresuda PresudaOd(const TProzor& W)
 {
     if (!W.RezultatAktualan())

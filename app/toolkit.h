@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The answers to the question about unsaved changes.
 enum class TOdgovorSpremanja { Spremi, Odbaci, Odustani };
@@ -62,6 +63,24 @@ public:
     virtual TDatum Danas() = 0;
     // The sketch has to be painted again.
     virtual void OsvjeziSkicu() {}
+};
+
+// A toolkit with nobody to ask, for positions run without a window (a
+// project's verdicts and report, the command line): the messages are
+// collected in Poruke, a question is never answered yes, no document is
+// opened, and today is Datum.
+class TTihiAlati : public TAlati {
+public:
+    std::vector<std::string> Poruke;
+    TDatum Datum;
+
+    void Poruka(const std::string& Tekst) override { Poruke.push_back(Tekst); }
+    bool Pitanje(const std::string&) override { return false; }
+    void Cekanje(bool) override {}
+    void OtvoriDokument(const std::string&) override {}
+    std::string MapaPrograma() override { return {}; }
+    std::string PrivremenaMapa() override { return {}; }
+    TDatum Danas() override { return Datum; }
 };
 
 // Wait cursor for the life of a scope, restored also when an error escapes.

@@ -22,7 +22,7 @@
 
 namespace {
 
-class TTihiAlati : public TAlati {
+class TAlatiMjerenja : public TAlati {
 public:
     void Poruka(const std::string&) override {}
     bool Pitanje(const std::string&) override { return true; }
@@ -128,7 +128,7 @@ void Unesi(TProzor& p, bool ploca)
 // for the argument 1, named so in the benchmark's label. The decimal
 // separator is set before, as at start-up.
 struct TIzracunataPozicija {
-    TTihiAlati alati;
+    TAlatiMjerenja alati;
     TProzor p{alati};
 
     explicit TIzracunataPozicija(benchmark::State& s)
@@ -142,7 +142,7 @@ struct TIzracunataPozicija {
 void BM_Proracun(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TTihiAlati alati;
+    TAlatiMjerenja alati;
     TProzor p(alati);
     Unesi(p, s.range(0) == 1);
     s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
@@ -157,7 +157,7 @@ BENCHMARK(BM_Proracun)->Arg(0)->Arg(1);
 void BM_OdabirArmature(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TTihiAlati alati;
+    TAlatiMjerenja alati;
     TProzor p(alati);
     Unesi(p, false);
     p.btnProracunClick();
@@ -203,7 +203,7 @@ void BM_PozicijaDoIzvjestaja(benchmark::State& s)
     PostaviDecimalniZnak(',');
     s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
     for (auto _ : s) {
-        TTihiAlati alati;
+        TAlatiMjerenja alati;
         TProzor p(alati);
         Unesi(p, s.range(0) == 1);
         p.btnProracunClick();
@@ -247,7 +247,7 @@ BENCHMARK(BM_ProracunKombinacija)->Arg(1)->Arg(2)->Arg(10)->Arg(50);
 void BM_KombinacijeDoIzvjestaja(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TTihiAlati alati;
+    TAlatiMjerenja alati;
     TProzor p(alati);
     Unesi(p, false);
     p.chkNosivost = s.range(1) == 1;
@@ -288,7 +288,7 @@ void BM_SkupnoPdf100(benchmark::State& s)
     PostaviDecimalniZnak(',');
     for (auto _ : s) {
         for (int i = 0; i < 100; ++i) {
-            TTihiAlati alati;
+            TAlatiMjerenja alati;
             TProzor p(alati);
             Unesi(p, i % 2 == 1);
             p.edMEd.Tekst = std::to_string(100 + i);
@@ -329,7 +329,7 @@ void BM_Projekt1000(benchmark::State& s)
     const std::filesystem::path put = std::filesystem::temp_directory_path() / "kvadrelon-bench-projekt.kvadrelon";
     std::string poruka;
     SpremiProjekt(put.string(), P, poruka);
-    TTihiAlati alati;
+    TAlatiMjerenja alati;
     for (auto _ : s) {
         TProjekt Q;
         if (!OtvoriProjekt(put.string(), Q, poruka))
@@ -368,7 +368,7 @@ void BM_IzvjestajProjekta100(benchmark::State& s)
         }
         P.Pozicije.push_back(std::move(p));
     }
-    TTihiAlati alati;
+    TAlatiMjerenja alati;
     size_t bajtova = 0;
     for (auto _ : s) {
         const TIzvjestajProjekta I = IzvjestajProjekta(P, "zgrada.kvadrelon", alati, s.range(0) == 1);

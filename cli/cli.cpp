@@ -65,19 +65,10 @@ constexpr std::string_view OpcijeDatoteka[] = {"izvjestaj", "pdf", "skica", "csv
 constexpr size_t NajduljiRedak = 64 * 1024;
 constexpr long long NajvecaDatoteka = 100LL * 1024 * 1024;
 
-class TCliAlati : public TAlati {
+class TCliAlati : public TTihiAlati {
 public:
-    std::vector<std::string> Poruke;
-    TDatum Datum;
-
-    void Poruka(const std::string& Tekst) override { Poruke.push_back(Tekst); }
-    // Nobody to ask: a question is never answered yes.
-    bool Pitanje(const std::string&) override { return false; }
-    void Cekanje(bool) override {}
-    void OtvoriDokument(const std::string&) override {}
     std::string MapaPrograma() override { return PutUtf8(std::filesystem::current_path() / ""); }
     std::string PrivremenaMapa() override { return PutUtf8(std::filesystem::temp_directory_path() / ""); }
-    TDatum Danas() override { return Datum; }
 };
 
 // A run that cannot go on; Kod is the exit status.

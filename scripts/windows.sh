@@ -90,10 +90,13 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 # One wine server for the whole run: left to itself it exits a few seconds
 # after each program, and a program started while it shuts down fails with
-# "recvmsg: Connection reset by peer".
+# "recvmsg: Connection reset by peer". Windows' background services then
+# live as long as the server: they are started here, away from the output of
+# the tests, which they would otherwise hold open (ctest would wait for ever).
 "$wineserver" -w
 "$wineserver" -p
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
+"$wine" wineboot </dev/null >/dev/null 2>&1
 
 neuspjesi=0
 if [ "$testovi" = 1 ]; then

@@ -35,7 +35,8 @@ protected:
     TStanjeProjekta s{prozor, alati};
     TNaredbeProjekta n{s, alati};
     void SetUp() override { PostaviDecimalniZnak(','); }
-    std::string Put(const char* Ime) const { return (mapa.Put() / Ime).string(); }
+    // Names are UTF-8 in the program, on Windows too.
+    std::string Put(const char* Ime) const { return PutUtf8(mapa.Put() / PutIzUtf8(Ime)); }
 };
 
 // Each answer to the question before a new project: "Odustani" keeps the
@@ -63,7 +64,7 @@ TEST_F(NaredbeProjekta, UnsavedChangesAreAskedAboutAndEachAnswerDoesItsPart)
     EXPECT_TRUE(n.Novi());
     EXPECT_EQ(prozor.edH.Tekst, "50");
     EXPECT_EQ(n.Nedavni(), std::vector<std::string>{Put("Zgrada A.kvadrelon")});
-    EXPECT_EQ(n.ZadnjaMapa, mapa.Put().string() + "/");
+    EXPECT_EQ(n.ZadnjaMapa, PutUtf8(mapa.Put() / ""));
     TProjekt spremljen;
     std::string poruka;
     ASSERT_TRUE(OtvoriProjekt(Put("Zgrada A.kvadrelon"), spremljen, poruka)) << poruka;
@@ -93,7 +94,7 @@ TEST_F(NaredbeProjekta, LastProjectsAndFolderAreKept)
 
     alati.OdgovorProjektnogDijaloga = Put("c.kvadrelon");
     ASSERT_TRUE(n.Otvori());
-    EXPECT_EQ(alati.ProjektniDijalozi.back(), mapa.Put().string() + "/");
+    EXPECT_EQ(alati.ProjektniDijalozi.back(), PutUtf8(mapa.Put() / ""));
     EXPECT_EQ(n.Nedavni().front(), Put("c.kvadrelon"));
     EXPECT_EQ(n.Nedavni().size(), 5u);
     EXPECT_EQ(prozor.edNaslov.Tekst, "c.kvadrelon");
@@ -146,13 +147,13 @@ TEST_F(NaredbeProjekta, ProjectReportIsSavedThroughTheDialogAndOpened)
     alati.OdgovorDijaloga = "";
     EXPECT_FALSE(n.IzvjestajProjekta());
     ASSERT_EQ(alati.Dijalozi.size(), 1u);
-    EXPECT_EQ(alati.Dijalozi[0], std::make_pair(mapa.Put().string() + "/", std::string("Zgrada č.rtf")));
+    EXPECT_EQ(alati.Dijalozi[0], std::make_pair(PutUtf8(mapa.Put() / ""), std::string("Zgrada č.rtf")));
     EXPECT_TRUE(alati.Otvoreni.empty());
 
     alati.OdgovorDijaloga = Put("Zgrada č.rtf");
     ASSERT_TRUE(n.IzvjestajProjekta()) << (alati.Poruke.empty() ? "" : alati.Poruke.back());
     ASSERT_EQ(alati.Otvoreni, std::vector<std::string>{Put("Zgrada č.rtf")});
-    const std::string rtf = Procitaj(Put("Zgrada č.rtf"));
+    const std::string rtf = Procitaj(PutIzUtf8(Put("Zgrada č.rtf")));
     EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
     for (const char* naslov : {"Greda G1", "Greda G2"})
         EXPECT_NE(rtf.find(naslov), std::string::npos) << naslov;
@@ -168,9 +169,9 @@ TEST_F(NaredbeProjekta, ProjectReportIsSavedThroughTheDialogAndOpened)
 // unsaved changes, "Ne" removes it.
 TEST_F(NaredbeProjekta, RecoveryFileIsWrittenOfferedAndRemoved)
 {
-    TOporavak oporavak((mapa.Put() / "postavke").string() + "/");
+    TOporavak oporavak(PutUtf8(mapa.Put() / "postavke" / ""));
     n.Oporavak = &oporavak;
-    EXPECT_EQ(oporavak.Putanja(), (mapa.Put() / "postavke" / "oporavak.kvadrelon").string());
+    EXPECT_EQ(oporavak.Putanja(), PutUtf8(mapa.Put() / "postavke" / "oporavak.kvadrelon"));
 
     EXPECT_TRUE(oporavak.Zapisi(s));
     EXPECT_FALSE(oporavak.Postoji()) << "nothing unsaved, nothing written";
@@ -180,16 +181,18 @@ TEST_F(NaredbeProjekta, RecoveryFileIsWrittenOfferedAndRemoved)
     prozor.edNaslov.Tekst = "Ploča č2";
     ASSERT_TRUE(oporavak.Zapisi(s));
     ASSERT_TRUE(oporavak.Postoji());
-    EXPECT_EQ(Procitaj(oporavak.Putanja()), ProjektUJson(s.Projekt()));
+    EXPECT_EQ(Procitaj(PutIzUtf8(oporavak.Putanja())), ProjektUJson(s.Projekt()));
+#ifndef _WIN32
     EXPECT_EQ(fs::status(oporavak.Putanja()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+#endif
 
     // The crash: a new start with the file there.
     {
         TLazniAlati alati2;
         TProzor prozor2(alati2);
         TStanjeProjekta s2(prozor2, alati2);
-        TOporavak o2((mapa.Put() / "postavke").string());
+        TOporavak o2(PutUtf8(mapa.Put() / "postavke"));
         alati2.Odgovor = true;
         ASSERT_TRUE(o2.Ponudi(s2, alati2));
         ASSERT_EQ(alati2.Pitanja.size(), 1u);
