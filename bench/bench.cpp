@@ -305,13 +305,12 @@ BENCHMARK(BM_SkupnoPdf100)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 namespace {
 
-// A project of 1,000 positions (beams and slabs, 1 to 3 combinations):
-// opened, every position recalculated in the window logic, saved again.
-void BM_Projekt1000(benchmark::State& s)
+// A project of N positions: beams with 1 to 3 combinations, every fourth
+// a slab.
+TProjekt ProjektZaMjerenje(int N)
 {
-    PostaviDecimalniZnak(',');
     TProjekt P;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < N; ++i) {
         TPozicija p = PocetnaPozicija();
         p.Naslov = "Pozicija " + std::to_string(i + 1);
         if (i % 4 == 3) {
@@ -326,6 +325,15 @@ void BM_Projekt1000(benchmark::State& s)
         }
         P.Pozicije.push_back(std::move(p));
     }
+    return P;
+}
+
+// A project of 1,000 positions (beams and slabs, 1 to 3 combinations):
+// opened, every position recalculated in the window logic, saved again.
+void BM_Projekt1000(benchmark::State& s)
+{
+    PostaviDecimalniZnak(',');
+    const TProjekt P = ProjektZaMjerenje(1000);
     const std::filesystem::path put = std::filesystem::temp_directory_path() / "kvadrelon-bench-projekt.kvadrelon";
     std::string poruka;
     SpremiProjekt(put.string(), P, poruka);
@@ -352,22 +360,7 @@ BENCHMARK(BM_Projekt1000)->Unit(benchmark::kMillisecond);
 void BM_IzvjestajProjekta100(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TProjekt P;
-    for (int i = 0; i < 100; ++i) {
-        TPozicija p = PocetnaPozicija();
-        p.Naslov = "Pozicija " + std::to_string(i + 1);
-        if (i % 4 == 3) {
-            p.Element = "Ploča - šipke";
-            p.B = "100";
-            p.H = "20";
-            p.Kombinacije = {{"", std::to_string(20 + i % 30), "0", "30"}};
-        } else {
-            p.Kombinacije = {{"", std::to_string(80 + i % 150), "0", std::to_string(50 + i % 90)}};
-            for (int k = 1; k < 1 + i % 3; ++k)
-                p.Kombinacije.push_back({"K" + std::to_string(k + 1), std::to_string(60 + k * 10), "-20", "70"});
-        }
-        P.Pozicije.push_back(std::move(p));
-    }
+    const TProjekt P = ProjektZaMjerenje(100);
     TAlatiMjerenja alati;
     size_t bajtova = 0;
     for (auto _ : s) {
