@@ -41,7 +41,8 @@ void BlokNaprezanja(double& alfaR, double& ka, double epsC, double epsC2, double
         const double y = i * h;
         // At the last ordinate rounding can leave the base a hair below zero.
         const double baza = std::max(0.0, 1 - y / epsC2);
-        const double s = 1 - std::pow(baza, n);
+        // n = 2 for concrete up to C50/60: a square, not the costlier pow.
+        const double s = 1 - (n == 2 ? baza * baza : std::pow(baza, n));
         const double w = (i == 0 || i == intervala) ? 1 : (i % 2 == 1 ? 4 : 2);
         S1 += w * s;
         S2 += w * s * (epsC - y);
