@@ -71,21 +71,7 @@ void TProzor::FormCreate()
         cbCelik.Stavke = {"B500A", "B500B", "B500C"};
         cbArmatura.Stavke.clear();
         cbArmatura.Indeks = -1;
-        // The texts of the start-up position.
-        const TPozicija p = PocetnaPozicija();
-        edNaslov.Tekst = p.Naslov;
-        cbElement.Indeks = IndeksStavke(cbElement, p.Element);
-        cbBeton.Indeks = IndeksStavke(cbBeton, p.Beton);
-        cbCelik.Indeks = IndeksStavke(cbCelik, p.Celik);
-        edAlfaCC.Tekst = p.AlfaCC;
-        edB.Tekst = p.B;
-        edH.Tekst = p.H;
-        edD1.Tekst = p.D1;
-        edMEd.Tekst = p.Kombinacije.front().MEd;
-        edNEd.Tekst = p.Kombinacije.front().NEd;
-        edVEd.Tekst = p.Kombinacije.front().VEd;
-        edAlfaS.Tekst = p.NagibSpona;
-        edPct.Tekst = p.UdioAs1;
+        UpisiTekstove(PocetnaPozicija());
         for (TOznaka* l : {&lblAs1, &lblAs2, &lblSpone, &lblKontrola, &lblPosmik, &lblMRd, &lblNosivost}) {
             l->Tekst.clear();
             l->Napomena.clear();
@@ -362,6 +348,27 @@ TPozicija TProzor::Pozicija() const
     return P;
 }
 
+void TProzor::UpisiTekstove(const TPozicija& P)
+{
+    edNaslov.Tekst = P.Naslov;
+    cbElement.Indeks = IndeksStavke(cbElement, P.Element);
+    cbBeton.Indeks = IndeksStavke(cbBeton, P.Beton);
+    cbCelik.Indeks = IndeksStavke(cbCelik, P.Celik);
+    edAlfaCC.Tekst = P.AlfaCC;
+    edB.Tekst = P.B;
+    edH.Tekst = P.H;
+    edD1.Tekst = P.D1;
+    edAlfaS.Tekst = P.NagibSpona;
+    edPct.Tekst = P.UdioAs1;
+    const TRedKombinacije prva = P.Kombinacije.empty() ? TRedKombinacije{"", "", "", ""} : P.Kombinacije.front();
+    NazivPrve = prva.Naziv;
+    edMEd.Tekst = prva.MEd;
+    edNEd.Tekst = prva.NEd;
+    edVEd.Tekst = prva.VEd;
+    tblKombinacije.assign(P.Kombinacije.size() > 1 ? P.Kombinacije.begin() + 1 : P.Kombinacije.end(),
+                          P.Kombinacije.end());
+}
+
 void TProzor::PostaviPoziciju(const TPozicija& P)
 {
     {
@@ -384,23 +391,7 @@ void TProzor::PostaviPoziciju(const TPozicija& P)
     {
         TZastavica z(FAzuriranje);
         FSirinaGrede.clear();
-        edNaslov.Tekst = P.Naslov;
-        cbElement.Indeks = IndeksStavke(cbElement, P.Element);
-        cbBeton.Indeks = IndeksStavke(cbBeton, P.Beton);
-        cbCelik.Indeks = IndeksStavke(cbCelik, P.Celik);
-        edAlfaCC.Tekst = P.AlfaCC;
-        edB.Tekst = P.B;
-        edH.Tekst = P.H;
-        edD1.Tekst = P.D1;
-        edAlfaS.Tekst = P.NagibSpona;
-        edPct.Tekst = P.UdioAs1;
-        const TRedKombinacije prva = P.Kombinacije.empty() ? TRedKombinacije{"", "", "", ""} : P.Kombinacije.front();
-        NazivPrve = prva.Naziv;
-        edMEd.Tekst = prva.MEd;
-        edNEd.Tekst = prva.NEd;
-        edVEd.Tekst = prva.VEd;
-        tblKombinacije.assign(P.Kombinacije.size() > 1 ? P.Kombinacije.begin() + 1 : P.Kombinacije.end(),
-                              P.Kombinacije.end());
+        UpisiTekstove(P);
         tblKombinacijeIndeks = -1;
         FSkicaKombinacija = -1;
         cbArmatura.Stavke.clear();

@@ -214,6 +214,8 @@ public:
     static constexpr const char* TekstDijagramMN = "Dijagram M–N";
 
 private:
+    // The position's texts and combinations into the inputs and the table.
+    void UpisiTekstove(const TPozicija& P);
     TAlati& alati;
     // Fills the layout list from the run: the user's layout selected while
     // the list holds it and it is acceptable, else the recommended one.
