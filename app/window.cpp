@@ -500,7 +500,7 @@ void TProzor::PrikaziRezultate()
     const std::string jM = ploca ? " kNm/m" : " kNm";
     lblMRd.Tekst = "MRd(NEd) = " + (Nos.ImaMRd ? Broj2(Nos.MRd) + jM : std::string("—"));
     if (Nos.ImaMRd)
-        lblMRd.Tekst += "   η = " + (Nos.ImaEta ? Broj2(Nos.Eta) : std::string("—"));
+        lblMRd.Tekst += "   η = " + (Nos.ImaEta ? BrojIskoristenosti(Nos.Eta) : std::string("—"));
     lblNosivost.Tekst = Nos.Zadovoljava ? "Nosivost: ZADOVOLJAVA" : "Nosivost: NE ZADOVOLJAVA";
     lblNosivost.Boja = Nos.Zadovoljava ? BojaZelena : BojaCrvena;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/materials.h"
+#include "design/number_format.h"
 
 namespace {
 
@@ -191,6 +192,14 @@ double BisekcijaPoN(const TOrijentiran& O, double sEnd, double N, double tolN)
 
 }  // namespace
 
+std::string BrojIskoristenosti(double Eta)
+{
+    // Hundredths rounded up, less the checking tolerance (in hundredths), so
+    // that 0.85 computed as 0.8500000001 stays 0.85.
+    const double stotinke = std::ceil(std::abs(Eta) * 100 - RelTolNosivosti * 100);
+    return Broj2(std::copysign(std::max(stotinke, 0.0) / 100, Eta));
+}
+
 double NosivostCentricniTlak(const TRezultat& R, double AsUk)
 {
     const double sigS = std::min(R.fyd, EsKnCm2 / 1000 * R.epsC2);
@@ -377,12 +386,15 @@ void ProracunNosivosti(TNosivost& Nos, const TRezultat& R, double As1Prov, doubl
     const double sNeg = KrajPrvogDijela(P, false);
 
     // Just outside the N range, within the tolerance, the limits are those at its end.
-    if (R.NEd >= Nos.NRdMin - TolNosivosti && R.NEd <= Nos.NRdMax + TolNosivosti) {
+    Nos.UPodrucjuN = R.NEd >= Nos.NRdMin - TolNosivosti(Nos.NRdMin) && R.NEd <= Nos.NRdMax + TolNosivosti(Nos.NRdMax);
+    if (Nos.UPodrucjuN) {
         const double N = std::clamp(R.NEd, Nos.NRdMin, Nos.NRdMax);
         Nos.ImaMRd = MRdPriN(P, true, sPoz, N, Nos.MRd) && MRdPriN(P, false, sNeg, N, Nos.MRdNeg);
+        Nos.DonjaGranica = Nos.MRdNeg - TolNosivosti(Nos.MRdNeg) <= R.MEd;
+        Nos.GornjaGranica = R.MEd <= Nos.MRd + TolNosivosti(Nos.MRd);
     }
     if (Nos.ImaMRd) {
-        Nos.Zadovoljava = Nos.MRdNeg - TolNosivosti <= R.MEd && R.MEd <= Nos.MRd + TolNosivosti;
+        Nos.Zadovoljava = Nos.DonjaGranica && Nos.GornjaGranica;
         if (Nos.MRd > 0) {
             Nos.ImaEta = true;
             Nos.Eta = R.MEd / Nos.MRd;

@@ -97,7 +97,7 @@ void NapisiPregled(const TIshodKombinacija& I, TLinije& Memo)
                         " As2=" + Broj2(R.As2) + " | ";
         t += greda ? "Asw/s=" + Broj2(P.AswSPotr) : "VRd,c=" + Broj2(P.VRdc);
         if (k.Nosivost.Izracunata)
-            t += " | eta=" + (k.Nosivost.ImaEta ? Broj2(k.Nosivost.Eta) : std::string("-"));
+            t += " | eta=" + (k.Nosivost.ImaEta ? BrojIskoristenosti(k.Nosivost.Eta) : std::string("-"));
         t += (k.SavijanjeOk && P.Ispravno) ? " | zadovoljava" : " | NE ZADOVOLJAVA";
         Memo.push_back(std::move(t));
     }
