@@ -43,6 +43,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QStringList>
 
 #include <algorithm>
@@ -436,6 +437,20 @@ QIcon OznakaPresude(TBoja Boja)
     return QIcon(slika);
 }
 
+// A line of the list no wider than the list, so that a long title is
+// shortened (in the view's elide mode) instead of scrolled.
+class TStavkaPopisa final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& Opcije, const QModelIndex& Indeks) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(Opcije, Indeks);
+        if (const auto* popis = qobject_cast<const QAbstractItemView*>(parent()))
+            s.setWidth(std::min(s.width(), popis->viewport()->width()));
+        return s;
+    }
+};
+
 }  // namespace
 
 void TForm1::SinkronizirajProjekt()
@@ -753,6 +768,9 @@ void TForm1::NapraviKontrole()
     lstPozicije->setIconSize(QSize(12, 12));
     // Titles that differ only at their ends stay told apart.
     lstPozicije->setTextElideMode(Qt::ElideMiddle);
+    lstPozicije->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstPozicije->setResizeMode(QListView::Adjust);
+    lstPozicije->setItemDelegate(new TStavkaPopisa(lstPozicije));
     lstPozicije->setAccessibleName(QStringLiteral("Pozicije projekta"));
     lstPozicije->hide();
     auto* popis = new QVBoxLayout;

@@ -254,8 +254,11 @@ TEST_F(ProzorProjekta, NewPositionTakesTheMaterialsAndLongTitlesStayApart)
     auto* lista = Nadji<QListWidget>(*form, "lstPozicije");
     EXPECT_EQ(lista->textElideMode(), Qt::ElideMiddle);
     ASSERT_EQ(lista->count(), 2);
-    EXPECT_LT(lista->viewport()->width(), lista->fontMetrics().horizontalAdvance(lista->item(0)->text()))
+    ASSERT_LT(lista->viewport()->width(), lista->fontMetrics().horizontalAdvance(lista->item(0)->text()))
         << "the titles are longer than the list is wide";
+    QApplication::processEvents();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_LE(lista->visualItemRect(lista->item(i)).width(), lista->viewport()->width()) << "shortened, not scrolled";
     // The whole title on the first line, then the verdict once known.
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(lista->item(i)->toolTip().section(QLatin1Char('\n'), 0, 0), dugi + QStringLiteral("P%1").arg(i + 1));
