@@ -259,17 +259,21 @@ void TOporavak::Preuzmi(const std::string& Put)
 
 bool TOporavak::Ponudi(TStanjeProjekta& Stanje, TAlati& Alati)
 {
-    // The locks of windows gone without a file to recover.
+    // The locks of windows gone without a file to recover; a young one may
+    // belong to a window that is just taking it.
     {
         const fs::path vlastita = BravaZa(PutIzUtf8(putanja));
+        const auto granica = fs::file_time_type::clock::now() - std::chrono::seconds(SekundiIzmedju);
         std::error_code ec;
         for (fs::directory_iterator i(PutIzUtf8(mapa), ec), kraj; !ec && i != kraj; i.increment(ec)) {
             const fs::path& p = i->path();
+            if (!JeImeOporavka(p.filename(), NastavakBrave) || p.filename() == vlastita.filename())
+                continue;
             fs::path datoteka = p;
             datoteka.replace_extension(EkstenzijaProjekta);
             std::error_code eu;
-            if (JeImeOporavka(p.filename(), NastavakBrave) && p.filename() != vlastita.filename() &&
-                !fs::exists(datoteka, eu) && !eu && !Zauzeta(p))
+            const auto vrijeme = fs::last_write_time(p, eu);
+            if (!eu && vrijeme < granica && !fs::exists(datoteka, eu) && !eu && !Zauzeta(p))
                 fs::remove(p, eu);
         }
     }

@@ -62,8 +62,9 @@ public:
     // stays until the project is saved or the program ends cleanly); the
     // files not yet asked about are left for the next start. "Kasnije" keeps
     // the file for the next start, "Odbaci" deletes it. A file that cannot
-    // be opened is kept, and the message says why and names it. True when a
-    // project was restored.
+    // be opened is kept, and the message says why and names it. Lock files
+    // left without a recovery file are removed. True when a project was
+    // restored.
     bool Ponudi(TStanjeProjekta& Stanje, TAlati& Alati);
 
 private:

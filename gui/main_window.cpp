@@ -297,12 +297,9 @@ TForm1::TForm1(std::unique_ptr<TQtAlati> Alati, QWidget* Roditelj)
         }
     });
     tmrOporavak->start();
-    // A recovery file left by a run that did not end cleanly is offered once
-    // the window is up.
-    QTimer::singleShot(0, this, [this] {
-        if (!oporavak->Napusteni().empty())
-            NaredbaProjekta([this] { oporavak->Ponudi(*projekt, *alati); });
-    });
+    // The recovery files left by runs that did not end cleanly are offered
+    // once the window is up.
+    QTimer::singleShot(0, this, [this] { NaredbaProjekta([this] { oporavak->Ponudi(*projekt, *alati); }); });
     // Every other window of the program opens on this window's screen.
     qApp->installEventFilter(this);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +19,12 @@
 #include "design/number_format.h"
 #include "fake_toolkit.h"
 #include "support/pomoc.h"
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -215,10 +222,17 @@ TEST_F(Oporavak, EveryLeftFileIsOfferedInTurn)
 {
     std::vector<TProjekt> projekti;
     for (const char* naslov : {"Prvi", "Drugi"}) {
-        TProzorPrograma w(postavke);
-        w.Uredi(naslov);
-        ASSERT_TRUE(w.Oporavak->Zapisi(w.Stanje));
-        projekti.push_back(w.Stanje.Projekt());
+        fs::path brava;
+        {
+            TProzorPrograma w(postavke);
+            w.Uredi(naslov);
+            ASSERT_TRUE(w.Oporavak->Zapisi(w.Stanje));
+            projekti.push_back(w.Stanje.Projekt());
+            brava = PutIzUtf8(w.Oporavak->Putanja()).replace_extension(".lock");
+            ASSERT_TRUE(fs::exists(brava));
+        }
+        // A killed window leaves its lock file behind, held by nobody.
+        Zapisi(brava, "");
     }
     {
         TProzorPrograma w(postavke);
@@ -227,6 +241,12 @@ TEST_F(Oporavak, EveryLeftFileIsOfferedInTurn)
         projekti.push_back(w.Stanje.Projekt());
     }
     Zapisi(postavke / "oporavak-nije.txt", "drugo");
+    // Locks of windows gone without a file: an old one is removed, a young
+    // one may be a window's that is starting.
+    Zapisi(postavke / "oporavak-1-stara.lock", "");
+    fs::last_write_time(postavke / "oporavak-1-stara.lock",
+                        fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    Zapisi(postavke / "oporavak-2-mlada.lock", "");
     Zapisi(postavke / "postavke.kvadrelon", ProjektUJson(projekti[0]));
 
     TProzorPrograma c(postavke);
@@ -246,7 +266,47 @@ TEST_F(Oporavak, EveryLeftFileIsOfferedInTurn)
     EXPECT_TRUE(d.Oporavak->Napusteni().empty());
     EXPECT_TRUE(fs::exists(postavke / "oporavak-nije.txt"));
     EXPECT_TRUE(fs::exists(postavke / "postavke.kvadrelon"));
+    EXPECT_FALSE(fs::exists(postavke / "oporavak-1-stara.lock"));
+    EXPECT_TRUE(fs::exists(postavke / "oporavak-2-mlada.lock"));
     EXPECT_TRUE(c.Oporavak->Postoji()) << "the restored one is c's own";
 }
+
+#ifndef _WIN32
+// A window in a process of its own, killed (kill -9): while it runs its file
+// is not offered, once it is dead it is.
+TEST_F(Oporavak, AKilledProcessLeavesItsFileToBeOffered)
+{
+    int cijev[2];
+    ASSERT_EQ(::pipe(cijev), 0);
+    const pid_t dijete = ::fork();
+    ASSERT_GE(dijete, 0);
+    if (dijete == 0) {
+        ::close(cijev[0]);
+        TProzorPrograma w(postavke);
+        w.Uredi("Ubijeni");
+        const char znak = w.Oporavak->Zapisi(w.Stanje) ? '1' : '0';
+        if (::write(cijev[1], &znak, 1) != 1 || znak != '1')
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ::close(cijev[1]);
+    char znak = 0;
+    ASSERT_EQ(::read(cijev[0], &znak, 1), 1);
+    ::close(cijev[0]);
+    ASSERT_EQ(znak, '1');
+
+    TProzorPrograma ovaj(postavke);
+    EXPECT_TRUE(ovaj.Oporavak->Napusteni().empty()) << "the other process is running";
+    ::kill(dijete, SIGKILL);
+    int stanje = 0;
+    ASSERT_EQ(::waitpid(dijete, &stanje, 0), dijete);
+    const std::vector<std::string> napusteni = ovaj.Oporavak->Napusteni();
+    ASSERT_EQ(napusteni.size(), 1u);
+    ovaj.Alati.OdgovoriOporavka = {TOdgovorOporavka::Da};
+    ASSERT_TRUE(ovaj.Oporavak->Ponudi(ovaj.Stanje, ovaj.Alati));
+    EXPECT_EQ(ovaj.Stanje.Naslovi().back(), "Ubijeni");
+}
+#endif
 
 }  // namespace
