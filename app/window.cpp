@@ -814,8 +814,13 @@ void TProzor::btnIzvjestajClick()
         return;
     }
     FZadnjaMapa = MapaDatoteke(spremljeno);
-    sbStatus = "Izvještaj: " + spremljeno;
+    IzvjestajZapisan(spremljeno);
     alati.OtvoriDokument(spremljeno);
+}
+
+void TProzor::IzvjestajZapisan(const std::string& Putanja)
+{
+    sbStatus = "Izvještaj: " + Putanja;
 }
 
 void TProzor::btnSpremiKaoClick()
@@ -841,6 +846,6 @@ void TProzor::btnSpremiKaoClick()
         return;
     }
     FZadnjaMapa = MapaDatoteke(put);
-    sbStatus = "Izvještaj: " + put;
+    IzvjestajZapisan(put);
     alati.OtvoriDokument(put);
 }
