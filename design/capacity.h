@@ -34,6 +34,8 @@ struct TPresjekNosivosti {
     double As2 = 0, d2 = 0;       // top steel (cm²) and its depth from the top (cm)
     double fcd = 0, fyd = 0;      // kN/cm²
     double epsC2 = 0, epsCu2 = 0, n = 0;
+    double epsUd = 0;             // limit strain of the tension steel, per mille
+    double Es = 0;                // kN/cm²
 };
 
 struct TTockaMN {

@@ -19,7 +19,7 @@ namespace {
 TRezultat Presjek(double fck, double b, double h, double d1, double MEd = 0, double NEd = 0)
 {
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, fck, b, h, d1, MEd, NEd, 1.0);
+    ProracunSavijanja(R, nullptr, 500, fck, b, h, d1, MEd, NEd, 1.0, HrnEn1992Na());
     return R;
 }
 
