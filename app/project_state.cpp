@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <filesystem>
 
+#include "design/markup.h"
+
 namespace {
 
 TPresuda PresudaOd(const TProzor& W)
@@ -36,7 +38,7 @@ const TProjekt& TStanjeProjekta::Projekt()
 
 bool TStanjeProjekta::Izmijenjen() const
 {
-    if (izmijenjen)
+    if (izmijenjen || projekt.Podaci != spremljen.Podaci)
         return true;
     // Compared in place: the window asks at every keystroke.
     if (projekt.Pozicije.size() != spremljen.Pozicije.size())
@@ -97,6 +99,7 @@ void TStanjeProjekta::Prikazi(int Indeks)
 void TStanjeProjekta::Novi()
 {
     TProzor pocetni(alati);
+    projekt = TProjekt{};
     projekt.Pozicije = {pocetni.Pozicija()};
     presude = {TPresuda::Nepoznata};
     putanja.clear();
@@ -156,6 +159,23 @@ bool TStanjeProjekta::SpremiKao(const std::string& Putanja)
 bool TStanjeProjekta::Spremi()
 {
     return !putanja.empty() && SpremiKao(putanja);
+}
+
+bool TStanjeProjekta::PostaviPodatke(TPodaciProjekta Podaci)
+{
+    const std::string datum = Obrezi(Podaci.Datum);
+    if (!datum.empty()) {
+        const std::optional<TDatum> d = DatumIzTeksta(datum);
+        if (!d) {
+            alati.Poruka(PorukaDatumPodataka + std::string("\"") + Podaci.Datum + "\".");
+            return false;
+        }
+        Podaci.Datum = DatumUTekst(*d);
+    } else {
+        Podaci.Datum.clear();
+    }
+    projekt.Podaci = std::move(Podaci);
+    return true;
 }
 
 void TStanjeProjekta::Odaberi(int Indeks)
