@@ -49,7 +49,8 @@ bool UrediPodatkeProjekta(TForm1& Prozor)
     for (const TPoljePodataka& p : PoljaPodataka) {
         auto* e = new QLineEdit(QString::fromStdString(stanje.Podaci().*p.Polje), &dijalog);
         e->setObjectName(QString::fromLatin1(p.Ime));
-        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 48);
+        e->setMinimumWidth(e->fontMetrics().averageCharWidth() * 60);
+        e->setCursorPosition(0);  // a long text shown from its start
         auto* oznaka = new QLabel(QString::fromUtf8(p.Oznaka), &dijalog);
         oznaka->setBuddy(e);
         obrazac->addRow(oznaka, e);
