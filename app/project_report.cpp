@@ -67,7 +67,7 @@ void NaslovnaStranica(TDokument& R, const TPodaciProjekta& P, const std::string&
     R.Stavka("Revizija:", Polje(P.Revizija));
     R.Stavka("Projektant:", Polje(P.Projektant));
     R.Stavka("Broj ovla{sh}tenja:", Polje(P.Ovlastenje));
-    R.Stavka("Datum:", D(DatumUTekst(Datum) + "."));
+    R.Stavka("Datum:", D(RtfDatum(Datum.Dan, Datum.Mjesec, Datum.Godina)));
     R.Stavka("Pozicija u projektu:", D(std::to_string(BrojPozicija)));
     R.Razmak(900);
 
