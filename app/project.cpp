@@ -96,6 +96,25 @@ public:
         return P;
     }
 
+    TPodaciProjekta Podaci(const json& o) const
+    {
+        if (!o.is_object())
+            Greska("polje \"podaci\" mora biti JSON objekt.");
+        const std::string gdje = "podaci o projektu, ";
+        TPodaciProjekta P;
+        P.Gradjevina = Tekst(o, "gradjevina", gdje);
+        P.Lokacija = Tekst(o, "lokacija", gdje);
+        P.Investitor = Tekst(o, "investitor", gdje);
+        P.Projektant = Tekst(o, "projektant", gdje);
+        P.Ovlastenje = Tekst(o, "ovlastenje", gdje);
+        P.Oznaka = Tekst(o, "oznaka", gdje);
+        P.Revizija = Tekst(o, "revizija", gdje);
+        P.Datum = Tekst(o, "datum", gdje);
+        if (!P.Datum.empty() && !DatumIzTeksta(P.Datum))
+            Greska(gdje + "polje \"datum\" mora biti datum DD.MM.GGGG (upisano " + Navodnici(P.Datum) + ").");
+        return P;
+    }
+
 private:
     std::string ime;
 };
@@ -130,7 +149,59 @@ ojson PozicijaUJson(const TPozicija& P)
     return o;
 }
 
+ojson PodaciUJson(const TPodaciProjekta& P)
+{
+    ojson o;
+    o["gradjevina"] = P.Gradjevina;
+    o["lokacija"] = P.Lokacija;
+    o["investitor"] = P.Investitor;
+    o["projektant"] = P.Projektant;
+    o["ovlastenje"] = P.Ovlastenje;
+    o["oznaka"] = P.Oznaka;
+    o["revizija"] = P.Revizija;
+    o["datum"] = P.Datum;
+    return o;
+}
+
 }  // namespace
+
+std::optional<TDatum> DatumIzTeksta(std::string_view s)
+{
+    int dijelovi[3] = {0, 0, 0};
+    size_t znamenki[3] = {0, 0, 0};
+    int k = 0;
+    for (char c : s) {
+        if (c == '.' && k < 2) {
+            ++k;
+        } else if (c >= '0' && c <= '9' && znamenki[k] < 4) {
+            dijelovi[k] = dijelovi[k] * 10 + (c - '0');
+            ++znamenki[k];
+        } else {
+            return std::nullopt;
+        }
+    }
+    const int d = dijelovi[0], m = dijelovi[1], g = dijelovi[2];
+    if (k != 2 || znamenki[0] < 1 || znamenki[0] > 2 || znamenki[1] < 1 || znamenki[1] > 2 || znamenki[2] != 4 ||
+        g < 1900 || m < 1 || m > 12 || d < 1)
+        return std::nullopt;
+    const bool prijestupna = (g % 4 == 0 && g % 100 != 0) || g % 400 == 0;
+    const int dana[] = {31, prijestupna ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (d > dana[m - 1])
+        return std::nullopt;
+    return TDatum{d, m, g};
+}
+
+std::string DatumUTekst(const TDatum& Datum)
+{
+    auto dvije = [](int n) {
+        std::string s = std::to_string(n);
+        return s.size() < 2 ? "0" + s : s;
+    };
+    std::string g = std::to_string(Datum.Godina);
+    if (g.size() < 4)
+        g.insert(0, 4 - g.size(), '0');
+    return dvije(Datum.Dan) + "." + dvije(Datum.Mjesec) + "." + g;
+}
 
 TPozicija PocetnaPozicija()
 {
@@ -154,6 +225,8 @@ std::string ProjektUJson(const TProjekt& P)
     ojson o;
     o["format"] = FormatProjekta;
     o["verzija"] = VerzijaProjekta;
+    if (!P.Podaci.Prazni())
+        o["podaci"] = PodaciUJson(P.Podaci);
     ojson pozicije = ojson::array();
     for (const TPozicija& p : P.Pozicije)
         pozicije.push_back(PozicijaUJson(p));
@@ -214,6 +287,8 @@ TProjekt ProjektIzJsona(const std::string& Tekst, const std::string& Ime)
         c.Greska("polje \"pozicije\" mora biti popis pozicija.");
 
     TProjekt P;
+    if (const auto d = j.find("podaci"); d != j.end() && !d->is_null())
+        P.Podaci = c.Podaci(*d);
     P.Pozicije.reserve(p->size());
     size_t n = 0;
     for (const json& o : *p)

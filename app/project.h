@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/input.h"
+#include "app/toolkit.h"
 
 // The name of the project files' format and the newest version this program
 // writes and reads.
@@ -50,16 +52,40 @@ struct TPozicija {
     bool operator==(const TPozicija&) const = default;
 };
 
+// The data of the project for the title page of its report, as typed. Datum
+// is the report's date as DD.MM.GGGG; empty for the day the report is written.
+struct TPodaciProjekta {
+    std::string Gradjevina;
+    std::string Lokacija;
+    std::string Investitor;
+    std::string Projektant;
+    std::string Ovlastenje;  // the designer's licence number
+    std::string Oznaka;      // the project's mark
+    std::string Revizija;
+    std::string Datum;
+
+    bool operator==(const TPodaciProjekta&) const = default;
+    bool Prazni() const { return *this == TPodaciProjekta{}; }
+};
+
 struct TProjekt {
     std::vector<TPozicija> Pozicije;
+    TPodaciProjekta Podaci{};  // the initialiser lets {{positions}} leave it out
     bool operator==(const TProjekt&) const = default;
 };
+
+// A real calendar date from 1900 on written D.M.GGGG (one or two digits of
+// day and month, four of the year); none for any other text.
+std::optional<TDatum> DatumIzTeksta(std::string_view Tekst);
+// The date as DD.MM.GGGG.
+std::string DatumUTekst(const TDatum& Datum);
 
 // The position the window starts with.
 TPozicija PocetnaPozicija();
 
 // The project as the file's JSON text (UTF-8, indented, ending in a newline).
-// The same project always gives the same bytes.
+// The same project always gives the same bytes; the project's data is left
+// out while every field of it is empty.
 std::string ProjektUJson(const TProjekt& P);
 
 // A project file that cannot be used; the message is Croatian and names the
@@ -71,7 +97,8 @@ public:
 
 // Reads the JSON text of a project file named Ime (for the messages). Unknown
 // fields are ignored; a missing text is read as empty (the position opens and
-// its calculation names the field). Throws TGreskaProjekta.
+// its calculation names the field); a project's date that is not a date is
+// refused. Throws TGreskaProjekta.
 TProjekt ProjektIzJsona(const std::string& Tekst, const std::string& Ime);
 
 // Opens the project file at Putanja (UTF-8). On failure P is left as it was,

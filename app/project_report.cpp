@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/window.h"
+#include "design/markup.h"
 #include "design/number_format.h"
 #include "reinforcement/options.h"
 #include "report/document.h"
@@ -15,6 +16,7 @@
 namespace {
 
 TTekst T(std::string_view s) { return Oznaceno(s); }
+
 TTekst D(std::string_view s) { return Doslovno(s); }
 
 // A verdict word, bold when the check fails.
@@ -35,28 +37,71 @@ std::string JedanRed(std::string s)
     return s;
 }
 
-// Columns of the contents table, twips (together the text width).
-const std::vector<int> SirineSadrzaja = {650, 2000, 1200, 1388, 1700, 1700, 1000};
+// Columns of the contents table, twips (together the text width); the last
+// one holds the page on which the position starts.
+const std::vector<int> SirineSadrzaja = {550, 1550, 1050, 1288, 1700, 1700, 1200, 600};
 
-void Sadrzaj(TDokument& R, const std::vector<TStavkaProjekta>& Stavke, const std::string& Naziv)
+// The anchor at the start of position i's section.
+std::string SidroPozicije(size_t i) { return "pozicija_" + std::to_string(i + 1); }
+
+// A line to fill in by hand in place of an empty field.
+constexpr const char* PraznaCrta = "________________________________________";
+
+// A field of the project data, or the line to fill in when it is empty.
+TTekst Polje(const std::string& s) { return D(Obrezi(s).empty() ? std::string(PraznaCrta) : s); }
+
+// Title page: the building in large type, the project's data, and the box
+// for the designer's signature and stamp.
+void NaslovnaStranica(TDokument& R, const TPodaciProjekta& P, const std::string& Naziv, const TDatum& Datum,
+                      size_t BrojPozicija)
+{
+    R.Odlomak(Podebljano(T("IZVJE{SH}TAJ PROJEKTA")), 26, BojaIzvjestaja::Naslov, 0, 600, 40);
+    R.Odlomak(T("Stati{ch}ki prora{ch}un armiranobetonskih presjeka  {.}  grani{ch}no stanje nosivosti  {.}  "
+                "HRN EN 1992-1-1:2013 s NA"),
+              19, BojaIzvjestaja::Sivo, 0, 0, 900);
+    R.Odlomak(T("Gra{dj}evina"), 19, BojaIzvjestaja::Sivo, 0, 0, 60);
+    R.Odlomak(Podebljano(D(NazivGradjevine(P, Naziv))), 44, BojaIzvjestaja::Tekst, 0, 0, 600);
+    R.Stavka("Lokacija:", Polje(P.Lokacija));
+    R.Stavka("Investitor:", Polje(P.Investitor));
+    R.Stavka("Oznaka projekta:", Polje(P.Oznaka));
+    R.Stavka("Revizija:", Polje(P.Revizija));
+    R.Stavka("Projektant:", Polje(P.Projektant));
+    R.Stavka("Broj ovla{sh}tenja:", Polje(P.Ovlastenje));
+    R.Stavka("Datum:", D(RtfDatum(Datum.Dan, Datum.Mjesec, Datum.Godina)));
+    R.Stavka("Pozicija u projektu:", D(std::to_string(BrojPozicija)));
+    R.Razmak(900);
+
+    // The designer named again beside the room for the signature and stamp.
+    TTablica potpis;
+    potpis.Sirine = {SirinaTekstaIzvjestaja / 2, SirinaTekstaIzvjestaja - SirinaTekstaIzvjestaja / 2};
+    potpis.Zaglavlje = {T("Projektant:"), T("potpis i pe{ch}at")};
+    TTekst projektant = Obrezi(P.Projektant).empty() ? D("") : Podebljano(D(P.Projektant));
+    if (!Obrezi(P.Ovlastenje).empty())
+        projektant += D("  ") + T("(broj ovla{sh}tenja ") + D(P.Ovlastenje) + T(")");
+    potpis.Redovi = {{projektant, D("")}};
+    potpis.PrviStupac = false;
+    potpis.Centrirano = false;
+    potpis.NajmanjaVisina = 2000;
+    R.Tablica(potpis);
+}
+
+void Sadrzaj(TDokument& R, const std::vector<TStavkaProjekta>& Stavke)
 {
     size_t uIzvjestaju = 0;
     for (const TStavkaProjekta& s : Stavke)
         uIzvjestaju += s.UIzvjestaju ? 1 : 0;
-    R.Odlomak(Podebljano(T("IZVJE{SH}TAJ PROJEKTA")), 30, BojaIzvjestaja::Tekst, 0, 0, 40);
-    R.Odlomak(T("Projekt: ") + Podebljano(D(Naziv)), 24, BojaIzvjestaja::Tekst, 0, 0, 40);
+    R.Odlomak(Podebljano(T("SADR{ZH}AJ")), 23, BojaIzvjestaja::Naslov, 0, 0, 60);
     R.Odlomak(T("Pozicija: ") + D(std::to_string(Stavke.size())) + T("  {.}  s prora{ch}unom u izvje{sh}taju: ") +
                   D(std::to_string(uIzvjestaju)) + T("  {.}  bez odabrane armature: ") +
                   D(std::to_string(Stavke.size() - uIzvjestaju)),
-              19, BojaIzvjestaja::Sivo, 0, 0, 60);
-    R.Odlomak(Podebljano(T("SADR{ZH}AJ")), 23, BojaIzvjestaja::Naslov, 0, 240, 100);
+              19, BojaIzvjestaja::Sivo, 0, 0, 100);
 
     // One row per position, the header row repeated on every page of the
     // table; a position without chapters says so here and why under the table.
     TTablica t;
     t.Sirine = SirineSadrzaja;
-    t.Zaglavlje = {T("Br."),       T("Pozicija"), T("Element"),   T("Odabrana armatura"),
-                   T("Savijanje"), T("Posmik"),   T("Nosivost η")};
+    t.Zaglavlje = {T("Br."),       T("Pozicija"), T("Element"),    T("Odabrana armatura"),
+                   T("Savijanje"), T("Posmik"),   T("Nosivost η"), T("Str.")};
     t.PrviStupac = true;
     t.Centrirano = false;
     std::vector<size_t> bez;
@@ -67,7 +112,7 @@ void Sadrzaj(TDokument& R, const std::vector<TStavkaProjekta>& Stavke, const std
         if (!s.UIzvjestaju) {
             bez.push_back(i);
             t.Redovi.push_back({broj, D(s.Naslov), element, Podebljano(T("bez poglavlja")), T("{--}"), T("{--}"),
-                                T("{--}")});
+                                T("{--}"), T("{--}")});
             continue;
         }
         const TIzvUlaz& U = s.Podaci;
@@ -79,7 +124,7 @@ void Sadrzaj(TDokument& R, const std::vector<TStavkaProjekta>& Stavke, const std
                 eta = Podebljano(std::move(eta));
         }
         t.Redovi.push_back({broj, D(s.Naslov), element, D(OpisOpcije(U.Odabrana, U.Element)), Ocjena(U.SavijanjeOk),
-                            Ocjena(U.Posmik.Ispravno), eta});
+                            Ocjena(U.Posmik.Ispravno), eta, StranicaSidra(SidroPozicije(i))});
     }
     R.Tablica(t);
     if (!bez.empty()) {
@@ -89,7 +134,8 @@ void Sadrzaj(TDokument& R, const std::vector<TStavkaProjekta>& Stavke, const std
                       BojaIzvjestaja::Tekst, 200, 20, 20);
     }
     R.Odlomak(T("Svaka pozicija s odabranom armaturom po{ch}inje na novoj stranici, redom kojim je u projektu. "
-                "Nosivost: η = M_Ed_/M_Rd_^+^(N_Ed_) odabrane armature; znak {--} zna{ch}i da nije izra{ch}unata."),
+                "Nosivost: η = M_Ed_/M_Rd_^+^(N_Ed_) odabrane armature; znak {--} zna{ch}i da nije izra{ch}unata. "
+                "Str.: stranica na kojoj pozicija po{ch}inje."),
               19, BojaIzvjestaja::Sivo, 0, 120, 0);
 }
 
@@ -123,38 +169,71 @@ std::vector<TStavkaProjekta> PozicijeIzvjestaja(const TProjekt& P, bool Nosivost
     return stavke;
 }
 
-void SastaviIzvjestajProjekta(TDokument& R, const std::vector<TStavkaProjekta>& Stavke, const std::string& Naziv,
-                              const TDatum& Datum)
+std::string NazivGradjevine(const TPodaciProjekta& Podaci, const std::string& Naziv)
 {
-    R.Okvir(Naziv, NaslovIzvjestajaProjekta, Datum.Dan, Datum.Mjesec, Datum.Godina);
-    Sadrzaj(R, Stavke, Naziv);
-    for (const TStavkaProjekta& s : Stavke) {
+    return Obrezi(Podaci.Gradjevina).empty() ? Naziv : Podaci.Gradjevina;
+}
+
+std::string NaslovZaglavljaProjekta(const TPodaciProjekta& Podaci, const std::string& Naziv)
+{
+    if (!Obrezi(Podaci.Gradjevina).empty())
+        return Podaci.Gradjevina;
+    if (!Obrezi(Podaci.Oznaka).empty())
+        return Podaci.Oznaka;
+    return Naziv;
+}
+
+TDatum DatumIzvjestajaProjekta(const TPodaciProjekta& Podaci, TAlati& Alati)
+{
+    if (const std::optional<TDatum> d = DatumIzTeksta(Podaci.Datum))
+        return *d;
+    return Alati.Danas();
+}
+
+void SastaviIzvjestajProjekta(TDokument& R, const std::vector<TStavkaProjekta>& Stavke, const std::string& Naziv,
+                              const TPodaciProjekta& Podaci, const TDatum& Datum)
+{
+    const std::string zaglavlje = NaslovZaglavljaProjekta(Podaci, Naziv);
+    R.UkupnoStranica();
+    R.Okvir(zaglavlje, NaslovIzvjestajaProjekta, Datum.Dan, Datum.Mjesec, Datum.Godina);
+    NaslovnaStranica(R, Podaci, Naziv, Datum, Stavke.size());
+    R.Odjeljak(zaglavlje, NaslovIzvjestajaProjekta);
+    Sadrzaj(R, Stavke);
+    for (size_t i = 0; i < Stavke.size(); ++i) {
+        const TStavkaProjekta& s = Stavke[i];
         if (!s.UIzvjestaju)
             continue;
-        R.Odjeljak(s.Podaci.Naslov, NaslovDokumentaIzvjestaja(s.Podaci));
+        R.Odjeljak(s.Podaci.Naslov, zaglavlje);
+        R.Sidro(SidroPozicije(i));
         SastaviPoglavljaIzvjestaja(R, s.Podaci);
     }
     R.Kraj();
 }
 
+std::vector<TStavkaProjekta> NapisiIzvjestajProjekta(TDokument& R, const TProjekt& P, const std::string& Naziv,
+                                                     TAlati& Alati, bool Nosivost)
+{
+    TCekanje c(Alati);
+    std::vector<TStavkaProjekta> stavke = PozicijeIzvjestaja(P, Nosivost);
+    SastaviIzvjestajProjekta(R, stavke, Naziv, P.Podaci, DatumIzvjestajaProjekta(P.Podaci, Alati));
+    return stavke;
+}
+
 TIzvjestajProjekta IzvjestajProjekta(const TProjekt& P, const std::string& Naziv, TAlati& Alati, bool Pdf,
                                      bool Nosivost)
 {
-    TCekanje c(Alati);
     TIzvjestajProjekta I;
-    I.Stavke = PozicijeIzvjestaja(P, Nosivost);
-    const TDatum d = Alati.Danas();
     if (Pdf) {
 #if KV_PDF
         TPdfDokument R;
-        SastaviIzvjestajProjekta(R, I.Stavke, Naziv, d);
+        I.Stavke = NapisiIzvjestajProjekta(R, P, Naziv, Alati, Nosivost);
         I.Dokument = R.Pdf();
 #else
         throw std::runtime_error(TProzor::PorukaBezPdfa);
 #endif
     } else {
         TRtfDokument R;
-        SastaviIzvjestajProjekta(R, I.Stavke, Naziv, d);
+        I.Stavke = NapisiIzvjestajProjekta(R, P, Naziv, Alati, Nosivost);
         I.Dokument = std::move(R.Tekst());
     }
     return I;

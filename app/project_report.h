@@ -1,7 +1,9 @@
-// The report of a whole project ("Izvještaj projekta"): a contents page that
-// lists every position with its element, chosen layout and verdicts, then
-// each position's report in list order, each starting on a new page under its
-// own title in the page header. Every position is run as the window's
+// The report of a whole project ("Izvještaj projekta"): a title page with the
+// project's data and the designer's signature box, a contents page that lists
+// every position with its element, chosen layout, verdicts and the page it
+// starts on, then each position's report in list order, each starting on a
+// new page under its own title in the page header; the pages are numbered
+// "Stranica N od M". Every position is run as the window's
 // "Proračun" runs it; a position without a chosen layout (one that cannot be
 // calculated, or one no layout satisfies) is listed with the reason and gets
 // no chapters.
@@ -34,15 +36,33 @@ struct TStavkaProjekta {
 // Nosivost.
 std::vector<TStavkaProjekta> PozicijeIzvjestaja(const TProjekt& P, bool Nosivost = false);
 
-// Writes the project report into any report document: the page frame, the
-// contents page and the sections of the positions with chapters. Naziv names
-// the project in the page header (the file's name).
+// The building as the title page names it: the project's building, or Naziv
+// (the file's name) without one.
+std::string NazivGradjevine(const TPodaciProjekta& Podaci, const std::string& Naziv);
+// What the page headers name the project by: the building, else the
+// project's mark, else Naziv.
+std::string NaslovZaglavljaProjekta(const TPodaciProjekta& Podaci, const std::string& Naziv);
+// The report's date: the project's date when it has one, else today from
+// Alati.
+TDatum DatumIzvjestajaProjekta(const TPodaciProjekta& Podaci, TAlati& Alati);
+
+// Writes the project report into any report document: the page frame (the
+// footers with the page count), a title page with the project's data and a
+// box for the designer's signature and stamp, the contents page (each
+// position with the page it starts on) and the sections of the positions
+// with chapters, each under the project's and its own title in the page
+// header. Naziv names the project (the file's name) where its data has no
+// building.
 void SastaviIzvjestajProjekta(TDokument& R, const std::vector<TStavkaProjekta>& Stavke, const std::string& Naziv,
-                              const TDatum& Datum);
+                              const TPodaciProjekta& Podaci, const TDatum& Datum);
+
+// Runs the positions of P and writes the project report into R, dated by
+// DatumIzvjestajaProjekta; the positions as the contents list them.
+std::vector<TStavkaProjekta> NapisiIzvjestajProjekta(TDokument& R, const TProjekt& P, const std::string& Naziv,
+                                                     TAlati& Alati, bool Nosivost = false);
 
 // The project report as RTF (plain ASCII bytes) or, when Pdf, as PDF bytes
-// (throws std::runtime_error in a build without the PDF writer); the date of
-// the page headers from Alati.
+// (throws std::runtime_error in a build without the PDF writer).
 struct TIzvjestajProjekta {
     std::string Dokument;
     std::vector<TStavkaProjekta> Stavke;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "design/markup.h"
+
 namespace {
 
 TPresuda PresudaOd(const TProzor& W)
@@ -37,7 +39,7 @@ const TProjekt& TStanjeProjekta::Projekt()
 
 bool TStanjeProjekta::Izmijenjen() const
 {
-    if (izmijenjen)
+    if (izmijenjen || projekt.Podaci != spremljen.Podaci)
         return true;
     // Compared in place: the window asks at every keystroke.
     if (projekt.Pozicije.size() != spremljen.Pozicije.size())
@@ -98,6 +100,7 @@ void TStanjeProjekta::Prikazi(int Indeks)
 void TStanjeProjekta::Novi()
 {
     TProzor pocetni(alati);
+    projekt = TProjekt{};
     projekt.Pozicije = {pocetni.Pozicija()};
     presude = {TPresuda::Nepoznata};
     putanja.clear();
@@ -164,6 +167,23 @@ bool TStanjeProjekta::SpremiKao(const std::string& Putanja)
 bool TStanjeProjekta::Spremi()
 {
     return !putanja.empty() && SpremiKao(putanja);
+}
+
+bool TStanjeProjekta::PostaviPodatke(TPodaciProjekta Podaci)
+{
+    const std::string datum = Obrezi(Podaci.Datum);
+    if (!datum.empty()) {
+        const std::optional<TDatum> d = DatumIzTeksta(datum);
+        if (!d) {
+            alati.Poruka(PorukaDatumPodataka + std::string("\"") + Podaci.Datum + "\".");
+            return false;
+        }
+        Podaci.Datum = DatumUTekst(*d);
+    } else {
+        Podaci.Datum.clear();
+    }
+    projekt.Podaci = std::move(Podaci);
+    return true;
 }
 
 void TStanjeProjekta::Odaberi(int Indeks)

@@ -39,6 +39,17 @@ public:
     // The shown position's verdict is that of the window's current result.
     TPresuda Presuda(int Indeks) const;
 
+    // "Podaci o projektu…": the project's data for the title page of its
+    // report. PostaviPodatke takes the fields as typed (a change is an
+    // unsaved change); a date is written DD.MM.GGGG, or left empty for the
+    // day of the report. A date that is not one leaves the data as it was,
+    // shows the message and gives false.
+    const TPodaciProjekta& Podaci() const { return projekt.Podaci; }
+    bool PostaviPodatke(TPodaciProjekta Podaci);
+    static constexpr const char* PorukaDatumPodataka =
+        "Datum u podacima o projektu mora biti stvaran datum DD.MM.GGGG (od 1900. godine), ili prazan za "
+        "današnji; upisano: ";
+
     void Novi();
     // False, with the message shown and the project unchanged, on failure.
     bool Otvori(const std::string& Putanja);

@@ -46,14 +46,16 @@ constexpr TOpcija OstaleOpcije[] = {
     {"izvjestaj", TVrstaOpcije::Vrijednost, "zapiši izvještaj (RTF) u datoteku; uz --projekt izvještaj projekta"},
     {"pdf", TVrstaOpcije::Vrijednost, "zapiši izvještaj kao PDF u datoteku; uz --projekt izvještaj projekta"},
     {"skica", TVrstaOpcije::Vrijednost, "zapiši skicu (WMF) u datoteku"},
-    {"datum", TVrstaOpcije::Vrijednost, "datum u izvještaju, DD.MM.GGGG (zadano: danas)"},
+    {"datum", TVrstaOpcije::Vrijednost,
+     "datum u izvještaju, DD.MM.GGGG (zadano: danas; uz --projekt datum iz podataka projekta)"},
     {"csv", TVrstaOpcije::Vrijednost, "skupni proračun: CSV datoteka s jednom pozicijom po redu"},
     {"izvjestaji", TVrstaOpcije::Vrijednost, "uz --csv: mapa za izvještaje pozicija"},
     {"format", TVrstaOpcije::Vrijednost, "uz --izvjestaji: rtf (zadano) ili pdf"},
     {"prepisi", TVrstaOpcije::Zastavica, "uz --izvjestaji: zamijeni izvještaje koji su već u mapi"},
     {"nosivost", TVrstaOpcije::Zastavica, "izvještaj s poglavljem o nosivosti odabrane armature"},
     {"projekt", TVrstaOpcije::Vrijednost, "proračun svih pozicija projekta (.kvadrelon)"},
-    {"spremi", TVrstaOpcije::Vrijednost, "spremi poziciju zadanu opcijama (ili pozicije iz --csv) kao projekt"},
+    {"spremi", TVrstaOpcije::Vrijednost,
+     "spremi poziciju zadanu opcijama (ili pozicije iz --csv) kao projekt; uz --projekt projekt kako je pročitan"},
     {"help", TVrstaOpcije::Zastavica, "ovaj popis opcija"},
 };
 
@@ -190,9 +192,14 @@ void ProvjeriNacin(const TArgumenti& A)
         for (const TPoljeUlaza& f : PoljaUlaza)
             if (ima(f.Ime))
                 odbij(f.Ime, "ne vrijedi uz --projekt: vrijednosti pozicija su u projektu.");
-        for (const char* ime : {"armatura", "kombinacija", "csv", "spremi"})
+        for (const char* ime : {"armatura", "kombinacija", "csv"})
             if (ima(ime))
                 odbij(ime, "ne vrijedi uz --projekt.");
+        // --spremi writes the project as read, nothing else.
+        if (ima("spremi"))
+            for (const char* ime : {"izvjestaj", "pdf", "izvjestaji", "json", "datum", "nosivost"})
+                if (ima(ime))
+                    odbij(ime, "ne vrijedi uz --projekt i --spremi: projekt se sprema kako je pročitan.");
         // --izvjestaj and --pdf write the project report.
         if (ima("skica"))
             odbij("skica", "ne vrijedi uz --projekt: skica je u izvještaju svake pozicije.");
@@ -260,29 +267,9 @@ TDatum DanasnjiDatum()
 // day and month and four of the year.
 TDatum CitajDatum(const std::string& s)
 {
-    const auto greska = [&s] { return TPrekid{2, "Neispravan datum: \"" + s + "\" (DD.MM.GGGG, od 1900. godine)"}; };
-    int dijelovi[3] = {0, 0, 0};
-    size_t znamenki[3] = {0, 0, 0};
-    int k = 0;
-    for (char c : s) {
-        if (c == '.' && k < 2) {
-            ++k;
-        } else if (c >= '0' && c <= '9' && znamenki[k] < 4) {
-            dijelovi[k] = dijelovi[k] * 10 + (c - '0');
-            ++znamenki[k];
-        } else {
-            throw greska();
-        }
-    }
-    const int d = dijelovi[0], m = dijelovi[1], g = dijelovi[2];
-    if (k != 2 || znamenki[0] < 1 || znamenki[0] > 2 || znamenki[1] < 1 || znamenki[1] > 2 || znamenki[2] != 4 ||
-        g < 1900 || m < 1 || m > 12 || d < 1)
-        throw greska();
-    const bool prijestupna = (g % 4 == 0 && g % 100 != 0) || g % 400 == 0;
-    const int dana[] = {31, prijestupna ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (d > dana[m - 1])
-        throw greska();
-    return {d, m, g};
+    if (const std::optional<TDatum> d = DatumIzTeksta(s))
+        return *d;
+    throw TPrekid{2, "Neispravan datum: \"" + s + "\" (DD.MM.GGGG, od 1900. godine)"};
 }
 
 // A layout number: decimal digits only (no sign, no octal or hex), within int.
@@ -579,6 +566,7 @@ struct TSkupno {
     bool Pdf = false;
     bool Nosivost = false;  // chapter 9 in the reports
     TDatum Datum;
+    bool DatumZadan = false;  // --datum given: it dates the project report too
     // When set, the positions are collected as typed into this project:
     // nothing is calculated or printed.
     TProjekt* Projekt = nullptr;
@@ -975,6 +963,8 @@ int PokreniProjekt(const std::string& Datoteka, const TSkupno& S, bool Json, std
     // The project report lists every position; one without a layout is
     // listed with its reason and fails as its report fails in a batch.
     const std::string ime = PutUtf8(PutIzUtf8(Datoteka).filename());
+    if (S.DatumZadan)
+        projekt.Podaci.Datum = DatumUTekst(S.Datum);
     bool prijavljeno = false;
     for (const auto& [put, pdf] : {std::pair{S.IzvjestajProjekta, false}, std::pair{S.PdfProjekta, true}}) {
         if (!put)
@@ -1040,8 +1030,17 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
         s.Pdf = format && *format == "pdf";
         s.Nosivost = vrijednost("nosivost") != nullptr;
         s.Datum = d;
+        s.DatumZadan = datum != nullptr;
 
         if (const std::string* projekt = vrijednost("projekt")) {
+            if (const std::string* spremi = vrijednost("spremi")) {
+                // A re-save: the project as read, in this program's form.
+                TProjekt P;
+                std::string poruka;
+                if (!OtvoriProjekt(*projekt, P, poruka) || !SpremiProjekt(*spremi, P, poruka))
+                    throw TPrekid{1, poruka};
+                return 0;
+            }
             if (const std::string* put = vrijednost("izvjestaj"))
                 s.IzvjestajProjekta = *put;
             if (const std::string* put = vrijednost("pdf"))

@@ -1,5 +1,6 @@
 #include "gui/main_window.h"
 #include "gui/print.h"
+#include "gui/project_data.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -337,6 +338,8 @@ void TForm1::NapraviIzbornik()
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                           [this] { NaredbaProjekta([this] { naredbe->SpremiKao(); }); });
     datoteka->addSeparator();
+    akcija(datoteka, "actPodaciProjekta", QStringLiteral("Podaci o projek&tu…"), QKeySequence(),
+           [this] { NaredbaProjekta([this] { UrediPodatkeProjekta(*this); }); });
     actIzvjestajProjekta = akcija(datoteka, "actIzvjestajProjekta", QStringLiteral("Izvještaj &projekta…"),
                                   QKeySequence(), [this] { NaredbaProjekta([this] { naredbe->IzvjestajProjekta(); }); });
     datoteka->addSeparator();
@@ -353,6 +356,8 @@ void TForm1::NapraviIzbornik()
     datoteka->addSeparator();
     if (auto* ispis = findChild<QAction*>(QStringLiteral("actIspis"))) {
         datoteka->addAction(ispis);
+        akcija(datoteka, "actIspisProjekta", QStringLiteral("Ispis pro&jekta…"), QKeySequence(),
+               [this] { NaredbaProjekta([this] { IspisiProjekt(*this); }); });
         datoteka->addSeparator();
     }
     actIzlaz = akcija(datoteka, "actIzlaz", QStringLiteral("&Izlaz"), QKeySequence(Qt::CTRL | Qt::Key_Q),

@@ -73,6 +73,7 @@ public:
     const TProzor& Prozor() const { return *prozor; }
     TStanjeProjekta& Projekt() { return *projekt; }
     TNaredbeProjekta& Naredbe() { return *naredbe; }
+    TQtAlati& Alati() { return *alati; }
     TOporavak& Oporavak() { return *oporavak; }
     // Opens a project file as "Otvori…" does, without the dialog.
     void OtvoriProjekt(const std::string& Putanja);

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/project_report.h"
 #include "gui/main_window.h"
+#include "gui/qt_toolkit.h"
 #include "report/pdf.h"
 
 bool IspisiDokument(QPrinter& Pisac, const TPdfDokument& Dokument)
@@ -39,6 +41,21 @@ bool IspisiDokument(QPrinter& Pisac, const TPdfDokument& Dokument)
     return p.end();
 }
 
+void PregledIspisa(QWidget& Roditelj, const TPdfDokument& Dokument, const QString& ImeDokumenta)
+{
+    QPrinter pisac(QPrinter::HighResolution);
+    pisac.setPageSize(QPageSize(QPageSize::A4));
+    pisac.setPageOrientation(QPageLayout::Portrait);
+    pisac.setFullPage(true);
+    pisac.setDocName(ImeDokumenta);
+    QPrintPreviewDialog pregled(&pisac, &Roditelj);
+    pregled.setObjectName(QStringLiteral("dlgPregledIspisa"));
+    pregled.setWindowTitle(QStringLiteral("Ispis izvještaja"));
+    QObject::connect(&pregled, &QPrintPreviewDialog::paintRequested, &pregled,
+                     [&Dokument](QPrinter* p) { IspisiDokument(*p, Dokument); });
+    pregled.exec();
+}
+
 QAction* DodajIspis(TForm1& Prozor)
 {
     auto* a = new QAction(QStringLiteral("Ispis…"), &Prozor);
@@ -59,20 +76,18 @@ QAction* DodajIspis(TForm1& Prozor)
                 return;
             TPdfDokument dokument;
             P.PripremiIzvjestaj(dokument);
-            QPrinter pisac(QPrinter::HighResolution);
-            pisac.setPageSize(QPageSize(QPageSize::A4));
-            pisac.setPageOrientation(QPageLayout::Portrait);
-            pisac.setFullPage(true);
-            pisac.setDocName(QString::fromStdString(P.FIzvUlaz.Naslov));
-            QPrintPreviewDialog pregled(&pisac, &Prozor);
-            pregled.setObjectName(QStringLiteral("dlgPregledIspisa"));
-            pregled.setWindowTitle(QStringLiteral("Ispis izvještaja"));
-            QObject::connect(&pregled, &QPrintPreviewDialog::paintRequested, &pregled,
-                             [&dokument](QPrinter* p) { IspisiDokument(*p, dokument); });
-            pregled.exec();
+            PregledIspisa(Prozor, dokument, QString::fromStdString(P.FIzvUlaz.Naslov));
         } catch (const std::exception& e) {
             QMessageBox::warning(&Prozor, QStringLiteral("Kvadrelon"), QString::fromUtf8(e.what()));
         }
     });
     return a;
+}
+
+void IspisiProjekt(TForm1& Prozor)
+{
+    TStanjeProjekta& stanje = Prozor.Projekt();
+    TPdfDokument dokument;
+    NapisiIzvjestajProjekta(dokument, stanje.Projekt(), stanje.Ime(), Prozor.Alati());
+    PregledIspisa(Prozor, dokument, QString::fromStdString(stanje.Ime()));
 }

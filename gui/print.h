@@ -4,6 +4,8 @@
 
 class QAction;
 class QPrinter;
+class QString;
+class QWidget;
 class TForm1;
 class TPdfDokument;
 
@@ -18,3 +20,12 @@ bool IspisiDokument(QPrinter& Pisac, const TPdfDokument& Dokument);
 // calculation run first when the result is not current), shows it in a
 // print preview, and prints it through the print dialog.
 QAction* DodajIspis(TForm1& Prozor);
+
+// Shows the laid-out document in Qt's print preview (over Roditelj, the
+// printer's document named ImeDokumenta) and prints it through the print
+// dialog.
+void PregledIspisa(QWidget& Roditelj, const TPdfDokument& Dokument, const QString& ImeDokumenta);
+
+// "Ispis projekta…": the report of the whole project, as "Izvještaj
+// projekta…" writes it, in the print preview. Errors escape to the caller.
+void IspisiProjekt(TForm1& Prozor);

@@ -42,3 +42,10 @@ TTekst Podebljano(TTekst T)
     t.Dijelovi.push_back({TDioTeksta::TVrsta::PodebljanoDo, {}});
     return t;
 }
+
+TTekst StranicaSidra(std::string_view Ime)
+{
+    TTekst t;
+    t.Dijelovi.push_back({TDioTeksta::TVrsta::StranicaSidra, std::string(Ime)});
+    return t;
+}

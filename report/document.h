@@ -21,9 +21,10 @@
 // marked-up text whose "_", "^" and "*" toggles are formatting (labels,
 // formulas, fixed texts) or text whose toggles are characters (numbers,
 // typed titles, catalogue names, result texts); brace tokens are characters
-// in both. Bold spans are opened and closed around runs.
+// in both. Bold spans are opened and closed around runs. A page reference
+// stands for the number of the page on which the anchor named S starts.
 struct TDioTeksta {
-    enum class TVrsta : std::uint8_t { Oznake, Doslovno, PodebljanoOd, PodebljanoDo };
+    enum class TVrsta : std::uint8_t { Oznake, Doslovno, PodebljanoOd, PodebljanoDo, StranicaSidra };
     TVrsta Vrsta = TVrsta::Oznake;
     std::string S;
 };
@@ -43,6 +44,9 @@ TTekst Oznaceno(std::string_view S);
 TTekst Doslovno(std::string_view S);
 // T in bold.
 TTekst Podebljano(TTekst T);
+// The number of the page on which anchor Ime starts (see TDokument::Sidro);
+// a writer resolves it in the cells of a table.
+TTekst StranicaSidra(std::string_view Ime);
 
 // Colours of the report, by index; 0 is the automatic colour.
 namespace BojaIzvjestaja {
@@ -89,6 +93,7 @@ struct TTablica {
     std::vector<std::vector<TTekst>> Redovi;
     bool PrviStupac = true;  // the first cell of a data row shaded and bold
     bool Centrirano = true;
+    int NajmanjaVisina = 0;  // of each data row, twips; 0 for the height of its text
 };
 
 class TDokument {
@@ -101,6 +106,9 @@ public:
     // rendered, toggles kept). Called first.
     virtual void Okvir(std::string_view NaslovPozicije, std::string_view NaslovDokumenta, int Dan,
                        int Mjesec, int Godina) = 0;
+    // The footers give the number of pages as well ("Stranica 3 od 14").
+    // Called before Okvir.
+    virtual void UkupnoStranica() = 0;
     // Starts a section on a new page: the page header of its pages shows
     // NaslovDokumenta and NaslovPozicije (bold) with the date of Okvir, the
     // footer and page numbering go on. Both titles as in Okvir.
@@ -127,6 +135,9 @@ public:
     virtual void Razmak(int Poslije) = 0;
     // Centred picture.
     virtual void Slika(const TSlika& Slika) = 0;
+    // Names the place where the next block starts, for page references
+    // (StranicaSidra). Ime: letters, digits and "_", unique in the document.
+    virtual void Sidro(std::string_view Ime) = 0;
     // Ends the document. Called last.
     virtual void Kraj() = 0;
 };

@@ -88,7 +88,8 @@ std::string UPangoOznake(const TTekst& T)
             continue;
         }
         const bool oznake = d.Vrsta == TDioTeksta::TVrsta::Oznake;
-        const std::string_view s = d.S;
+        // A page reference the writer has not resolved.
+        const std::string_view s = d.Vrsta == TDioTeksta::TVrsta::StranicaSidra ? std::string_view("?") : d.S;
         // The toggles of a run start off in each run, as in the RTF.
         bool sub = false, sup = false, bold = false;
         size_t i = 0;

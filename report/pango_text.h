@@ -19,7 +19,9 @@ void PripremiPangoKontekst(PangoContext* Kontekst);
 
 // The runs of T as Pango markup: tokens as their characters, the toggles of
 // marked-up runs and the bold spans as attribute spans; "&", "<" and ">"
-// escaped; control characters as blanks. Always well-formed markup.
+// escaped; control characters as blanks; a page reference as "?" (the PDF
+// writer puts the page's number in its place first). Always well-formed
+// markup.
 std::string UPangoOznake(const TTekst& T);
 
 // The plain text of Pango markup (for the document information).

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 
 #include "report/cairo_surface.h"
@@ -52,7 +53,7 @@ using TPostava = std::unique_ptr<PangoLayout, TOslobodi>;
 double Tocke(int PangoJedinice) { return static_cast<double>(PangoJedinice) / PANGO_SCALE; }
 
 struct TBlok {
-    enum class TVrsta { Odlomak, Poglavlje, Stavka, Red, Traka, Razmak, Slika, Odjeljak };
+    enum class TVrsta { Odlomak, Poglavlje, Stavka, Red, Traka, Razmak, Slika, Odjeljak, Sidro };
     TVrsta Vrsta = TVrsta::Odlomak;
     double Prije = 0;
     double Poslije = 0;
@@ -78,6 +79,13 @@ struct TBlok {
     double SlikaSirina = 0;
     double SlikaVisina = 0;
     size_t Odjeljak = 0;  // a section's start: its number, from 1
+    std::string Sidro;    // an anchor's name
+    // A table row with page references: its cells as given, laid out again
+    // once the pages of the anchors are known.
+    std::vector<TTekst> Izvor;
+    std::vector<int> SirineIzvora;
+    bool Centrirano = false;
+    double NajmanjaVisina = 0;
 
     double VrhLinije(int k) const { return k == 0 ? 0 : DnoLinije[static_cast<size_t>(k - 1)]; }
 };
@@ -140,14 +148,23 @@ struct TPdfDokument::TImpl {
     std::vector<TBlok> Blokovi;
     std::vector<std::vector<TMjesto>> Stranice;
     std::string NaslovPozicije;
-    std::string Zaglavlje;  // Pango markup of the header's left part
+    // The header's left part: the document's and the position's title, each
+    // as Pango markup.
+    struct TZaglavlje {
+        std::string Dokument;
+        std::string Pozicija;
+    };
+    TZaglavlje Zaglavlje;
     // The header's left part of each section after the first, and the
     // section of each page (0 for the pages before the first section).
-    std::vector<std::string> ZaglavljaOdjeljaka;
+    std::vector<TZaglavlje> ZaglavljaOdjeljaka;
     std::vector<size_t> OdjeljakStranice;
     std::string Datum;      // "Datum: dd.mm.yyyy."
     std::string DatumIso;   // for the document information
     bool Rasporedjeno = false;
+    bool Ukupno = false;    // the footer gives the page count too
+    // The page (from 1) on which each anchor starts, after Rasporedi.
+    std::map<std::string, int> StraniceSidara;
 
     TImpl()
     {
@@ -166,11 +183,19 @@ struct TPdfDokument::TImpl {
             pango_font_description_set_weight(f, PANGO_WEIGHT_BOLD);
         pango_layout_set_font_description(l.get(), f);
         pango_font_description_free(f);
-        pango_layout_set_width(l.get(), static_cast<int>(Sirina * PANGO_SCALE));
+        // A negative width: one line of any length.
+        pango_layout_set_width(l.get(), Sirina < 0 ? -1 : static_cast<int>(Sirina * PANGO_SCALE));
         pango_layout_set_wrap(l.get(), PANGO_WRAP_WORD_CHAR);
         pango_layout_set_alignment(l.get(), Poravnanje);
         pango_layout_set_markup(l.get(), Oznake.c_str(), static_cast<int>(Oznake.size()));
         return l;
+    }
+
+    static double SirinaPostave(const TPostava& l)
+    {
+        PangoRectangle r;
+        pango_layout_get_extents(l.get(), nullptr, &r);
+        return Tocke(r.width);
     }
 
     static double Visina(const TPostava& l)
@@ -220,7 +245,7 @@ struct TPdfDokument::TImpl {
     // A table row's block: cells laid out in their widths, the row as high
     // as its highest cell. Throws std::invalid_argument when the counts differ.
     TBlok Red(const std::vector<TTekst>& Celije, const std::vector<int>& Sirine, bool Zaglavlje, bool PrviStupac,
-              bool Centrirano) const
+              bool Centrirano, double NajmanjaVisina = 0) const
     {
         if (Celije.size() != Sirine.size())
             throw std::invalid_argument("RedTablice: broj celija i sirina se razlikuje");
@@ -229,17 +254,43 @@ struct TPdfDokument::TImpl {
         b.Zadrzi = true;
         b.Zaglavlje = Zaglavlje;
         b.PrviStupac = PrviStupac;
+        b.Centrirano = Centrirano;
+        b.NajmanjaVisina = NajmanjaVisina;
         double najvisa = 0;
         for (size_t i = 0; i < Celije.size(); ++i) {
             const double w = std::max(Sirine[i] * Twip, 2 * CelijaVodoravno + 1);
             b.Sirine.push_back(w);
-            b.Celije.push_back(Postava(UPangoOznake(Celije[i]), 10, Zaglavlje || (PrviStupac && i == 0),
+            b.Celije.push_back(Postava(UPangoOznake(Razrijeseno(Celije[i])), 10, Zaglavlje || (PrviStupac && i == 0),
                                        w - 2 * CelijaVodoravno, Centrirano ? PANGO_ALIGN_CENTER : PANGO_ALIGN_LEFT));
             najvisa = std::max(najvisa, Visina(b.Celije.back()));
+            for (const TDioTeksta& d : Celije[i].Dijelovi)
+                if (d.Vrsta == TDioTeksta::TVrsta::StranicaSidra && b.Izvor.empty()) {
+                    b.Izvor = Celije;
+                    b.SirineIzvora = Sirine;
+                }
         }
-        b.Visina = najvisa + 2 * CelijaOkomito;
+        b.Visina = std::max(najvisa + 2 * CelijaOkomito, NajmanjaVisina);
         return b;
     }
+
+    // T with each page reference as the number of its anchor's page ("?"
+    // while not known).
+    TTekst Razrijeseno(const TTekst& T) const
+    {
+        TTekst r;
+        for (const TDioTeksta& d : T.Dijelovi) {
+            if (d.Vrsta != TDioTeksta::TVrsta::StranicaSidra) {
+                r.Dijelovi.push_back(d);
+                continue;
+            }
+            const auto it = StraniceSidara.find(d.S);
+            r += Doslovno(it == StraniceSidara.end() ? std::string("?") : std::to_string(it->second));
+        }
+        return r;
+    }
+
+    // The page of each anchor: that of the first block placed after it.
+    void NadjiSidra();
 
     void Rasporedi();
     void OznaciPrevisokeRedove();
@@ -286,6 +337,8 @@ void TPdfDokument::TImpl::Rasporedi()
             OdjeljakStranice.back() = b.Odjeljak;
             continue;
         }
+        if (b.Vrsta == TBlok::TVrsta::Sidro)
+            continue;
         double prije = Stranice.back().empty() ? 0 : b.Prije;
 
         // A heading or a table row goes to the next page together with the
@@ -386,6 +439,23 @@ void TPdfDokument::TImpl::Rasporedi()
         y += prije + b.Visina + b.Poslije;
     }
     Rasporedjeno = true;
+}
+
+void TPdfDokument::TImpl::NadjiSidra()
+{
+    StraniceSidara.clear();
+    for (size_t i = 0; i < Blokovi.size(); ++i) {
+        if (Blokovi[i].Vrsta != TBlok::TVrsta::Sidro)
+            continue;
+        int stranica = static_cast<int>(Stranice.size());
+        for (size_t s = 0; s < Stranice.size() && stranica == static_cast<int>(Stranice.size()); ++s)
+            for (const TMjesto& m : Stranice[s])
+                if (m.Blok > i) {
+                    stranica = static_cast<int>(s) + 1;
+                    break;
+                }
+        StraniceSidara[Blokovi[i].Sidro] = stranica;
+    }
 }
 
 namespace {
@@ -493,6 +563,7 @@ void TPdfDokument::TImpl::CrtajBlok(cairo_t* c, const TMjesto& m) const
         break;
     case TBlok::TVrsta::Razmak:
     case TBlok::TVrsta::Odjeljak:
+    case TBlok::TVrsta::Sidro:
         break;
     case TBlok::TVrsta::Slika: {
         cairo_save(c);
@@ -523,17 +594,36 @@ void TPdfDokument::TImpl::CrtajStranicu(cairo_t* c, size_t s) const
         sirinaDatuma = Tocke(r.width);
     }
     const size_t odjeljak = OdjeljakStranice[s];
-    TPostava lijevo = Postava(odjeljak == 0 ? Zaglavlje : ZaglavljaOdjeljaka[odjeljak - 1], velicina, false,
-                              SirinaTeksta - sirinaDatuma - 12);
+    const TZaglavlje& z = odjeljak == 0 ? Zaglavlje : ZaglavljaOdjeljaka[odjeljak - 1];
+    const double mjesto = SirinaTeksta - sirinaDatuma - 12;
+    const std::string razmak = "  ";
+    TPostava lijevo = Postava(z.Dokument + razmak + z.Pozicija, velicina, false, mjesto);
     pango_layout_set_ellipsize(lijevo.get(), PANGO_ELLIPSIZE_END);
-    PokaziPostavu(c, lijevo, MarginaLijevo, ZaglavljeOdVrha, BojaIzvjestaja::Sivo);
+    const TPostava dokument = Postava(z.Dokument + razmak, velicina, false, -1);
+    if (SirinaPostave(dokument) <= mjesto / 2) {
+        PokaziPostavu(c, lijevo, MarginaLijevo, ZaglavljeOdVrha, BojaIzvjestaja::Sivo);
+    } else {
+        // A long document title (a building's name) is shortened before the
+        // position's title, which keeps at least half of the room.
+        const TPostava pozicija = Postava(z.Pozicija, velicina, false, -1);
+        const double zaDokument = std::max(mjesto / 2, mjesto - SirinaPostave(pozicija));
+        TPostava d = Postava(z.Dokument + razmak, velicina, false, zaDokument);
+        pango_layout_set_ellipsize(d.get(), PANGO_ELLIPSIZE_END);
+        const double x = SirinaPostave(d);
+        TPostava p = Postava(z.Pozicija, velicina, false, mjesto - x);
+        pango_layout_set_ellipsize(p.get(), PANGO_ELLIPSIZE_END);
+        PokaziPostavu(c, d, MarginaLijevo, ZaglavljeOdVrha, BojaIzvjestaja::Sivo);
+        PokaziPostavu(c, p, MarginaLijevo + x, ZaglavljeOdVrha, BojaIzvjestaja::Sivo);
+    }
     PokaziPostavu(c, datum, MarginaLijevo, ZaglavljeOdVrha, BojaIzvjestaja::Sivo);
     const double yCrte = ZaglavljeOdVrha + std::max(Visina(lijevo), Visina(datum)) + 2;
     Crta(c, MarginaLijevo, yCrte, MarginaLijevo + SirinaTeksta, yCrte, DebljinaObruba, BojaIzvjestaja::Obrub);
 
     // Footer: the page number on the right.
-    const TPostava podnozje = Postava("Kvadrelon  \xC2\xB7  Stranica " + std::to_string(s + 1), velicina, false,
-                                      SirinaTeksta, PANGO_ALIGN_RIGHT);
+    std::string broj = "Kvadrelon  \xC2\xB7  Stranica " + std::to_string(s + 1);
+    if (Ukupno)
+        broj += " od " + std::to_string(Stranice.size());
+    const TPostava podnozje = Postava(broj, velicina, false, SirinaTeksta, PANGO_ALIGN_RIGHT);
     PokaziPostavu(c, podnozje, MarginaLijevo, TPdfDokument::VisinaStranice - PodnozjeOdDna - Visina(podnozje),
                   BojaIzvjestaja::Sivo);
 
@@ -549,7 +639,7 @@ void TPdfDokument::Okvir(std::string_view NaslovPozicije, std::string_view Naslo
                          int Godina)
 {
     d->NaslovPozicije = UObicanTekstPanga(UPangoOznake(Doslovno(NaslovPozicije)));
-    d->Zaglavlje = UPangoOznake(Doslovno(NaslovDokumenta) + Doslovno("  ") + Podebljano(Doslovno(NaslovPozicije)));
+    d->Zaglavlje = {UPangoOznake(Doslovno(NaslovDokumenta)), UPangoOznake(Podebljano(Doslovno(NaslovPozicije)))};
     d->Datum = "Datum: " + RtfDatum(Dan, Mjesec, Godina);
     char iso[32];
     std::snprintf(iso, sizeof iso, "%04d-%02d-%02dT00:00:00", std::clamp(Godina, 0, 9999), std::clamp(Mjesec, 1, 12),
@@ -557,10 +647,12 @@ void TPdfDokument::Okvir(std::string_view NaslovPozicije, std::string_view Naslo
     d->DatumIso = iso;
 }
 
+void TPdfDokument::UkupnoStranica() { d->Ukupno = true; }
+
 void TPdfDokument::Odjeljak(std::string_view NaslovPozicije, std::string_view NaslovDokumenta)
 {
     d->ZaglavljaOdjeljaka.push_back(
-        UPangoOznake(Doslovno(NaslovDokumenta) + Doslovno("  ") + Podebljano(Doslovno(NaslovPozicije))));
+        {UPangoOznake(Doslovno(NaslovDokumenta)), UPangoOznake(Podebljano(Doslovno(NaslovPozicije)))});
     TBlok b;
     b.Vrsta = TBlok::TVrsta::Odjeljak;
     b.Odjeljak = d->ZaglavljaOdjeljaka.size();
@@ -631,7 +723,7 @@ void TPdfDokument::Tablica(const TTablica& T)
     redovi.reserve(T.Redovi.size() + 1);
     redovi.push_back(d->Red(T.Zaglavlje, T.Sirine, true, false, T.Centrirano));
     for (const std::vector<TTekst>& r : T.Redovi)
-        redovi.push_back(d->Red(r, T.Sirine, false, T.PrviStupac, T.Centrirano));
+        redovi.push_back(d->Red(r, T.Sirine, false, T.PrviStupac, T.Centrirano, T.NajmanjaVisina * Twip));
     const long zaglavlje = static_cast<long>(d->Blokovi.size());
     double ukupno = 0;
     for (const TBlok& b : redovi)
@@ -690,6 +782,14 @@ void TPdfDokument::Slika(const TSlika& S)
     d->Blokovi.push_back(std::move(b));
 }
 
+void TPdfDokument::Sidro(std::string_view Ime)
+{
+    TBlok b;
+    b.Vrsta = TBlok::TVrsta::Sidro;
+    b.Sidro = std::string(Ime);
+    d->Blokovi.push_back(std::move(b));
+}
+
 void TPdfDokument::Kraj()
 {
     // The rows of a table stay together; its last row leaves what follows
@@ -699,6 +799,26 @@ void TPdfDokument::Kraj()
         if (b[i].Vrsta == TBlok::TVrsta::Red && (b[i].Zadrzi || b[i].ZaglavljeTablice < 0))
             b[i].Zadrzi = i + 1 < b.size() && b[i + 1].Vrsta == TBlok::TVrsta::Red;
     d->Rasporedi();
+    // Rows with page references are laid out again with the numbers, and the
+    // pages with them, until the anchors stay on their pages (at once when
+    // the numbers keep the rows' heights).
+    bool reference = false;
+    for (const TBlok& r : b)
+        reference = reference || !r.Izvor.empty();
+    for (int krug = 0; reference && krug < 4; ++krug) {
+        const std::map<std::string, int> prije = d->StraniceSidara;
+        d->NadjiSidra();
+        if (krug > 0 && d->StraniceSidara == prije)
+            break;
+        for (TBlok& r : b) {
+            if (r.Izvor.empty())
+                continue;
+            TBlok novi = d->Red(r.Izvor, r.SirineIzvora, r.Zaglavlje, r.PrviStupac, r.Centrirano, r.NajmanjaVisina);
+            r.Celije = std::move(novi.Celije);
+            r.Visina = novi.Visina;
+        }
+        d->Rasporedi();
+    }
 }
 
 int TPdfDokument::BrojStranica() const { return static_cast<int>(d->Stranice.size()); }

@@ -22,6 +22,7 @@ public:
 
     void Okvir(std::string_view NaslovPozicije, std::string_view NaslovDokumenta, int Dan, int Mjesec,
                int Godina) override;
+    void UkupnoStranica() override;
     // A section's pages carry its header; the first block of the section
     // opens a new page.
     void Odjeljak(std::string_view NaslovPozicije, std::string_view NaslovDokumenta) override;
@@ -34,7 +35,9 @@ public:
     void Traka(const TTekst& Tekst, int Pozadina, int Rub) override;
     void Razmak(int Poslije) override;
     void Slika(const TSlika& Slika) override;
-    // Lays the document out on pages.
+    void Sidro(std::string_view Ime) override;
+    // Lays the document out on pages; page references in table cells get
+    // the numbers of their anchors' pages.
     void Kraj() override;
 
     // After Kraj: the number of pages.

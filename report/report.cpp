@@ -100,7 +100,9 @@ void Geometrija(TDokument& R, const TKontekst& K)
     TSlika slika{K.U.Skica, {}, 1650, 700};
     const TCrtezPodaci& P = K.U.SkicaPodaci;
     if (P.b > 0 && P.h > 0 && P.d > 0)
-        slika.Crtaj = [&P](TCrtac& c) { CrtajSkicu(c, P); };
+        // The document may be drawn after the bundle is gone (printing): it keeps
+        // its own copy of what it draws.
+        slika.Crtaj = [P](TCrtac& c) { CrtajSkicu(c, P); };
     R.Slika(slika);
     if (K.Greda) {
         const std::vector<int> sirine = {1300, 1300, 1700, 1700, 2138, 1500};

@@ -36,7 +36,8 @@ void NosivostArmature(TDokument& R, const TKontekst& K)
     }
     // The diagram as a metafile for formats that embed one, and as the drawing for the others.
     const bool ploca = !K.Greda;
-    const auto crtaj = [&N, ploca](TCrtac& c) { CrtajDijagramMN(c, N, ploca); };
+    // A copy: the document may be drawn after the bundle is gone (printing).
+    const auto crtaj = [N, ploca](TCrtac& c) { CrtajDijagramMN(c, N, ploca); };
     const std::string wmf = DajWmf(SirinaSkice, VisinaSkice, crtaj);
     R.Slika(TSlika{wmf, crtaj, 1650, 700});
 

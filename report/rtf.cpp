@@ -157,7 +157,7 @@ void TRtf::Stavka(std::string_view Oznaka, std::string_view Vrijednost)
 }
 
 void TRtf::RedTablice(const std::vector<std::string>& Celije, const std::vector<int>& Sirine,
-                      bool Zaglavlje, bool PrviStupac, bool Centrirano, bool Ponavlja)
+                      bool Zaglavlje, bool PrviStupac, bool Centrirano, bool Ponavlja, int NajmanjaVisina)
 {
     if (Celije.size() != Sirine.size())
         throw std::invalid_argument("RedTablice: broj celija i sirina se razlikuje");
@@ -165,6 +165,10 @@ void TRtf::RedTablice(const std::vector<std::string>& Celije, const std::vector<
     Tekst += "\\trowd\\trgaph90\\trleft0\\trkeep";
     if (Ponavlja)
         Tekst += "\\trhdr";
+    if (NajmanjaVisina > 0) {
+        Tekst += "\\trrh";
+        DodajBroj(Tekst, NajmanjaVisina);
+    }
     int desno = 0;
     for (size_t i = 0; i < Celije.size(); ++i) {
         Tekst += "\\clvertalc\\clbrdrt\\";
@@ -250,6 +254,15 @@ void TRtf::Slika(std::string_view Podaci, int Sirina, int Visina)
     Tekst += "}\\par\r\n";
 }
 
+void TRtf::Sidro(std::string_view Ime)
+{
+    Tekst += "{\\*\\bkmkstart ";
+    Tekst += Ime;
+    Tekst += "}{\\*\\bkmkend ";
+    Tekst += Ime;
+    Tekst += "}";
+}
+
 void TRtf::Okvir(std::string_view NaslovPozicije, std::string_view NaslovDokumenta, int Dan, int Mjesec,
                  int Godina)
 {
@@ -288,7 +301,10 @@ void TRtf::ZaglavljeIPodnozje(std::string_view Pozicija, std::string_view Naslov
     Tekst += datum;
     Tekst += "\\par}\r\n";
     Tekst += "{\\footer\\pard\\plain\\qr\\f0\\fs17\\cf3 Kvadrelon  {\\u183?}  Stranica "
-             "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\r\n";
+             "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+    if (UkupnoStranica)
+        Tekst += " od {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}";
+    Tekst += "\\par}\r\n";
 }
 
 void TRtf::Odjeljak(std::string_view NaslovPozicije, std::string_view NaslovDokumenta)

@@ -54,8 +54,10 @@ public:
     // One table row; one width per cell, twips. Throws std::invalid_argument
     // when the counts differ. Ponavlja marks a header row that the word
     // processor repeats at the top of each page the table continues on.
+    // NajmanjaVisina: the row's least height in twips (0: its text's).
     void RedTablice(const std::vector<std::string>& Celije, const std::vector<int>& Sirine,
-                    bool Zaglavlje, bool PrviStupac, bool Centrirano, bool Ponavlja = false);
+                    bool Zaglavlje, bool PrviStupac, bool Centrirano, bool Ponavlja = false,
+                    int NajmanjaVisina = 0);
     // Full-width one-cell band with a left rule.
     void Traka(std::string_view Tekst, int Pozadina, int Rub);
     // Small empty paragraph with Poslije twips after it.
@@ -63,6 +65,12 @@ public:
     // Centred metafile picture; size in tenths of a millimetre. Nothing when
     // Podaci is empty.
     void Slika(std::string_view Podaci, int Sirina, int Visina);
+    // A bookmark named Ime at the start of the next paragraph.
+    void Sidro(std::string_view Ime);
+
+    // The footers give the page count as well ("Stranica 3 od 14" with the
+    // PAGE and NUMPAGES fields). Set before Okvir.
+    bool UkupnoStranica = false;
 
     // Document frame: header group, font and colour tables, information,
     // page set-up, page header and footer. Both titles are markup and are

@@ -2,6 +2,15 @@
 
 #include <stdexcept>
 
+std::string ImeSidra(std::string_view Ime)
+{
+    std::string r;
+    for (char c : Ime)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')
+            r += c;
+    return r;
+}
+
 std::string URtf(const TTekst& T)
 {
     std::string r;
@@ -11,6 +20,12 @@ std::string URtf(const TTekst& T)
         case TDioTeksta::TVrsta::Doslovno: r += URtfDoslovno(d.S); break;
         case TDioTeksta::TVrsta::PodebljanoOd: r += "{\\b "; break;
         case TDioTeksta::TVrsta::PodebljanoDo: r += '}'; break;
+        case TDioTeksta::TVrsta::StranicaSidra:
+            // The word processor fills the field in; "?" until it does.
+            r += "{\\field{\\*\\fldinst PAGEREF ";
+            r += ImeSidra(d.S);
+            r += "}{\\fldrslt ?}}";
+            break;
         }
     }
     return r;
@@ -21,6 +36,8 @@ void TRtfDokument::Okvir(std::string_view NaslovPozicije, std::string_view Naslo
 {
     rtf.Okvir(NaslovPozicije, NaslovDokumenta, Dan, Mjesec, Godina);
 }
+
+void TRtfDokument::UkupnoStranica() { rtf.UkupnoStranica = true; }
 
 void TRtfDokument::Odjeljak(std::string_view NaslovPozicije, std::string_view NaslovDokumenta)
 {
@@ -68,7 +85,7 @@ void TRtfDokument::Tablica(const TTablica& T)
         redovi.push_back(red(r));
     rtf.RedTablice(redovi[0], T.Sirine, true, false, T.Centrirano, true);
     for (size_t i = 1; i < redovi.size(); ++i)
-        rtf.RedTablice(redovi[i], T.Sirine, false, T.PrviStupac, T.Centrirano);
+        rtf.RedTablice(redovi[i], T.Sirine, false, T.PrviStupac, T.Centrirano, false, T.NajmanjaVisina);
 }
 
 void TRtfDokument::Traka(const TTekst& T, int Pozadina, int Rub) { rtf.Traka(URtf(T), Pozadina, Rub); }
@@ -76,5 +93,7 @@ void TRtfDokument::Traka(const TTekst& T, int Pozadina, int Rub) { rtf.Traka(URt
 void TRtfDokument::Razmak(int Poslije) { rtf.Razmak(Poslije); }
 
 void TRtfDokument::Slika(const TSlika& S) { rtf.Slika(S.Wmf, S.Sirina, S.Visina); }
+
+void TRtfDokument::Sidro(std::string_view Ime) { rtf.Sidro(ImeSidra(Ime)); }
 
 void TRtfDokument::Kraj() { rtf.Kraj(); }

@@ -152,4 +152,44 @@ TEST_F(StanjeProjekta, SavedProjectReopensUnchangedAndABadFileChangesNothing)
     EXPECT_EQ(s2.Putanja(), put);
 }
 
+// "Podaci o projektu…": the data is an unsaved change until saved, goes into
+// the file and comes back with it; a date that is not one changes nothing
+// and says so; a new project starts without data.
+TEST_F(StanjeProjekta, ProjectDataIsAChangeSavedWithTheProject)
+{
+    const std::string put = (mapa.Put() / "podaci.kvadrelon").string();
+    ASSERT_TRUE(s.SpremiKao(put));
+    TPodaciProjekta p;
+    p.Gradjevina = "Zgrada Đurđevac";
+    p.Projektant = "Ana Ivić";
+    p.Datum = " 5.3.2026 ";
+    ASSERT_TRUE(s.PostaviPodatke(p));
+    EXPECT_EQ(s.Podaci().Datum, "05.03.2026") << "the date written in full";
+    EXPECT_TRUE(s.Izmijenjen());
+    EXPECT_EQ(s.NaslovProzora(), "podaci.kvadrelon* - " + prozor.NaslovProzora());
+
+    TPodaciProjekta los = s.Podaci();
+    los.Gradjevina = "Druga";
+    los.Datum = "30.02.2026";
+    EXPECT_FALSE(s.PostaviPodatke(los));
+    ASSERT_EQ(alati.Poruke.size(), 1u);
+    EXPECT_EQ(alati.Poruke[0], std::string(TStanjeProjekta::PorukaDatumPodataka) + "\"30.02.2026\".");
+    EXPECT_EQ(s.Podaci().Gradjevina, "Zgrada Đurđevac");
+
+    ASSERT_TRUE(s.Spremi());
+    EXPECT_FALSE(s.Izmijenjen());
+    s.Novi();
+    EXPECT_TRUE(s.Podaci().Prazni());
+    ASSERT_TRUE(s.Otvori(put));
+    EXPECT_EQ(s.Podaci().Projektant, "Ana Ivić");
+    EXPECT_EQ(s.Podaci().Datum, "05.03.2026");
+    EXPECT_FALSE(s.Izmijenjen());
+    p = s.Podaci();
+    p.Datum.clear();
+    ASSERT_TRUE(s.PostaviPodatke(p));
+    EXPECT_TRUE(s.Izmijenjen());
+    EXPECT_EQ(s.Podaci().Datum, "");
+}
+
 }  // namespace
+

@@ -160,6 +160,78 @@ TEST_F(Projekt, SaveOpenSaveIsByteIdenticalWithIdenticalResults)
     EXPECT_EQ(Procitaj(put), prvi);
 }
 
+// The project's data: every field byte for byte through saving and opening,
+// Croatian letters and long texts included; a project without it (an older
+// file) opens with empty data and is saved without the key, as before.
+TEST_F(Projekt, ProjectDataSurvivesSavingAndAnOlderFileOpensWithout)
+{
+    TProjekt P;
+    P.Pozicije = {SvaPolja()};
+    P.Podaci = {"Stambeno-poslovna građevina „Đurđevac” – ČĆŽŠĐ čćžšđ", "Ulica Ivana Gundulića 12, Đakovo",
+                "Grad Đakovo", "Ivan Horvat, dipl. ing. građ.", "G 1234", "ZOP 17/2026-S", "R2", "05.03.2026"};
+    P.Podaci.Lokacija += std::string(300, 'x') + " \"navodnici\" i \\ \t";
+    const fs::path put = d / "podaci.kvadrelon";
+    std::string poruka;
+    ASSERT_TRUE(SpremiProjekt(Utf8(put), P, poruka)) << poruka;
+    const std::string prvi = Procitaj(put);
+    EXPECT_NE(prvi.find("\"podaci\": {\n    \"gradjevina\": \"Stambeno-poslovna građevina „Đurđevac” – ČĆŽŠĐ čćžšđ\",\n"
+                        "    \"lokacija\": "),
+              std::string::npos)
+        << prvi;
+    for (const char* kljuc : {"investitor", "projektant", "ovlastenje", "oznaka", "revizija", "datum"})
+        EXPECT_NE(prvi.find("\"" + std::string(kljuc) + "\": "), std::string::npos) << kljuc;
+    TProjekt Q;
+    ASSERT_TRUE(OtvoriProjekt(Utf8(put), Q, poruka)) << poruka;
+    EXPECT_EQ(Q.Podaci, P.Podaci);
+    EXPECT_EQ(Q, P);
+    ASSERT_TRUE(SpremiProjekt(Utf8(put), Q, poruka)) << poruka;
+    EXPECT_EQ(Procitaj(put), prvi);
+
+    // Each field alone: none is taken for another.
+    std::string TPodaciProjekta::*polja[] = {&TPodaciProjekta::Gradjevina, &TPodaciProjekta::Lokacija,
+                                             &TPodaciProjekta::Investitor, &TPodaciProjekta::Projektant,
+                                             &TPodaciProjekta::Ovlastenje, &TPodaciProjekta::Oznaka,
+                                             &TPodaciProjekta::Revizija,   &TPodaciProjekta::Datum};
+    for (auto polje : polja) {
+        TProjekt J;
+        J.Podaci.*polje = polje == &TPodaciProjekta::Datum ? "29.02.2024" : "Š";
+        EXPECT_EQ(ProjektIzJsona(ProjektUJson(J), "j.kvadrelon").Podaci, J.Podaci);
+    }
+
+    // An older file: no data, and the same bytes when saved again.
+    TProjekt S;
+    S.Pozicije = {SvaPolja()};
+    const std::string stari = ProjektUJson(S);
+    EXPECT_EQ(stari.find("podaci"), std::string::npos);
+    const TProjekt T = ProjektIzJsona(stari, "stari.kvadrelon");
+    EXPECT_TRUE(T.Podaci.Prazni());
+    EXPECT_EQ(ProjektUJson(T), stari);
+    // "podaci": null reads as none.
+    const TProjekt N = ProjektIzJsona(R"({"format": "kvadrelon-projekt", "verzija": 1, "podaci": null, "pozicije": []})",
+                                      "n.kvadrelon");
+    EXPECT_TRUE(N.Podaci.Prazni());
+}
+
+TEST(DatumProjekta, RealCalendarDatesFrom1900Only)
+{
+    const std::pair<const char*, bool> slucajevi[] = {
+        {"05.03.2026", true}, {"5.3.2026", true},   {"29.02.2024", true},  {"01.01.1900", true},
+        {"29.02.2026", false}, {"31.04.2026", false}, {"00.01.2026", false}, {"01.13.2026", false},
+        {"31.12.1899", false}, {"2026-03-05", false}, {"05.03.26", false},   {"05.03.2026.", false},
+        {" 05.03.2026", false}, {"", false},          {"005.03.2026", false}, {"05.03.20260", false},
+    };
+    for (const auto& [tekst, dobar] : slucajevi) {
+        SCOPED_TRACE(tekst);
+        EXPECT_EQ(DatumIzTeksta(tekst).has_value(), dobar);
+    }
+    const auto d = DatumIzTeksta("5.3.2026");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Dan, 5);
+    EXPECT_EQ(d->Mjesec, 3);
+    EXPECT_EQ(d->Godina, 2026);
+    EXPECT_EQ(DatumUTekst(*d), "05.03.2026");
+}
+
 // Texts that cannot be read still open; the calculation shows the window's
 // own message. Unknown fields are ignored, missing ones read as empty.
 TEST_F(Projekt, UnreadableTextsOpenAndFailOnlyWhenCalculated)
@@ -225,6 +297,14 @@ TEST_F(Projekt, BrokenFilesAreRefusedWithTheirMessageAndTheProjectStays)
          "nepoznat format izvještaja \"doc\""},
         {"capacity option as text", zaglavlje + R"([{"izvjestaj": {"nosivost": "da"}}]})",
          "polje \"nosivost\" mora biti true ili false"},
+        {"project data not an object", R"({"format": "kvadrelon-projekt", "verzija": 1, "podaci": [], "pozicije": []})",
+         "polje \"podaci\" mora biti JSON objekt"},
+        {"project data field as number",
+         R"({"format": "kvadrelon-projekt", "verzija": 1, "podaci": {"revizija": 2}, "pozicije": []})",
+         "podaci o projektu, polje \"revizija\" mora biti tekst"},
+        {"project date that is no date",
+         R"({"format": "kvadrelon-projekt", "verzija": 1, "podaci": {"datum": "31.02.2026"}, "pozicije": []})",
+         "podaci o projektu, polje \"datum\" mora biti datum DD.MM.GGGG (upisano \"31.02.2026\")"},
         {"deep nesting", zaglavlje + "[{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}]}",
          "ugniježđen dublje"},
     };

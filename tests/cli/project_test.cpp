@@ -235,4 +235,56 @@ TEST_F(CliProjekt, ProjectReportListsEveryPositionAndFailsAsTheBatch)
     EXPECT_NE(n.greske.find("Ne mogu zapisati datoteku"), std::string::npos) << n.greske;
 }
 
+// The project's data: the project's date dates the project report unless
+// --datum is given; --projekt with --spremi writes the project as read, in
+// this program's form, and nothing else.
+TEST_F(CliProjekt, ProjectDataDatesTheReportAndAReSaveNormalises)
+{
+    const fs::path projekt = d / "ručno.kvadrelon";
+    std::ofstream(projekt, std::ios::binary)
+        << R"({"verzija":1,"format":"kvadrelon-projekt","buduce":{"x":1},"podaci":{"gradjevina":"Zgrada Đurđevac",)"
+           R"("datum":"12.11.2026","oznaka":"Z-1","lokacija":"Čakovec"},"pozicije":[{"naslov":"G1","element":"Greda",)"
+           R"("beton":"C30/37","celik":"B500B","alfa_cc":"1","b":"30","h":"50","d1":"5","nagib_spona":"90",)"
+           R"("udio_as1":"50","kombinacije":[{"naziv":"","MEd":"150","NEd":"0","VEd":"100"}]}]})";
+    TProjekt P;
+    std::string poruka;
+    ASSERT_TRUE(OtvoriProjekt(projekt.string(), P, poruka)) << poruka;
+
+    const fs::path novi = d / "novi.kvadrelon";
+    const Ishod r = Pokreni({"--projekt", projekt.string(), "--spremi", novi.string()});
+    ASSERT_EQ(r.kod, 0) << r.greske;
+    EXPECT_EQ(r.izlaz, "");
+    EXPECT_EQ(Procitaj(novi), ProjektUJson(P));
+    TProjekt Q;
+    ASSERT_TRUE(OtvoriProjekt(novi.string(), Q, poruka)) << poruka;
+    EXPECT_EQ(Q, P);
+    EXPECT_EQ(Q.Podaci.Lokacija, "Čakovec");
+
+    const fs::path rtf = d / "projekt.rtf";
+    const std::pair<std::vector<std::string>, const char*> datumi[] = {
+        {{}, "Datum: 12.11.2026."}, {{"--datum", "01.02.2026"}, "Datum: 01.02.2026."}};
+    for (const auto& [dodatak, datum] : datumi) {
+        std::vector<std::string> a = {"--projekt", projekt.string(), "--izvjestaj", rtf.string()};
+        a.insert(a.end(), dodatak.begin(), dodatak.end());
+        const Ishod i = Pokreni(a);
+        ASSERT_EQ(i.kod, 0) << i.greske;
+        const std::string dokument = Procitaj(rtf);
+        EXPECT_NE(dokument.find(datum), std::string::npos) << datum;
+        EXPECT_EQ(dokument.find(dodatak.empty() ? "Datum: 01.02.2026." : "Datum: 12.11.2026."), std::string::npos);
+        EXPECT_NE(dokument.find("Zgrada \\'d0ur\\'f0evac"), std::string::npos);
+    }
+
+    // A re-save does nothing else; a project that cannot be read is not written.
+    const Ishod o = Pokreni({"--projekt", projekt.string(), "--spremi", novi.string(), "--pdf", rtf.string()});
+    EXPECT_EQ(o.kod, 2);
+    EXPECT_EQ(o.greske, "Opcija --pdf ne vrijedi uz --projekt i --spremi: projekt se sprema kako je pročitan.\n");
+    const fs::path los = d / "los.kvadrelon", treci = d / "treci.kvadrelon";
+    std::ofstream(los) << R"({"format": "kvadrelon-projekt", "verzija": 1, "podaci": {"datum": "2026-11-12"}, "pozicije": []})";
+    const Ishod l = Pokreni({"--projekt", los.string(), "--spremi", treci.string()});
+    EXPECT_EQ(l.kod, 1);
+    EXPECT_NE(l.greske.find("polje \"datum\" mora biti datum DD.MM.GGGG"), std::string::npos) << l.greske;
+    EXPECT_NE(l.greske.find(los.string()), std::string::npos) << l.greske;
+    EXPECT_FALSE(fs::exists(treci));
+}
+
 }  // namespace

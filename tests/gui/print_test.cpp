@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QApplication>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
@@ -14,6 +18,7 @@
 #include <regex>
 
 #include "../report/pdf_alati.h"
+#include "app/project_report.h"
 #include "gui/print.h"
 #include "gui_pomoc.h"
 #include "report/pdf.h"
@@ -21,6 +26,28 @@
 namespace {
 
 using namespace pdfalati;
+
+// Triggers the action and, once its print preview is the modal window,
+// reads its title and page count and closes it. The preview is looked for
+// until it shows: it may become modal only after the first turn of its loop.
+void PregledPoOkidanju(QAction& Akcija, QString& Naslov, int& Stranica)
+{
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        t.stop();
+        Naslov = d->windowTitle();
+        if (auto* w = d->findChild<QPrintPreviewWidget*>())
+            Stranica = w->pageCount();
+        d->reject();
+    });
+    t.start();
+    Akcija.trigger();
+    t.stop();
+}
 
 class Ispis : public testing::Test {
 protected:
@@ -80,16 +107,7 @@ TEST_F(Ispis, ActionCalculatesAndOpensThePreview)
 
     int stranica = -1;
     QString naslov;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        naslov = d->windowTitle();
-        if (auto* w = d->findChild<QPrintPreviewWidget*>())
-            stranica = w->pageCount();
-        d->reject();
-    });
-    a->trigger();
+    PregledPoOkidanju(*a, naslov, stranica);
     EXPECT_EQ(naslov, QStringLiteral("Ispis izvještaja"));
     EXPECT_EQ(stranica, 2);
     // The result was computed on the way, and the window shows it.
@@ -98,4 +116,68 @@ TEST_F(Ispis, ActionCalculatesAndOpensThePreview)
     EXPECT_TRUE(alati->Poruke.empty());
 }
 
+// "Podaci o projektu…" takes the typed fields into the project (a wrong date
+// brings the dialog back with the texts and a message), and "Ispis
+// projekta…" shows the whole project report in the print preview.
+TEST_F(Ispis, ProjectDataDialogAndPrintingTheProject)
+{
+    auto* podaci = form->findChild<QAction*>(QStringLiteral("actPodaciProjekta"));
+    auto* ispis = form->findChild<QAction*>(QStringLiteral("actIspisProjekta"));
+    ASSERT_NE(podaci, nullptr);
+    ASSERT_NE(ispis, nullptr);
+    EXPECT_EQ(podaci->text(), QStringLiteral("Podaci o projek&tu…"));
+    EXPECT_EQ(ispis->text(), QStringLiteral("Ispis pro&jekta…"));
+    auto* datoteka = form->findChild<QMenu*>(QStringLiteral("mnuDatoteka"));
+    ASSERT_NE(datoteka, nullptr);
+    EXPECT_TRUE(datoteka->actions().contains(podaci));
+    EXPECT_TRUE(datoteka->actions().contains(ispis));
+
+    int krug = 0;
+    QString gradjevinaDrugiPut;
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d->objectName() != QStringLiteral("dlgPodaciProjekta"))
+            return;
+        auto polje = [d](const char* ime) { return d->findChild<QLineEdit*>(QString::fromLatin1(ime)); };
+        auto* gumbi = d->findChild<QDialogButtonBox*>();
+        if (!gumbi || !polje("edGradjevina") || !polje("edDatum"))
+            return;
+        if (krug == 0) {
+            polje("edGradjevina")->setText(QStringLiteral("Zgrada Đurđevac"));
+            polje("edOvlastenje")->setText(QStringLiteral("G 1234"));
+            polje("edDatum")->setText(QStringLiteral("31.02.2026"));
+        } else if (krug == 1) {
+            gradjevinaDrugiPut = polje("edGradjevina")->text();
+            polje("edDatum")->setText(QStringLiteral("12.11.2026"));
+        } else {
+            return;
+        }
+        ++krug;
+        gumbi->button(QDialogButtonBox::Ok)->click();
+    });
+    t.start();
+    podaci->trigger();
+    t.stop();
+    EXPECT_EQ(krug, 2);
+    EXPECT_EQ(gradjevinaDrugiPut, QStringLiteral("Zgrada Đurđevac")) << "the texts typed stay";
+    ASSERT_EQ(alati->Poruke.size(), 1u);
+    EXPECT_NE(alati->Poruke[0].find("31.02.2026"), std::string::npos);
+    EXPECT_EQ(form->Projekt().Podaci().Gradjevina, "Zgrada Đurđevac");
+    EXPECT_EQ(form->Projekt().Podaci().Ovlastenje, "G 1234");
+    EXPECT_EQ(form->Projekt().Podaci().Datum, "12.11.2026");
+    EXPECT_TRUE(form->Projekt().Izmijenjen());
+
+    TPdfDokument ocekivani;
+    NapisiIzvjestajProjekta(ocekivani, form->Projekt().Projekt(), form->Projekt().Ime(), *alati);
+    int stranica = -1;
+    QString naslov;
+    PregledPoOkidanju(*ispis, naslov, stranica);
+    EXPECT_EQ(naslov, QStringLiteral("Ispis izvještaja"));
+    EXPECT_EQ(stranica, ocekivani.BrojStranica());
+    EXPECT_EQ(stranica, 4) << "title page, contents, the position's two pages";
+}
+
 }  // namespace
+

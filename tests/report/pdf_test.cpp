@@ -4,6 +4,7 @@
 // the same document.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 #include <set>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "report/combinations.h"
 #include "report/pango_text.h"
 #include "report/pdf.h"
+#include "report/report.h"
 
 #if KV_PDF
 // poppler reads the PDF back; the cross-build has no PDF writer.
@@ -137,6 +139,32 @@ TEST(PdfDokument, HeadingsAndTableRowsStayWithWhatFollows)
     // The steps do move the heading to the second page.
     EXPECT_GT(prijeloma, 0);
     EXPECT_LT(prijeloma, koraka);
+}
+
+// A report's document keeps what its pictures draw: printing lays the pages
+// out when asked, after the bundle the report was made from is gone (the
+// sanitizer build catches a picture that still points into it).
+TEST(PdfDokument, PicturesAreDrawnAfterTheBundleIsGone)
+{
+    KV_TREBA_POPPLER();
+    const fs::path m = Mapa("pdf-bez-paketa");
+    TPdfDokument R;
+    {
+        TUlazProracuna u;
+        u.Naslov = "Greda 1";
+        u.VEd = 80;
+        auto I = std::make_unique<TIshodKombinacija>(ProracunKombinacija(u, {{"K1", 150, -100, 80}}));
+        ASSERT_TRUE(I->Valjano()) << I->Greska;
+        TIzvUlaz U = I->Ishod.IzvUlaz;
+        U.SkicaPodaci = primjeri::GredaPregled();
+        U.NosivostUIzvjestaju = true;
+        SastaviIzvjestaj(R, U, 5, 3, 2026);
+        U = TIzvUlaz{};
+    }
+    const fs::path pdf = m / "izvjestaj.pdf";
+    Pisi(pdf, R.Pdf());
+    const std::string t = Izvrsi("pdftotext " + Navodnici(pdf) + " -");
+    EXPECT_NE(t.find("h = 50"), std::string::npos) << "the sketch";
 }
 
 TEST(PdfDokument, WrappedValueContinuesUnderTheValue)
