@@ -365,7 +365,7 @@ void TockeGrane(const TOrijentiran& O, double sEnd, double sN, double sM, bool u
 
 }  // namespace
 
-void ProracunNosivosti(TNosivost& Nos, const TRezultat& R, double As1Prov, double As2Prov)
+void ProracunNosivosti(TNosivost& Nos, const TRezultat& R, double As1Prov, double As2Prov, bool SDijagramom)
 {
     Nos = TNosivost{};
     Nos.NEd = R.NEd;
@@ -403,6 +403,8 @@ void ProracunNosivosti(TNosivost& Nos, const TRezultat& R, double As1Prov, doubl
         }
     }
 
+    if (!SDijagramom)
+        return;
     // Scales of the chords' distances: the N range, and the moment of the
     // whole steel at its yield stress over the section's height.
     const double sN = Nos.NRdMax - Nos.NRdMin;

@@ -98,5 +98,6 @@ bool MRdPriN(const TPresjekNosivosti& P, bool pozitivni, double sEnd, double N, 
 
 // The whole check of R's section with the provided areas at R's NEd and MEd.
 // Nothing is computed (Izracunata false) when As1Prov is not positive or the
-// geometry is not valid.
-void ProracunNosivosti(TNosivost& Nos, const TRezultat& R, double As1Prov, double As2Prov);
+// geometry is not valid. The diagram, which is the section's and the same at
+// any NEd and MEd, only when SDijagramom.
+void ProracunNosivosti(TNosivost& Nos, const TRezultat& R, double As1Prov, double As2Prov, bool SDijagramom = true);

@@ -101,7 +101,7 @@ struct TRazloziPada {
 // The bending verdict: areas, spacing, distribution reinforcement, the
 // centric resistance and the resistance of the bars provided (computed into
 // U.Nosivost).
-TRazloziPada PresudaSavijanja(TIzvUlaz& U, const TPovrsine& A)
+TRazloziPada PresudaSavijanja(TIzvUlaz& U, const TPovrsine& A, bool DijagramMN)
 {
     const TRezultat& R = U.Rezultat;
     TRazloziPada r;
@@ -114,7 +114,7 @@ TRazloziPada PresudaSavijanja(TIzvUlaz& U, const TPovrsine& A)
     if (r.TlakPrevelik)
         U.SavijanjeOk = false;
     // The resistance of the bars provided, with the laws of the design.
-    ProracunNosivosti(U.Nosivost, R, A.As1Prov, A.As2Prov);
+    ProracunNosivosti(U.Nosivost, R, A.As1Prov, A.As2Prov, DijagramMN);
     r.NosivostPada = U.Nosivost.Izracunata && !U.Nosivost.Zadovoljava;
     if (r.NosivostPada)
         U.SavijanjeOk = false;
@@ -179,7 +179,7 @@ std::string Napomene(const TIzvUlaz& U, bool Greda, const TRazloziPada& Pad)
 
 }  // namespace
 
-void KontroleArmature(TIzvUlaz& U)
+void KontroleArmature(TIzvUlaz& U, bool DijagramMN)
 {
     const TRezultat& R = U.Rezultat;
     const bool greda = U.Element == VrstaGreda;
@@ -192,7 +192,7 @@ void KontroleArmature(TIzvUlaz& U)
     U.sMaxRazdjelne = U.Propisi.RazmakMaxRazdjelnePloce(R.h);
     KontrolaRazmaka(U, greda);
     KontrolaRazdjelne(U, greda, A.As1Prov);
-    const TRazloziPada pad = PresudaSavijanja(U, A);
+    const TRazloziPada pad = PresudaSavijanja(U, A, DijagramMN);
     U.KontrolaPovrsine = RedPovrsine(U, A, greda);
     U.Napomene = Napomene(U, greda, pad);
 }

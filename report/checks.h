@@ -10,5 +10,6 @@
 // written only when a distribution-bar layout is found; every other output
 // field, the resistance Nosivost included, is rewritten on each call. A
 // chosen layout whose resistance does not carry (NEd, MEd) fails the bending
-// verdict with a note that says why.
-void KontroleArmature(TIzvUlaz& U);
+// verdict with a note that says why. The M-N diagram of Nosivost only when
+// DijagramMN (it is the section's, the same for every combination).
+void KontroleArmature(TIzvUlaz& U, bool DijagramMN = true);

@@ -262,7 +262,7 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
         t.Odabrana = U.Odabrana;
         t.ImaTlacnu = U.ImaTlacnu;
         t.Tlacna = U.Tlacna;
-        KontroleArmature(t);
+        KontroleArmature(t, false);
         k.SavijanjeOk = t.SavijanjeOk;
         k.KontrolaPovrsine = std::move(t.KontrolaPovrsine);
         k.Napomene = std::move(t.Napomene);
@@ -304,8 +304,12 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
 
     // The resistance verdict is that of the governing combination; the
     // bundle carries every combination for the report.
-    if (I.MjerodavnaNosivost >= 0)
+    // The diagram is the section's: the bundle's own check drew it.
+    if (I.MjerodavnaNosivost >= 0) {
+        std::vector<TTockaMN> dijagram = std::move(U.Nosivost.Dijagram);
         U.Nosivost = I.Kombinacije[static_cast<size_t>(I.MjerodavnaNosivost)].Nosivost;
+        U.Nosivost.Dijagram = std::move(dijagram);
+    }
     U.Kombinacije = I.Kombinacije;
     U.MjerodavnaSavijanje = I.MjerodavnaSavijanje;
     U.MjerodavnaTlacna = I.MjerodavnaTlacna;
