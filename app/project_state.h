@@ -53,7 +53,8 @@ public:
     void Odaberi(int Indeks);
     // A start-up position after the last, a copy of the shown one after it,
     // the shown one removed (the last one is replaced by a start-up one);
-    // each shows the position it leaves.
+    // each shows the position it leaves. A project of NajvisePozicija
+    // positions gets no more (a message says so).
     void NovaPozicija();
     void Udvostruci();
     void Obrisi();
@@ -75,6 +76,8 @@ private:
     TProjekt spremljen;
 
     void Preuzmi();  // the shown position's texts into the project
+    // False, with a message, when the project holds the most positions.
+    bool MjestoZaPoziciju();
     void Prikazi(int Indeks);
     // Every position calculated quietly for its verdict; the messages of
     // those that cannot be, each after its title.

@@ -141,10 +141,10 @@ TEST_F(CliProjekt, OptionsSavedAsOnePositionProject)
 
 TEST_F(CliProjekt, FaultsOfProjectsAndBatches)
 {
-    // A file that is no project: exit 1 and the reading's message.
+    // A file that is no project: a rejected input, exit 2 and the reading's message.
     std::ofstream(d / "los.kvadrelon") << "{\"format\": \"kvadrelon-projekt\", \"verzija\": 7, \"pozicije\": []}";
     const Ishod los = Pokreni({"--projekt", (d / "los.kvadrelon").string()});
-    EXPECT_EQ(los.kod, 1);
+    EXPECT_EQ(los.kod, 2);
     EXPECT_NE(los.greske.find("los.kvadrelon"), std::string::npos) << los.greske;
     EXPECT_NE(los.greske.find("verzija 7"), std::string::npos) << los.greske;
 
