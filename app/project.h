@@ -21,7 +21,8 @@ inline constexpr const char* EkstenzijaProjekta = ".kvadrelon";
 constexpr std::uintmax_t NajvecaVelicinaProjekta = 10u * 1024u * 1024u;
 // The most positions of a project: more are refused when a file is read, when
 // a project is saved and when a position is added in the window. The project
-// report of this many positions is built in memory (about 60 MB as RTF).
+// report of this many positions is built in memory (about 50 MB as RTF,
+// 400 MB as PDF with every position's chapter on the resistance).
 constexpr size_t NajvisePozicija = 1000;
 // The message for a project over the positions' limit, after the file's name
 // (or the project's).

@@ -1064,6 +1064,8 @@ int PokreniProjekt(const std::string& Datoteka, const TSkupno& S, bool Json, std
         } catch (const TPrekid& e) {
             kod = std::max(kod, e.Kod);
             err << e.Poruka << '\n';
+        } catch (const std::bad_alloc&) {
+            throw;  // said once, at the top
         } catch (const std::exception& e) {
             kod = std::max(kod, 1);
             err << e.what() << '\n';

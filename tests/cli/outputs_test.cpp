@@ -3,7 +3,9 @@
 // and saves exit 2 with a message naming the cause.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -301,5 +303,38 @@ TEST_F(Izlazi, ProjectJsonIsTheArrayAsAWhole)
     EXPECT_EQ(r.kod, 0) << r.greske;
     EXPECT_EQ(r.izlaz, "[]\n");
 }
+
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer reserves the address space itself
+// Memory that runs out ends the run with a message, never an abort: the
+// project report of the most positions under an address space a little
+// larger than the program's own, in a child process.
+TEST_F(Izlazi, MemoryRunningOutIsSaid)
+{
+    TProjekt P;
+    P.Pozicije.assign(NajvisePozicija, PocetnaPozicija());
+    Projekt(d / "p.kvadrelon", P);
+    const pid_t dijete = ::fork();
+    ASSERT_GE(dijete, 0);
+    if (dijete == 0) {
+        long stranice = 0;
+        std::ifstream("/proc/self/statm") >> stranice;
+        const rlim_t granica = static_cast<rlim_t>(stranice) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (24u << 20);
+        const rlimit r{granica, granica};
+        if (::setrlimit(RLIMIT_AS, &r) != 0)
+            ::_exit(77);
+        std::ostringstream out, err;
+        const int kod = PokreniCli({"--projekt", "p.kvadrelon", "--izvjestaj", "r.rtf"}, out, err);
+        const bool ok = kod == 1 && err.str().ends_with("Nema dovoljno memorije za ovaj proračun; proračun je prekinut.\n");
+        ::_exit(ok ? 0 : 10 + kod);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(dijete, &status, 0), dijete);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no limit of the address space";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(fs::exists(d / "r.rtf"));
+}
+#endif
 
 }  // namespace
