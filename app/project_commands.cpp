@@ -173,6 +173,7 @@ bool TNaredbeProjekta::IzvjestajProjekta()
         alati.Poruka(std::string(TProzor::PorukaNeMoguSpremiti) + "\r\n" + put + ": " + RazlogNeuspjeha(r) + ".");
         return false;
     }
+    stanje.Prozor().IzvjestajZapisan(put);
     alati.OtvoriDokument(put);
     return true;
 }

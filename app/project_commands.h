@@ -43,7 +43,8 @@ public:
 
     // "Izvještaj projekta…": the report of every position through a save
     // dialog (PDF when the name ends in ".pdf", else RTF), opened once
-    // written. False when cancelled or not written (the message shown).
+    // written, the status line naming where. False when cancelled or not
+    // written (the message shown).
     bool IzvjestajProjekta();
 
     // "Obriši": the shown position after the user confirms.

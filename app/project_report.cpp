@@ -74,7 +74,7 @@ void Sadrzaj(TDokument& R, const std::vector<TStavkaProjekta>& Stavke, const std
         const TNosivost& N = U.Nosivost;
         TTekst eta = T("{--}");
         if (N.Izracunata && N.ImaEta) {
-            eta = D(Broj2(N.Eta));
+            eta = D(BrojIskoristenosti(N.Eta));
             if (!N.Zadovoljava)
                 eta = Podebljano(std::move(eta));
         }

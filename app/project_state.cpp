@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -108,12 +109,19 @@ void TStanjeProjekta::Novi()
 
 bool TStanjeProjekta::Otvori(const std::string& Putanja)
 {
-    TProjekt novi;
     std::string poruka;
-    if (!OtvoriProjekt(Putanja, novi, poruka)) {
+    if (!Ucitaj(Putanja, poruka)) {
         alati.Poruka(poruka);
         return false;
     }
+    return true;
+}
+
+bool TStanjeProjekta::Ucitaj(const std::string& Putanja, std::string& Poruka)
+{
+    TProjekt novi;
+    if (!OtvoriProjekt(Putanja, novi, Poruka))
+        return false;
     if (novi.Pozicije.empty()) {
         TProzor pocetni(alati);
         novi.Pozicije = {pocetni.Pozicija()};
@@ -129,9 +137,9 @@ bool TStanjeProjekta::Otvori(const std::string& Putanja)
     return true;
 }
 
-bool TStanjeProjekta::OtvoriKaoNespremljen(const std::string& Putanja)
+bool TStanjeProjekta::OtvoriKaoNespremljen(const std::string& Putanja, std::string& Poruka)
 {
-    if (!Otvori(Putanja))
+    if (!Ucitaj(Putanja, Poruka))
         return false;
     putanja.clear();
     spremljen = TProjekt{};
@@ -172,7 +180,13 @@ void TStanjeProjekta::NovaPozicija()
         return;
     Preuzmi();
     TProzor pocetni(alati);
-    projekt.Pozicije.push_back(pocetni.Pozicija());
+    TPozicija nova = pocetni.Pozicija();
+    const TPozicija& prikazana = projekt.Pozicije[static_cast<size_t>(tekuca)];
+    nova.Element = prikazana.Element;
+    nova.Beton = prikazana.Beton;
+    nova.Celik = prikazana.Celik;
+    nova.AlfaCC = prikazana.AlfaCC;
+    projekt.Pozicije.push_back(std::move(nova));
     presude.push_back(TPresuda::Nepoznata);
     izmijenjen = true;
     Prikazi(BrojPozicija() - 1);

@@ -19,6 +19,8 @@ public:
     TStanjeProjekta(TProzor& Prozor, TAlati& Alati);
 
     const TProjekt& Projekt();  // with the shown position's texts taken in
+    // The window's logic, showing the current position.
+    TProzor& Prozor() { return prozor; }
     int Tekuca() const { return tekuca; }
     int BrojPozicija() const { return static_cast<int>(projekt.Pozicije.size()); }
     const std::string& Putanja() const { return putanja; }
@@ -41,8 +43,9 @@ public:
     // False, with the message shown and the project unchanged, on failure.
     bool Otvori(const std::string& Putanja);
     // Opens a file as a new project with unsaved changes (a recovered one):
-    // no file name, saving asks for one.
-    bool OtvoriKaoNespremljen(const std::string& Putanja);
+    // no file name, saving asks for one. On failure the project is unchanged
+    // and Poruka says why (nothing is shown).
+    bool OtvoriKaoNespremljen(const std::string& Putanja, std::string& Poruka);
     bool SpremiKao(const std::string& Putanja);
     // Saves to the project's file; false without one (the front asks for a
     // name) or on failure.
@@ -51,8 +54,9 @@ public:
     // Shows position Indeks in the window (its texts, the result recalculated
     // silently when its texts can be read).
     void Odaberi(int Indeks);
-    // A start-up position after the last, a copy of the shown one after it,
-    // the shown one removed (the last one is replaced by a start-up one);
+    // A start-up position with the shown one's element kind and materials
+    // (concrete, steel, αcc) after the last, a copy of the shown one after
+    // it, the shown one removed (the last one is replaced by a start-up one);
     // each shows the position it leaves. A project of NajvisePozicija
     // positions gets no more (a message says so).
     void NovaPozicija();
@@ -78,6 +82,8 @@ private:
     void Preuzmi();  // the shown position's texts into the project
     // False, with a message, when the project holds the most positions.
     bool MjestoZaPoziciju();
+    // Opening without a message box: Poruka says why it failed.
+    bool Ucitaj(const std::string& Putanja, std::string& Poruka);
     void Prikazi(int Indeks);
     // Every position calculated quietly for its verdict; the messages of
     // those that cannot be, each after its title.

@@ -1,4 +1,4 @@
-// What the window logic needs from a toolkit: message boxes, yes/no questions,
+// What the window logic needs from a toolkit: message boxes, questions,
 // the wait cursor, opening a document, the program's, the documents and the
 // temporary folder, a save dialog, today's date and a repaint of the sketch.
 #pragma once
@@ -8,6 +8,10 @@
 
 // The answers to the question about unsaved changes.
 enum class TOdgovorSpremanja { Spremi, Odbaci, Odustani };
+
+// The answers to the question about a recovered project: restore it, keep
+// its file for the next start, or delete the file.
+enum class TOdgovorOporavka { Da, Kasnije, Odbaci };
 
 struct TDatum {
     int Dan = 1;
@@ -45,6 +49,14 @@ public:
     {
         (void)Tekst;
         return TOdgovorSpremanja::Odustani;
+    }
+    // The question about a recovered project with the answers "Da" (the
+    // default), "Kasnije" (the answer of Escape and of closing the box) and
+    // "Odbaci"; a toolkit without it keeps the file (Kasnije).
+    virtual TOdgovorOporavka PitanjeOporavka(const std::string& Tekst)
+    {
+        (void)Tekst;
+        return TOdgovorOporavka::Kasnije;
     }
     // The dialogs of project files: an open dialog and a save dialog (which
     // asks before replacing a file), both starting in PocetnaMapa and showing

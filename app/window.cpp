@@ -518,7 +518,7 @@ void TProzor::PrikaziRezultate()
     const std::string jM = ploca ? " kNm/m" : " kNm";
     lblMRd.Tekst = "MRd(NEd) = " + (Nos.ImaMRd ? Broj2(Nos.MRd) + jM : std::string("—"));
     if (Nos.ImaMRd)
-        lblMRd.Tekst += "   η = " + (Nos.ImaEta ? Broj2(Nos.Eta) : std::string("—"));
+        lblMRd.Tekst += "   η = " + (Nos.ImaEta ? BrojIskoristenosti(Nos.Eta) : std::string("—"));
     lblNosivost.Tekst = Nos.Zadovoljava ? "Nosivost: ZADOVOLJAVA" : "Nosivost: NE ZADOVOLJAVA";
     lblNosivost.Boja = Nos.Zadovoljava ? BojaZelena : BojaCrvena;
 
@@ -832,8 +832,13 @@ void TProzor::btnIzvjestajClick()
         return;
     }
     FZadnjaMapa = MapaDatoteke(spremljeno);
-    sbStatus = "Izvještaj: " + spremljeno;
+    IzvjestajZapisan(spremljeno);
     alati.OtvoriDokument(spremljeno);
+}
+
+void TProzor::IzvjestajZapisan(const std::string& Putanja)
+{
+    sbStatus = "Izvještaj: " + Putanja;
 }
 
 void TProzor::btnSpremiKaoClick()
@@ -859,6 +864,6 @@ void TProzor::btnSpremiKaoClick()
         return;
     }
     FZadnjaMapa = MapaDatoteke(put);
-    sbStatus = "Izvještaj: " + put;
+    IzvjestajZapisan(put);
     alati.OtvoriDokument(put);
 }

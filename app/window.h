@@ -123,6 +123,9 @@ public:
     void btnIzvjestajClick();
     // "Spremi izvještaj kao…": the same report through a save dialog.
     void btnSpremiKaoClick();
+    // The status line once a report (the position's or the project's) is
+    // written: where it went.
+    void IzvjestajZapisan(const std::string& Putanja);
     // The combination table: a new row (named "K2", "K3", ... and zero
     // forces), a copy of the selected row (of the fields without one) after
     // it, the selected row removed; each refused with a message beyond

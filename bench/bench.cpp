@@ -50,7 +50,7 @@ void BM_ProracunSavijanja(benchmark::State& s)
     TRezultat R;
     TLinije memo;
     for (auto _ : s) {
-        ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, c.MEd, c.NEd, 1.0);
+        ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, c.MEd, c.NEd, 1.0, HrnEn1992Na());
         benchmark::DoNotOptimize(R.As1);
     }
 }
@@ -65,9 +65,9 @@ void BM_Nosivost(benchmark::State& s)
     s.SetLabel(ploca ? "ploca" : "greda");
     TRezultat R;
     if (ploca)
-        ProracunSavijanja(R, nullptr, 500, 30, 100, 25, 3, 60, -4000, 1.0);
+        ProracunSavijanja(R, nullptr, 500, 30, 100, 25, 3, 60, -4000, 1.0, HrnEn1992Na());
     else
-        ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, 150, -100, 1.0);
+        ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, 150, -100, 1.0, HrnEn1992Na());
     const double As1 = ploca ? 5.65 : 1.1 * R.As1;
     const double As2 = ploca ? 5.65 : 0;
     TNosivost Nos;

@@ -653,7 +653,7 @@ void IspisiRed(std::ostream& out, int Broj, const TProzor& P, const std::vector<
         << CsvPolje(Broj2(U.Rezultat.As1Mer) + JedinicaPovrsine(U.Element)) << ';' << CsvPolje(P.cbArmatura.Tekst())
         << ';' << TProzor::Ocjena(U.SavijanjeOk) << ';' << TProzor::Ocjena(U.Posmik.Ispravno) << ';'
         << CsvPolje(napomene) << ';' << (U.Nosivost.ImaMRd ? Broj2(U.Nosivost.MRd) : "") << ';'
-        << (U.Nosivost.ImaEta ? Broj2(U.Nosivost.Eta) : "");
+        << (U.Nosivost.ImaEta ? BrojIskoristenosti(U.Nosivost.Eta) : "");
     if (sKombinacijama) {
         const TIshodKombinacija& K = P.FKombinacije;
         const auto naziv = [&](int i) { return K.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv; };

@@ -27,7 +27,7 @@ double Bisekcija(TRezultat& R, Trazenje vrsta, double lo, double hi)
         mid = (lo + hi) / 2;
         double mi = 0;
         if (vrsta == Trazenje::PoBetonu) {
-            mi = MiZaDeformacije(R.ksi, R.zeta, mid, EpsS1Granicno, R.epsC2, R.n);
+            mi = MiZaDeformacije(R.ksi, R.zeta, mid, R.epsUd, R.epsC2, R.n);
             if (mi > R.miEd) hi = mid; else lo = mid;
         } else {
             mi = MiZaDeformacije(R.ksi, R.zeta, R.epsCu2, mid, R.epsC2, R.n);
@@ -69,18 +69,20 @@ void NapisiMemo(const TRezultat& R, TLinije& Memo)
 }
 
 // Design strengths and the concrete's strains.
-void Materijali(TRezultat& R, double fyk, double fck, double alfaCC)
+void Materijali(TRezultat& R, double fyk, double fck, double alfaCC, const TPropisi& L)
 {
     if (alfaCC <= 0)
-        alfaCC = 1.0;
+        alfaCC = L.AlfaCC;
     R.fck = fck;
     R.fyk = fyk;
     R.alfaCC = alfaCC;
-    R.fcd = alfaCC * fck / 1.5 / 10;
-    R.fyd = fyk / 1.15 / 10;
+    R.fcd = alfaCC * fck / L.GamaC / 10;
+    R.fyd = fyk / L.GamaS / 10;
     R.fctm = Fctm(fck);
-    R.epsYd = R.fyd / EsKnCm2 * 1000;
-    DeformacijeBetona(R.epsC2, R.epsCu2, R.n, fck);
+    R.Es = L.Es;
+    R.epsUd = L.EpsUd;
+    R.epsYd = R.fyd / R.Es * 1000;
+    DeformacijeBetona(R.epsC2, R.epsCu2, R.n, fck, L);
 }
 
 // The section and its actions; false (with the verdict) for a section that
@@ -112,22 +114,22 @@ struct TGranice {
 
 // The limit depth and its moment, the moment where failure moves from the
 // steel to the concrete, and the minimum and maximum areas.
-TGranice Granice(TRezultat& R)
+TGranice Granice(TRezultat& R, const TPropisi& L)
 {
     const double b = R.b;
     const double d = R.d;
-    R.ksiLim = R.fck > 50 ? 0.35 : 0.45;
+    R.ksiLim = L.KsiLim(R.fck);
     const double epsS1Lim = (1 - R.ksiLim) * R.epsCu2 / R.ksiLim;
     double ksiTmp = 0;
     R.miLim = MiZaDeformacije(ksiTmp, R.zetaLim, R.epsCu2, epsS1Lim, R.epsC2, R.n);
     const double Mlim = R.miLim * b * d * d * R.fcd;
     R.MRdLim = Mlim / 100;
     double zetaTmp = 0;
-    R.miPrijelaz = MiZaDeformacije(ksiTmp, zetaTmp, R.epsCu2, EpsS1Granicno, R.epsC2, R.n);
-    R.As1Min1 = 0.26 * R.fctm / R.fyk * b * d;
-    R.As1Min2 = 0.0013 * b * d;
+    R.miPrijelaz = MiZaDeformacije(ksiTmp, zetaTmp, R.epsCu2, R.epsUd, R.epsC2, R.n);
+    R.As1Min1 = L.AsMinFctm * R.fctm / R.fyk * b * d;
+    R.As1Min2 = L.AsMinBd * b * d;
     R.As1Min = std::max(R.As1Min1, R.As1Min2);
-    R.AsMax = 0.04 * b * R.h;
+    R.AsMax = L.AsMaxAc * b * R.h;
     return {epsS1Lim, Mlim};
 }
 
@@ -147,7 +149,7 @@ TSlucaj StanjeDeformacija(TRezultat& R, double Ms, double epsS1Lim)
     if (R.NEd > 0 && Ms <= 0) {
         R.VlakMaliEks = true;
         R.miEd = 0;
-        R.epsS1 = EpsS1Granicno;
+        R.epsS1 = R.epsUd;
         R.epsC = 0;
         R.ksi = 0;
         R.zeta = 1;
@@ -163,15 +165,15 @@ TSlucaj StanjeDeformacija(TRezultat& R, double Ms, double epsS1Lim)
         return TSlucaj::BezMomenta;
     }
     if (R.miEd <= R.miPrijelaz) {
-        R.epsS1 = EpsS1Granicno;
+        R.epsS1 = R.epsUd;
         R.epsC = Bisekcija(R, Trazenje::PoBetonu, 0, R.epsCu2);
-        R.Opis = "Jednostruko armirani presjek - slom po armaturi ({eps}s1 = " + FormatBroj(1, 20) +
+        R.Opis = "Jednostruko armirani presjek - slom po armaturi ({eps}s1 = " + FormatBroj(1, R.epsUd) +
                  "{prom}).";
         return TSlucaj::SlomPoArmaturi;
     }
     if (R.miEd <= R.miLim) {
         R.epsC = R.epsCu2;
-        R.epsS1 = Bisekcija(R, Trazenje::PoArmaturi, epsS1Lim, EpsS1Granicno);
+        R.epsS1 = Bisekcija(R, Trazenje::PoArmaturi, epsS1Lim, R.epsUd);
         R.Opis = "Jednostruko armirani presjek - slom po betonu ({eps}c2 = " + FormatBroj(2, R.epsCu2) +
                  "{prom}).";
         return TSlucaj::SlomPoBetonu;
@@ -196,7 +198,7 @@ void DvostrukaArmatura(TRezultat& R, double Ms, double Mlim)
         DodajNapomenu(R, "Tla{ch}na armatura je u vla{ch}noj zoni (d2 prevelik) - pove{cc}ati presjek.");
         R.sigS2 = R.fyd;
     } else {
-        R.sigS2 = std::min(EsKnCm2 * R.epsS2 / 1000, R.fyd);
+        R.sigS2 = std::min(R.Es * R.epsS2 / 1000, R.fyd);
     }
     if (R.sigS2 < R.fyd)
         DodajNapomenu(R, "Tla{ch}na armatura ne dose{zh}e granicu popu{sh}tanja ({sig}s2 = " +
@@ -234,7 +236,7 @@ void Armatura(TRezultat& R, TSlucaj Slucaj, double Ms, double Mlim)
 
 // The governing area against the minimum and the maximum, and the verdict
 // on results that are not finite.
-void KontroleAreala(TRezultat& R)
+void KontroleAreala(TRezultat& R, const TPropisi& L)
 {
     if (R.As1 < 0) {
         R.As1 = 0;
@@ -244,7 +246,8 @@ void KontroleAreala(TRezultat& R)
     R.As1Mer = std::max(R.As1Min, R.As1);
     if (R.As1Mer + R.As2 > R.AsMax) {
         R.Ispravno = false;
-        DodajNapomenu(R, "Potrebna armatura je ve{cc}a od As,max = 0,04{.}Ac - pove{cc}ati presjek ili klasu betona.");
+        DodajNapomenu(R, "Potrebna armatura je ve{cc}a od As,max = " + BrojPropisa(2, L.AsMaxAc) +
+                             "{.}Ac - pove{cc}ati presjek ili klasu betona.");
     }
     if (R.As1 < R.As1Min)
         DodajNapomenu(R, "Merodavna je minimalna armatura.");
@@ -263,14 +266,14 @@ void KontroleAreala(TRezultat& R)
 }  // namespace
 
 void ProracunSavijanja(TRezultat& R, TLinije* Memo, double fyk, double fck, double b, double h,
-                       double d1, double MEd, double NEd, double alfaCC)
+                       double d1, double MEd, double NEd, double alfaCC, const TPropisi& L)
 {
     R = TRezultat{};
     R.Ispravno = true;
-    Materijali(R, fyk, fck, alfaCC);
+    Materijali(R, fyk, fck, alfaCC, L);
     if (!Geometrija(R, b, h, d1, MEd, NEd))
         return;
-    const TGranice g = Granice(R);
+    const TGranice g = Granice(R, L);
 
     // The design moment about the tension reinforcement.
     const double Ms = 100 * MEd - NEd * R.zs1;
@@ -281,7 +284,7 @@ void ProracunSavijanja(TRezultat& R, TLinije* Memo, double fyk, double fck, doub
     R.x = R.ksi * R.d;
     R.z = R.zeta * R.d;
     Armatura(R, slucaj, Ms, g.Mlim);
-    KontroleAreala(R);
+    KontroleAreala(R, L);
     if (Memo)
         NapisiMemo(R, *Memo);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "design/laws.h"
+
 // A list of text lines (the result memo).
 using TLinije = std::vector<std::string>;
 
@@ -18,6 +20,8 @@ struct TRezultat {
     double epsCu2 = 0;
     double n = 0;
     double epsYd = 0;
+    double epsUd = 0;    // limit strain of the tension steel, per mille
+    double Es = 0;       // kN/cm²
     double b = 0;
     double h = 0;
     double d1 = 0;
@@ -59,7 +63,7 @@ struct TRezultat {
 // Appends a note to R.Napomena, separated by one blank.
 void DodajNapomenu(TRezultat& R, const std::string& tekst);
 
-// Fills R completely. Memo, when given and the geometry is valid, is cleared
-// and receives the summary lines.
+// Fills R completely by the laws L. Memo, when given and the geometry is
+// valid, is cleared and receives the summary lines.
 void ProracunSavijanja(TRezultat& R, TLinije* Memo, double fyk, double fck, double b, double h,
-                       double d1, double MEd, double NEd, double alfaCC);
+                       double d1, double MEd, double NEd, double alfaCC, const TPropisi& L);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design/materials.h"
+#include "design/number_format.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ void SileRavnine(const TOrijentiran& O, double epsT, double epsB, double& N, dou
     }
 
     // Steel: Es·eps within ±fyd; a bar in compressed concrete displaces it.
-    const double Es = EsKnCm2 / 1000;  // kN/cm² per per mille
+    const double Es = P.Es / 1000;  // kN/cm² per per mille
     for (int i = 0; i < 2; ++i) {
         const double A = i == 0 ? O.Av : O.At;
         if (!(A > 0))
@@ -145,12 +146,12 @@ void Deformacije(const TOrijentiran& O, double s, double& epsT, double& epsB)
     s = std::clamp(s, 0.0, 3.0);
     if (s <= 1) {
         // Pivot at the tension steel at the limit strain.
-        epsT = EpsS1Granicno - s * (EpsS1Granicno + eu);
-        epsB = epsT + (EpsS1Granicno - epsT) * h / O.yv;
+        epsT = P.epsUd - s * (P.epsUd + eu);
+        epsB = epsT + (P.epsUd - epsT) * h / O.yv;
     } else if (s <= 2) {
         // Pivot at the compressed face at -epsCu2; the neutral axis depth x
         // runs linearly to h.
-        const double x1 = eu * O.yv / (eu + EpsS1Granicno);
+        const double x1 = eu * O.yv / (eu + P.epsUd);
         const double x = x1 + (s - 1) * (h - x1);
         epsT = -eu;
         epsB = eu * (h / x - 1);
@@ -191,9 +192,17 @@ double BisekcijaPoN(const TOrijentiran& O, double sEnd, double N, double tolN)
 
 }  // namespace
 
+std::string BrojIskoristenosti(double Eta)
+{
+    // Hundredths rounded up, less the checking tolerance (in hundredths), so
+    // that 0.85 computed as 0.8500000001 stays 0.85.
+    const double stotinke = std::ceil(std::abs(Eta) * 100 - RelTolNosivosti * 100);
+    return Broj2(std::copysign(std::max(stotinke, 0.0) / 100, Eta));
+}
+
 double NosivostCentricniTlak(const TRezultat& R, double AsUk)
 {
-    const double sigS = std::min(R.fyd, EsKnCm2 / 1000 * R.epsC2);
+    const double sigS = std::min(R.fyd, R.Es / 1000 * R.epsC2);
     return R.fcd * (R.b * R.h - AsUk) + AsUk * sigS;
 }
 
@@ -211,6 +220,8 @@ TPresjekNosivosti PresjekNosivosti(const TRezultat& R, double As1, double As2)
     P.epsC2 = R.epsC2;
     P.epsCu2 = R.epsCu2;
     P.n = R.n;
+    P.epsUd = R.epsUd;
+    P.Es = R.Es;
     return P;
 }
 
@@ -219,7 +230,7 @@ double NRdMaksimalni(const TPresjekNosivosti& P) { return (P.As1 + P.As2) * P.fy
 double NRdMinimalni(const TPresjekNosivosti& P)
 {
     const double As = P.As1 + P.As2;
-    const double sigS = std::min(P.fyd, EsKnCm2 / 1000 * P.epsC2);
+    const double sigS = std::min(P.fyd, P.Es / 1000 * P.epsC2);
     return -(P.fcd * (P.b * P.h - As) + As * sigS);
 }
 
@@ -377,12 +388,15 @@ void ProracunNosivosti(TNosivost& Nos, const TRezultat& R, double As1Prov, doubl
     const double sNeg = KrajPrvogDijela(P, false);
 
     // Just outside the N range, within the tolerance, the limits are those at its end.
-    if (R.NEd >= Nos.NRdMin - TolNosivosti && R.NEd <= Nos.NRdMax + TolNosivosti) {
+    Nos.UPodrucjuN = R.NEd >= Nos.NRdMin - TolNosivosti(Nos.NRdMin) && R.NEd <= Nos.NRdMax + TolNosivosti(Nos.NRdMax);
+    if (Nos.UPodrucjuN) {
         const double N = std::clamp(R.NEd, Nos.NRdMin, Nos.NRdMax);
         Nos.ImaMRd = MRdPriN(P, true, sPoz, N, Nos.MRd) && MRdPriN(P, false, sNeg, N, Nos.MRdNeg);
+        Nos.DonjaGranica = Nos.MRdNeg - TolNosivosti(Nos.MRdNeg) <= R.MEd;
+        Nos.GornjaGranica = R.MEd <= Nos.MRd + TolNosivosti(Nos.MRd);
     }
     if (Nos.ImaMRd) {
-        Nos.Zadovoljava = Nos.MRdNeg - TolNosivosti <= R.MEd && R.MEd <= Nos.MRd + TolNosivosti;
+        Nos.Zadovoljava = Nos.DonjaGranica && Nos.GornjaGranica;
         if (Nos.MRd > 0) {
             Nos.ImaEta = true;
             Nos.Eta = R.MEd / Nos.MRd;

@@ -6,12 +6,27 @@
 // (kN/m and kNm/m for a slab strip of b = 100 cm).
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "design/bending.h"
 
-// Checking tolerance, in favour of the section (kN, kNm).
-inline constexpr double TolNosivosti = 1e-6;
+// Checking tolerance, in favour of the section: a millionth of the
+// resistance it is compared with, and at least 1e-6 (kN, kNm). Relative, so
+// that a layout short of the required area by the area check's own
+// tolerance is not failed by the resistance check.
+inline constexpr double RelTolNosivosti = 1e-6;
+inline double TolNosivosti(double Otpornost)
+{
+    return std::max(1e-6, RelTolNosivosti * std::abs(Otpornost));
+}
+
+// The utilisation as printed: rounded up to two decimals, so that a failing
+// combination never shows 1.00 (1.0022 gives 1.01). Values above 1 within
+// the checking tolerance stay 1.00, as their verdict passes.
+std::string BrojIskoristenosti(double Eta);
 
 struct TPresjekNosivosti {
     double b = 0, h = 0;          // cm
@@ -19,6 +34,8 @@ struct TPresjekNosivosti {
     double As2 = 0, d2 = 0;       // top steel (cm²) and its depth from the top (cm)
     double fcd = 0, fyd = 0;      // kN/cm²
     double epsC2 = 0, epsCu2 = 0, n = 0;
+    double epsUd = 0;             // limit strain of the tension steel, per mille
+    double Es = 0;                // kN/cm²
 };
 
 struct TTockaMN {
@@ -33,9 +50,12 @@ struct TNosivost {
     double NEd = 0, MEd = 0;
     double NRdMin = 0;           // largest compression, negative
     double NRdMax = 0;           // largest tension
-    bool ImaMRd = false;         // NEd within the N range (with the tolerance)
+    bool UPodrucjuN = false;     // NRd,min <= NEd <= NRd,max (with the tolerance)
+    bool ImaMRd = false;         // in the N range, and both bounds found
     double MRd = 0;              // MRd+(NEd)
     double MRdNeg = 0;           // MRd-(NEd)
+    bool DonjaGranica = false;   // MRd-(NEd) <= MEd (with the tolerance)
+    bool GornjaGranica = false;  // MEd <= MRd+(NEd) (with the tolerance)
     bool ImaEta = false;         // MRd > 0
     double Eta = 0;              // MEd / MRd
     bool Zadovoljava = false;

@@ -10,12 +10,12 @@ double Fctm(double fck)
     return 0.3 * std::pow(fck, 2.0 / 3.0);
 }
 
-void DeformacijeBetona(double& epsC2, double& epsCu2, double& n, double fck)
+void DeformacijeBetona(double& epsC2, double& epsCu2, double& n, double fck, const TPropisi& L)
 {
-    if (fck <= 50) {
-        epsC2 = 2.0;
-        epsCu2 = 3.5;
-        n = 2.0;
+    if (fck <= L.GranicaNormalnih) {
+        epsC2 = L.EpsC2;
+        epsCu2 = L.EpsCu2;
+        n = L.EksponentN;
         return;
     }
     const double a = (90 - fck) / 100;

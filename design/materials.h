@@ -1,26 +1,16 @@
 // Material values and the parabola-rectangle stress block.
 #pragma once
 
-#include <algorithm>
+#include "design/laws.h"
 
-// Modulus of elasticity of reinforcing steel: 200 GPa = 20,000 kN/cm².
-constexpr double EsKnCm2 = 20000.0;
-
-// Limit strain of the tension steel, per mille.
-constexpr double EpsS1Granicno = 20.0;
-
-// Largest aggregate size assumed for the clear distance between bars, mm.
-constexpr double ZrnoAgregataMm = 16;
-
-// Clear distance between bars of diameter fi (mm) and between stirrup legs:
-// max(fi; d_g + 5 mm; 20 mm), in mm.
-constexpr double SvijetliRazmakMm(double fi) { return std::max({fi, ZrnoAgregataMm + 5, 20.0}); }
 
 // Mean axial tensile strength, N/mm².
 double Fctm(double fck);
 
-// Strain at peak stress and ultimate strain (per mille), exponent of the parabola.
-void DeformacijeBetona(double& epsC2, double& epsCu2, double& n, double fck);
+// Strain at peak stress and ultimate strain (per mille), exponent of the
+// parabola: the laws' values up to their class limit, Table 3.1's
+// expressions above it.
+void DeformacijeBetona(double& epsC2, double& epsCu2, double& n, double fck, const TPropisi& L);
 
 // Stress-block coefficients for an extreme compressive strain epsC (per mille):
 // alfaR is the mean stress over the compression depth as a fraction of fcd,

@@ -10,7 +10,7 @@ std::atomic<char> g_znak{'.'};
 
 // X rounded to `dec` decimals as a digit string with the separator;
 // optional trailing zero of the single decimal dropped for "0.#".
-std::string Formatiraj(double X, int dec, bool bezNuleNaKraju)
+std::string Formatiraj(double X, int dec, bool bezNuleNaKraju, char znak)
 {
     if (std::isnan(X))
         return "NaN";
@@ -69,7 +69,7 @@ std::string Formatiraj(double X, int dec, bool bezNuleNaKraju)
         out += '-';
     out += cijeli;
     if (!decimale.empty()) {
-        out += DecimalniZnak();
+        out += znak;
         out += decimale;
     }
     return out;
@@ -80,13 +80,17 @@ std::string Formatiraj(double X, int dec, bool bezNuleNaKraju)
 void PostaviDecimalniZnak(char znak) { g_znak.store(znak); }
 char DecimalniZnak() { return g_znak.load(); }
 
-std::string FormatBroj(int Decimala, double X)
+std::string FormatBroj(int Decimala, double X, char Znak)
 {
     const int dec = (Decimala >= 0 && Decimala <= 3) ? Decimala : 4;
-    return Formatiraj(X, dec, false);
+    return Formatiraj(X, dec, false, Znak);
 }
+
+std::string FormatBroj(int Decimala, double X) { return FormatBroj(Decimala, X, DecimalniZnak()); }
+
+std::string BrojKratko(double X, char Znak) { return Formatiraj(X, 1, true, Znak); }
 
 std::string Broj1(double X) { return FormatBroj(1, X); }
 std::string Broj2(double X) { return FormatBroj(2, X); }
 std::string Broj3(double X) { return FormatBroj(3, X); }
-std::string BrojKratko(double X) { return Formatiraj(X, 1, true); }
+std::string BrojKratko(double X) { return BrojKratko(X, DecimalniZnak()); }

@@ -12,9 +12,12 @@ char DecimalniZnak();
 // rounded away from zero on the shortest decimal form of X; a result that is
 // all zeros carries no minus sign.
 std::string FormatBroj(int Decimala, double X);
+// The same with the separator given.
+std::string FormatBroj(int Decimala, double X, char Znak);
 
 std::string Broj1(double X);
 std::string Broj2(double X);
 std::string Broj3(double X);
 // Picture "0.#": at most one decimal, no trailing zero.
 std::string BrojKratko(double X);
+std::string BrojKratko(double X, char Znak);

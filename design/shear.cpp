@@ -74,19 +74,19 @@ TVelicine Velicine(const TRezultat& R, const TPosmik& P)
 
 // VRd,c: the resistance of the member without shear reinforcement, and
 // whether VEd needs more.
-void NosivostBezPoprecne(TPosmik& P, const TRezultat& R, const TVelicine& V, double AsProv)
+void NosivostBezPoprecne(TPosmik& P, const TRezultat& R, const TVelicine& V, double AsProv, const TPropisi& L)
 {
-    P.CRdc = 0.12;
-    P.k = std::min(1 + std::sqrt(200 / V.d), 2.0);
-    P.roL = std::min(P.UdioAs1 / 100 * AsProv * 100 / (V.bw * V.d), 0.02);
-    P.sigCp = std::min(-R.NEd * 1000 / V.Ac, 0.2 * V.fcd);
-    P.vMin = 0.035 * std::pow(P.k, 1.5) * std::sqrt(R.fck);
+    P.CRdc = L.CRdc;
+    P.k = std::min(1 + std::sqrt(200 / V.d), L.KMax);
+    P.roL = std::min(P.UdioAs1 / 100 * AsProv * 100 / (V.bw * V.d), L.RoLMax);
+    P.sigCp = std::min(-R.NEd * 1000 / V.Ac, L.SigCpFcd * V.fcd);
+    P.vMin = L.VMin * std::pow(P.k, 1.5) * std::sqrt(R.fck);
     double VRdc = 0;
     if (P.roL > 0)
-        VRdc = (P.CRdc * P.k * std::cbrt(100 * P.roL * R.fck) + 0.15 * P.sigCp) * V.bw * V.d / 1000;
+        VRdc = (P.CRdc * P.k * std::cbrt(100 * P.roL * R.fck) + L.K1 * P.sigCp) * V.bw * V.d / 1000;
     else
-        VRdc = 0.15 * P.sigCp * V.bw * V.d / 1000;
-    VRdc = std::max(VRdc, (P.vMin + 0.15 * P.sigCp) * V.bw * V.d / 1000);
+        VRdc = L.K1 * P.sigCp * V.bw * V.d / 1000;
+    VRdc = std::max(VRdc, (P.vMin + L.K1 * P.sigCp) * V.bw * V.d / 1000);
     if (VRdc < 0)
         VRdc = 0;
     P.VRdc = VRdc;
@@ -110,9 +110,9 @@ void PosmikPloce(TPosmik& P)
 // The compression struts of a beam: the strut angle cot(theta) that VEd
 // needs (between 1 and 2.5), VRd,max, and the stirrups' area Asw/s; the
 // minimum area and the largest spacing of the stirrups.
-void DijagonaleIPotrebneSpone(TPosmik& P, const TRezultat& R, const TVelicine& V)
+void DijagonaleIPotrebneSpone(TPosmik& P, const TRezultat& R, const TVelicine& V, const TPropisi& L)
 {
-    P.ni1 = 0.6 * (1 - R.fck / 250);
+    P.ni1 = L.Ni1 * (1 - R.fck / L.Ni1Fck);
     if (P.sigCp <= 0)
         P.alfaCw = 1.0;
     else if (P.sigCp <= 0.25 * V.fcd)
@@ -121,12 +121,12 @@ void DijagonaleIPotrebneSpone(TPosmik& P, const TRezultat& R, const TVelicine& V
         P.alfaCw = 1.25;
     else
         P.alfaCw = 2.5 * (1 - P.sigCp / V.fcd);
-    const double z = 0.9 * V.d;
+    const double z = L.Krak * V.d;
     const double cotA = V.cotA;
     P.z = z / 10;
-    P.roWMin = 0.08 * std::sqrt(R.fck) / R.fyk;
+    P.roWMin = L.RoWMin * std::sqrt(R.fck) / R.fyk;
     P.AswSMin = P.roWMin * V.bw * V.sinA * 10;
-    P.sMax = 0.75 * R.d * (1 + cotA);
+    P.sMax = L.SMax * R.d * (1 + cotA);
     const double W = P.alfaCw * V.bw * z * P.ni1 * V.fcd;
 
     if (!P.Potrebna) {
@@ -145,16 +145,16 @@ void DijagonaleIPotrebneSpone(TPosmik& P, const TRezultat& R, const TVelicine& V
     const double D = a * a - 4 * (1 - aCotA);
     if ((1 + cotA) * a / 2 < 1 || D < 0) {
         P.Ispravno = false;
-        P.cotTheta = 1.0;
+        P.cotTheta = L.CotThetaMin;
         P.VRdMax = W * (1 + cotA) / 2 / 1000;
         P.Napomena = "VEd > VRd,max - tla{ch}ne dijagonale ne zadovoljavaju, pove{cc}ati presjek ili "
                      "klasu betona.";
     } else {
         P.cotTheta = (a + std::sqrt(D)) / 2;
-        if (P.cotTheta > 2.5)
-            P.cotTheta = 2.5;
-        if (P.cotTheta < 1.0)
-            P.cotTheta = 1.0;
+        if (P.cotTheta > L.CotThetaMax)
+            P.cotTheta = L.CotThetaMax;
+        if (P.cotTheta < L.CotThetaMin)
+            P.cotTheta = L.CotThetaMin;
         P.VRdMax = W * (P.cotTheta + cotA) / (1 + P.cotTheta * P.cotTheta) / 1000;
     }
     P.AswS = V.VEdN / (z * V.fywd * (P.cotTheta + cotA) * V.sinA) * 10;
@@ -164,7 +164,7 @@ void DijagonaleIPotrebneSpone(TPosmik& P, const TRezultat& R, const TVelicine& V
 
 // The stirrups for the governing area: two legs, or four when two would
 // stand closer than 5 cm; they must be buildable and give the area.
-void IzborSpona(TPosmik& P)
+void IzborSpona(TPosmik& P, const TPropisi& L)
 {
     P.AswSPotr = std::max(P.AswSMin, P.AswS);
     int m = 2;
@@ -181,7 +181,7 @@ void IzborSpona(TPosmik& P)
     P.AswSProv = s > 0 ? m * std::numbers::pi * fi * fi / 4 / (s * 10) * 10 : 0;
     // Stirrups closer than the clear distance the bars need cannot be
     // built, whatever area they would give.
-    if (s * 10 < fi + SvijetliRazmakMm(fi)) {
+    if (s * 10 < fi + L.SvijetliRazmakMm(fi)) {
         P.Ispravno = false;
         P.Napomena += " Nije mogu{cc}e odabrati spone - pove{cc}ati presjek.";
         P.Napomena = Obrezi(P.Napomena);
@@ -207,7 +207,7 @@ void KontrolaKonacnosti(TPosmik& P)
 }  // namespace
 
 void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, double AsProv, double alfa,
-                     double UdioAs1, TLinije* Memo)
+                     double UdioAs1, TLinije* Memo, const TPropisi& L)
 {
     P = TPosmik{};
     P.Ispravno = true;
@@ -225,12 +225,12 @@ void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, dou
         return;
     }
 
-    NosivostBezPoprecne(P, R, V, AsProv);
+    NosivostBezPoprecne(P, R, V, AsProv, L);
     if (!Greda) {
         PosmikPloce(P);
     } else {
-        DijagonaleIPotrebneSpone(P, R, V);
-        IzborSpona(P);
+        DijagonaleIPotrebneSpone(P, R, V, L);
+        IzborSpona(P, L);
     }
     KontrolaKonacnosti(P);
     if (Memo)

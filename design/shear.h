@@ -38,6 +38,7 @@ struct TPosmik {
     std::string Napomena;
 };
 
-// Fills P; appends its lines to Memo when given (Memo is not cleared).
+// Fills P by the laws L; appends its lines to Memo when given (Memo is not
+// cleared).
 void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, double AsProv, double alfa,
-                     double UdioAs1, TLinije* Memo);
+                     double UdioAs1, TLinije* Memo, const TPropisi& L);

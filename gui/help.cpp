@@ -65,8 +65,9 @@ posljednjih pet projekata, Ispis… (Ctrl+P) i Izlaz
 Obriši (Ctrl+Shift+Del), Prethodna i Sljedeća (Ctrl+PgUp, Ctrl+PgDown) te Proračunaj sve (F9).
 Popis uz ulazne podatke prikazuje pozicije sa zelenom ili crvenom oznakom posljednje ocjene.
 Zvjezdica u naslovu prozora znači nespremljene promjene; prije zatvaranja program pita treba li ih
-spremiti. Nespremljeni projekt sprema se svake minute u datoteku za oporavak, koju program nakon
-nepravilnog završetka nudi vratiti.</p>
+spremiti. Nespremljeni projekt sprema se svake minute u datoteku za oporavak (svaki otvoreni prozor u
+svoju), koju program nakon nepravilnog završetka nudi vratiti: <b>Da</b> ga vraća, <b>Kasnije</b> (Esc)
+čuva datoteku za sljedeće pokretanje, a samo <b>Odbaci</b> je briše.</p>
 
 <h3>Skica</h3>
 <p>Desni klik na skicu: <b>Kopiraj skicu</b> (u međuspremnik kao sliku i metadatoteku) i

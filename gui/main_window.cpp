@@ -43,6 +43,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QStringList>
 
 #include <algorithm>
@@ -54,6 +55,7 @@
 #include "design/markup.h"
 #include "gui/canvas_surface.h"
 #include "gui/help.h"
+#include "gui/placement.h"
 
 namespace {
 
@@ -295,12 +297,11 @@ TForm1::TForm1(std::unique_ptr<TQtAlati> Alati, QWidget* Roditelj)
         }
     });
     tmrOporavak->start();
-    // A recovery file left by a run that did not end cleanly is offered once
-    // the window is up.
-    QTimer::singleShot(0, this, [this] {
-        if (oporavak->Postoji())
-            NaredbaProjekta([this] { oporavak->Ponudi(*projekt, *alati); });
-    });
+    // The recovery files left by runs that did not end cleanly are offered
+    // once the window is up.
+    QTimer::singleShot(0, this, [this] { NaredbaProjekta([this] { oporavak->Ponudi(*projekt, *alati); }); });
+    // Every other window of the program opens on this window's screen.
+    qApp->installEventFilter(this);
 
     PostaviPocetnuVelicinu();
     edNaslov->setFocus();
@@ -433,6 +434,20 @@ QIcon OznakaPresude(TBoja Boja)
     return QIcon(slika);
 }
 
+// A line of the list no wider than the list, so that a long title is
+// shortened (in the view's elide mode) instead of scrolled.
+class TStavkaPopisa final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& Opcije, const QModelIndex& Indeks) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(Opcije, Indeks);
+        if (const auto* popis = qobject_cast<const QAbstractItemView*>(parent()))
+            s.setWidth(std::min(s.width(), popis->viewport()->width()));
+        return s;
+    }
+};
+
 }  // namespace
 
 void TForm1::SinkronizirajProjekt()
@@ -461,10 +476,14 @@ void TForm1::SinkronizirajProjekt()
                 stavka->setIcon(presuda == TPresuda::Zadovoljava     ? zelena
                                 : presuda == TPresuda::NeZadovoljava ? crvena
                                                                      : QIcon());
-                stavka->setToolTip(presuda == TPresuda::Nepoznata
-                                       ? QString()
-                                       : Q(TProzor::Ocjena(presuda == TPresuda::Zadovoljava)));
             }
+            // The whole title (the list shortens it in the middle), then the verdict.
+            const QString opis =
+                presuda == TPresuda::Nepoznata
+                    ? tekst
+                    : tekst + QLatin1Char('\n') + Q(TProzor::Ocjena(presuda == TPresuda::Zadovoljava));
+            if (stavka->toolTip() != opis)
+                stavka->setToolTip(opis);
         }
         if (lstPozicije->currentRow() != projekt->Tekuca())
             lstPozicije->setCurrentRow(projekt->Tekuca());
@@ -744,6 +763,11 @@ void TForm1::NapraviKontrole()
     lstPozicije->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     lstPozicije->setSelectionMode(QAbstractItemView::SingleSelection);
     lstPozicije->setIconSize(QSize(12, 12));
+    // Titles that differ only at their ends stay told apart.
+    lstPozicije->setTextElideMode(Qt::ElideMiddle);
+    lstPozicije->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstPozicije->setResizeMode(QListView::Adjust);
+    lstPozicije->setItemDelegate(new TStavkaPopisa(lstPozicije));
     lstPozicije->setAccessibleName(QStringLiteral("Pozicije projekta"));
     lstPozicije->hide();
     auto* popis = new QVBoxLayout;
@@ -1097,6 +1121,19 @@ bool TForm1::eventFilter(QObject* Objekt, QEvent* Dogadjaj)
 {
     if (Objekt == gbRezultati && Dogadjaj->type() == QEvent::Resize)
         RasporediRezultate();
+    // A window of this one's (a dialog, a message box, the print preview)
+    // as it appears: onto this window's screen.
+    if (Dogadjaj->type() == QEvent::Show && Objekt != this && Objekt->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(Objekt);
+        const Qt::WindowType vrsta = w->windowType();
+        if (w->isWindow() && (vrsta == Qt::Window || vrsta == Qt::Dialog || vrsta == Qt::Tool)) {
+            for (const QWidget* r = w->parentWidget(); r; r = r->parentWidget())
+                if (r == this) {
+                    SmjestiNaEkran(*w, *this);
+                    break;
+                }
+        }
+    }
     return QWidget::eventFilter(Objekt, Dogadjaj);
 }
 
@@ -1185,7 +1222,7 @@ void TForm1::PoveziDogadjaje()
     });
     connect(btnKombinacije, &QPushButton::clicked, this, [this] {
         if (!dlgKombinacije->isVisible() && isVisible())
-            dlgKombinacije->move(frameGeometry().topRight() + QPoint(8, 0));
+            SmjestiUzProzor(*dlgKombinacije, *this);
         dlgKombinacije->show();
         dlgKombinacije->raise();
         dlgKombinacije->activateWindow();

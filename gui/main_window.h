@@ -147,6 +147,9 @@ protected:
     // Enter anywhere in the window presses the default button "Proračun",
     // or the button that has the focus.
     void keyPressEvent(QKeyEvent* Tipka) override;
+    // The results group's layout; and every window of this one's (dialogs,
+    // message boxes, the print preview) moved onto this window's screen as
+    // it appears.
     bool eventFilter(QObject* Objekt, QEvent* Dogadjaj) override;
     // Closing asks about unsaved changes; a clean exit removes the recovery
     // file and keeps the last projects in the settings.

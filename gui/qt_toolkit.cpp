@@ -126,6 +126,33 @@ TOdgovorSpremanja TQtAlati::PitanjeSpremanja(const std::string& Tekst)
     }
 }
 
+TOdgovorOporavka TQtAlati::PitanjeOporavka(const std::string& Tekst)
+{
+    QString t = QString::fromStdString(Tekst);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const bool cekanje = QApplication::overrideCursor() != nullptr;
+    if (cekanje)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox okvir(QMessageBox::Question, QApplication::applicationName(), t,
+                      QMessageBox::Yes | QMessageBox::Cancel | QMessageBox::Discard, vlasnik.data());
+    okvir.button(QMessageBox::Yes)->setText(QStringLiteral("Da"));
+    okvir.button(QMessageBox::Cancel)->setText(QStringLiteral("Kasnije"));
+    okvir.button(QMessageBox::Discard)->setText(QStringLiteral("Odbaci"));
+    okvir.setDefaultButton(QMessageBox::Yes);
+    okvir.setEscapeButton(QMessageBox::Cancel);
+    const int odgovor = okvir.exec();
+    if (cekanje)
+        QApplication::restoreOverrideCursor();
+    switch (odgovor) {
+    case QMessageBox::Yes:
+        return TOdgovorOporavka::Da;
+    case QMessageBox::Discard:
+        return TOdgovorOporavka::Odbaci;
+    default:
+        return TOdgovorOporavka::Kasnije;
+    }
+}
+
 namespace {
 
 const QString FilterProjekta = QStringLiteral("Kvadrelon projekt (*.kvadrelon)");

@@ -34,6 +34,9 @@ public:
     // A question box with "Spremi" (the default), "Odbaci" and "Odustani"
     // (the answer of Escape and of closing the box).
     TOdgovorSpremanja PitanjeSpremanja(const std::string& Tekst) override;
+    // A question box with "Da" (the default), "Kasnije" (the answer of
+    // Escape and of closing the box) and "Odbaci".
+    TOdgovorOporavka PitanjeOporavka(const std::string& Tekst) override;
     // Qt's open and save dialogs for project files (*.kvadrelon).
     std::string OtvoriProjektDijalog(const std::string& PocetnaMapa) override;
     std::string SpremiProjektDijalog(const std::string& PocetnaMapa, const std::string& Ime) override;

@@ -54,19 +54,15 @@ constexpr double NajveciRazmakSipki = 25;  // cm
 
 }  // namespace
 
-double RazmakMaxGlavnePloce(double h) { return std::min(3 * h, 40.0); }
-
-double RazmakMaxRazdjelnePloce(double h) { return std::min(3.5 * h, 45.0); }
-
 double PovrsinaSipke(double fi)
 {
     const double r = fi / 10;
     return r * r * std::numbers::pi / 4;
 }
 
-bool StaneURed(int n, double fi, double b, double d1)
+bool StaneURed(int n, double fi, double b, double d1, const TPropisi& Propisi)
 {
-    return b - 2 * d1 + 1e-6 >= (n - 1) * (fi + SvijetliRazmakMm(fi)) / 10;
+    return b - 2 * d1 + 1e-6 >= (n - 1) * (fi + Propisi.SvijetliRazmakMm(fi)) / 10;
 }
 
 void DodajOpciju(TArmLista& L, const TArmOpcija& O) { L.push_back(O); }
@@ -101,7 +97,7 @@ bool OpcijaIzMreze(int i, TArmOpcija& O, double sMax)
     return O.Zadovoljava;
 }
 
-void OpcijeGreda(TArmLista& L, double As, double b, double d1)
+void OpcijeGreda(TArmLista& L, double As, double b, double d1, const TPropisi& Propisi)
 {
     L.clear();
     for (double fi : PromjeriGreda) {
@@ -116,7 +112,7 @@ void OpcijeGreda(TArmLista& L, double As, double b, double d1)
         O.n = static_cast<int>(n);
         O.fi = fi;
         O.As = O.n * A;
-        O.Zadovoljava = StaneURed(O.n, fi, b, d1);
+        O.Zadovoljava = StaneURed(O.n, fi, b, d1, Propisi);
         DodajOpciju(L, O);
     }
     SortirajOpcije(L);

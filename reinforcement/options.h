@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/element.h"
+#include "design/laws.h"
 
 
 struct TArmOpcija {
@@ -27,18 +28,15 @@ struct TArmOpcija {
 
 using TArmLista = std::vector<TArmOpcija>;
 
-// Largest spacing of the main bars of a slab: min(3h; 40 cm), h in cm.
-double RazmakMaxGlavnePloce(double h);
-// Largest spacing of the distribution bars of a slab: min(3.5h; 45 cm), h in cm.
-double RazmakMaxRazdjelnePloce(double h);
-
 double PovrsinaSipke(double fi);
-bool StaneURed(int n, double fi, double b, double d1);
+// n bars of fi (mm) fit in one row of the width b with the cover d1 (cm),
+// with the laws' clear distance between them.
+bool StaneURed(int n, double fi, double b, double d1, const TPropisi& Propisi);
 void DodajOpciju(TArmLista& L, const TArmOpcija& O);
 void SortirajOpcije(TArmLista& L);
 bool OpcijaIzMreze(int i, TArmOpcija& O, double sMax);
 
-void OpcijeGreda(TArmLista& L, double As, double b, double d1);
+void OpcijeGreda(TArmLista& L, double As, double b, double d1, const TPropisi& Propisi);
 void OpcijeSipke(TArmLista& L, double As, double sMax);
 void OpcijeMreze(TArmLista& L, double As, double sMax);
 void OpcijeMrezaSipke(TArmLista& L, double As, double sMax);

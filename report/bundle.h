@@ -34,6 +34,7 @@ struct TRezultatKombinacije {
 };
 
 struct TIzvUlaz {
+    TPropisi Propisi;  // the laws it was designed and checked by
     std::string Naslov;
     VrstaElementa Element = VrstaGreda;
     TRezultat Rezultat;

@@ -28,8 +28,11 @@ void KontrolaRazmaka(TIzvUlaz& U, bool Greda)
     const TArmOpcija& O = U.Odabrana;
     if (Greda) {
         // The fit was decided when the layout was generated; two rows are a note, not a failure.
+        const TPropisi& L = U.Propisi;
         U.KontrolaRazmaka = O.Zadovoljava
-                                ? "Armatura stane u jedan red (svijetli razmak {ge} max({fi}; d_g_ + 5 mm; 20 mm))."
+                                ? "Armatura stane u jedan red (svijetli razmak {ge} max({fi}; d_g_ + " +
+                                      BrojPropisaKratko(L.DodatakZrnuMm) + " mm; " + BrojPropisaKratko(L.NajmanjiSvijetliMm) +
+                                      " mm))."
                                 : "Armatura NE stane u jedan red {->} predvidjeti dva reda i provjeriti d_1_.";
         U.RazmakOk = true;
         return;
@@ -43,7 +46,8 @@ void KontrolaRazmaka(TIzvUlaz& U, bool Greda)
     }
     // The relation printed is the one that holds: a report never states a false inequality.
     t += U.RazmakOk ? "  {le}  " : "  >  ";
-    t += "s_max_ = min(3h; 40 cm) = " + BrojKratko(U.sMaxGlavne) + " cm";
+    t += "s_max_ = min(" + BrojPropisaKratko(U.Propisi.PlocaGlavneH) + "h; " + BrojPropisaKratko(U.Propisi.PlocaGlavneMax) +
+         " cm) = " + BrojKratko(U.sMaxGlavne) + " cm";
     t += U.RazmakOk ? "   {->}  zadovoljava" : "   {->}  NE ZADOVOLJAVA";
     U.KontrolaRazmaka = t;
 }
@@ -55,12 +59,14 @@ void KontrolaRazdjelne(TIzvUlaz& U, bool Greda, double As1Prov)
 {
     U.RazdjelnaOk = true;
     U.ImaRazdjelnu = false;
-    U.AsRazMin = 0.2 * As1Prov;
+    const TPropisi& L = U.Propisi;
+    U.AsRazMin = L.RazdjelnaUdio * As1Prov;
     U.KontrolaRazdjelne.clear();
     if (Greda)
         return;
-    U.KontrolaRazdjelne = "A_s,raz_ {ge} 0,2{.}A_s1,prov_ = " + Broj2(U.AsRazMin) + " cm{2}/m;   " +
-                          "s_raz_ {le} min(3,5h; 45 cm) = " + BrojKratko(U.sMaxRazdjelne) + " cm";
+    U.KontrolaRazdjelne = "A_s,raz_ {ge} " + BrojPropisaKratko(L.RazdjelnaUdio) + "{.}A_s1,prov_ = " + Broj2(U.AsRazMin) +
+                          " cm{2}/m;   " + "s_raz_ {le} min(" + BrojPropisaKratko(L.PlocaRazdjelneH) + "h; " +
+                          BrojPropisaKratko(L.PlocaRazdjelneMax) + " cm) = " + BrojKratko(U.sMaxRazdjelne) + " cm";
     if (U.Element == VrstaPlocaSipke) {
         TArmLista L;
         OpcijeSipke(L, U.AsRazMin, U.sMaxRazdjelne);
@@ -182,8 +188,8 @@ void KontroleArmature(TIzvUlaz& U)
     A.As2Prov = U.ImaTlacnu ? U.Tlacna.As : 0;
     A.AsUk = A.As1Prov + A.As2Prov;
 
-    U.sMaxGlavne = RazmakMaxGlavnePloce(R.h);
-    U.sMaxRazdjelne = RazmakMaxRazdjelnePloce(R.h);
+    U.sMaxGlavne = U.Propisi.RazmakMaxGlavnePloce(R.h);
+    U.sMaxRazdjelne = U.Propisi.RazmakMaxRazdjelnePloce(R.h);
     KontrolaRazmaka(U, greda);
     KontrolaRazdjelne(U, greda, A.As1Prov);
     const TRazloziPada pad = PresudaSavijanja(U, A);

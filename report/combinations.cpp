@@ -97,7 +97,7 @@ void NapisiPregled(const TIshodKombinacija& I, TLinije& Memo)
                         " As2=" + Broj2(R.As2) + " | ";
         t += greda ? "Asw/s=" + Broj2(P.AswSPotr) : "VRd,c=" + Broj2(P.VRdc);
         if (k.Nosivost.Izracunata)
-            t += " | eta=" + (k.Nosivost.ImaEta ? Broj2(k.Nosivost.Eta) : std::string("-"));
+            t += " | eta=" + (k.Nosivost.ImaEta ? BrojIskoristenosti(k.Nosivost.Eta) : std::string("-"));
         t += (k.SavijanjeOk && P.Ispravno) ? " | zadovoljava" : " | NE ZADOVOLJAVA";
         Memo.push_back(std::move(t));
     }
@@ -205,7 +205,7 @@ TIshodKombinacija ProracunKombinacija(const TUlazProracuna& Ulaz, const std::vec
     for (size_t i = 0; i < n; ++i) {
         TRezultatKombinacije& k = I.Kombinacije[i];
         ProracunSavijanja(k.Rezultat, nullptr, Ulaz.fyk, Ulaz.fck, b, Ulaz.h, Ulaz.d1, std::fabs(k.Kombinacija.MEd),
-                          k.Kombinacija.NEd, Ulaz.alfaCC);
+                          k.Kombinacija.NEd, Ulaz.alfaCC, Ulaz.Propisi);
         const int ii = static_cast<int>(i);
         if (I.MjerodavnaSavijanje < 0 ||
             k.Rezultat.As1Mer > I.Kombinacije[static_cast<size_t>(I.MjerodavnaSavijanje)].Rezultat.As1Mer)
@@ -252,8 +252,9 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
     for (size_t i = 0; i < I.Kombinacije.size(); ++i) {
         TRezultatKombinacije& k = I.Kombinacije[i];
         ProracunPosmika(k.Rezultat, greda, k.Posmik, std::fabs(k.Kombinacija.VEd), AsProv, Ul.NagibSpona,
-                        Ul.UdioAs1, nullptr);
+                        Ul.UdioAs1, nullptr, Ul.Propisi);
         TIzvUlaz t;
+        t.Propisi = Ul.Propisi;
         t.Element = Ul.Element;
         t.Rezultat = k.Rezultat;
         t.Posmik = k.Posmik;
@@ -286,7 +287,7 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
     G.Memo.insert(G.Memo.end(), G.LinijeSavijanja.begin(), G.LinijeSavijanja.end());
     G.Memo.push_back("MJERODAVNA KOMBINACIJA ZA POPRECNU SILU: " + s.Kombinacija.Naziv);
     ProracunPosmika(s.Rezultat, greda, U.Posmik, std::fabs(s.Kombinacija.VEd), AsProv, Ul.NagibSpona, Ul.UdioAs1,
-                    &G.Memo);
+                    &G.Memo, Ul.Propisi);
     KontroleArmature(U);
     std::string n;
     for (size_t i = 0; i < I.Kombinacije.size(); ++i) {

@@ -66,6 +66,9 @@ struct TBlok {
     TPostava Oznaka;  // label of a label/value line
     std::vector<TPostava> Celije;
     std::vector<double> Sirine;
+    // A row taller than a page: the bottom of each line of each cell, from
+    // the row's top, where the row may be cut between pages.
+    std::vector<std::vector<double>> DnoLinijaCelija;
     bool Zaglavlje = false;
     bool PrviStupac = false;
     // A data row of a table that repeats its header: the header row's block.
@@ -79,14 +82,31 @@ struct TBlok {
     double VrhLinije(int k) const { return k == 0 ? 0 : DnoLinije[static_cast<size_t>(k - 1)]; }
 };
 
-// A block, or the lines [Od, Do) of a paragraph, placed on a page at Y (top
-// of its content).
+// A block, or the lines [Od, Do) of a paragraph, or the slice [OdY, DoY) of
+// a row taller than a page (from the row's top; DoY < 0: the whole row),
+// placed on a page at Y (top of its content).
 struct TMjesto {
     size_t Blok = 0;
     double Y = 0;
     int Od = 0;
     int Do = 0;
+    double OdY = 0;
+    double DoY = -1;
 };
+
+// The bottom of each line of a laid-out text, from its top.
+std::vector<double> DnaLinija(PangoLayout* l)
+{
+    std::vector<double> dna;
+    PangoLayoutIter* it = pango_layout_get_iter(l);
+    do {
+        PangoRectangle log;
+        pango_layout_iter_get_line_extents(it, nullptr, &log);
+        dna.push_back(Tocke(log.y + log.height));
+    } while (pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
+    return dna;
+}
 
 cairo_status_t CairoPisi(void* Cilj, const unsigned char* Podaci, unsigned int Duljina)
 {
@@ -161,13 +181,40 @@ struct TPdfDokument::TImpl {
     }
 
     // Height of the start of block i that must share a page with a block
-    // kept with it: two lines of a paragraph, any other block whole.
+    // kept with it: two lines of a paragraph, the first line of each cell of
+    // a row taller than a page, any other block whole.
     double Pocetak(size_t i) const
     {
         const TBlok& b = Blokovi[i];
         if (b.Vrsta == TBlok::TVrsta::Odlomak && !b.DnoLinije.empty())
             return b.Prije + b.DnoLinije[std::min<size_t>(1, b.DnoLinije.size() - 1)];
+        if (!b.DnoLinijaCelija.empty()) {
+            double prvi = 0;
+            for (const std::vector<double>& d : b.DnoLinijaCelija)
+                prvi = std::max(prvi, d.front());
+            return b.Prije + prvi + CelijaOkomito;
+        }
         return b.Prije + b.Visina;
+    }
+
+    // Where a row taller than a page is cut when the page has room down to
+    // Do (from the row's top), having shown it down to Od: the lowest place
+    // at or above Do where no cell's line is cut. Od when no line fits.
+    static double RezReda(const TBlok& b, double Od, double Do)
+    {
+        if (Do >= b.Visina)
+            return b.Visina;
+        double rez = Do;
+        for (const std::vector<double>& dna : b.DnoLinijaCelija) {
+            if (CelijaOkomito + dna.back() <= Do)
+                continue;  // this cell ends above the cut
+            double zadnje = Od;
+            for (double d : dna)
+                if (CelijaOkomito + d <= Do)
+                    zadnje = std::max(zadnje, CelijaOkomito + d);
+            rez = std::min(rez, zadnje);
+        }
+        return rez;
     }
 
     // A table row's block: cells laid out in their widths, the row as high
@@ -195,12 +242,32 @@ struct TPdfDokument::TImpl {
     }
 
     void Rasporedi();
+    void OznaciPrevisokeRedove();
     void CrtajStranicu(cairo_t* c, size_t s) const;
     void CrtajBlok(cairo_t* c, const TMjesto& m) const;
 };
 
+// A table row taller than the page's body (less its table's header row,
+// repeated above it) is cut between pages at the bottoms of its lines.
+void TPdfDokument::TImpl::OznaciPrevisokeRedove()
+{
+    const double visinaTijela = DnoTeksta - MarginaGore;
+    for (TBlok& b : Blokovi) {
+        if (b.Vrsta != TBlok::TVrsta::Red)
+            continue;
+        const double zaglavlje =
+            b.ZaglavljeTablice >= 0 ? Blokovi[static_cast<size_t>(b.ZaglavljeTablice)].Visina : 0;
+        b.DnoLinijaCelija.clear();
+        if (b.Visina <= visinaTijela - zaglavlje)
+            continue;
+        for (const TPostava& c : b.Celije)
+            b.DnoLinijaCelija.push_back(DnaLinija(c.get()));
+    }
+}
+
 void TPdfDokument::TImpl::Rasporedi()
 {
+    OznaciPrevisokeRedove();
     Stranice.assign(1, {});
     OdjeljakStranice.assign(1, 0);
     double y = MarginaGore;
@@ -226,10 +293,12 @@ void TPdfDokument::TImpl::Rasporedi()
         if (b.Zadrzi) {
             double potreba = prije + b.Visina;
             size_t j = i;
-            while (Blokovi[j].Zadrzi && j + 1 < Blokovi.size()) {
+            const auto cijeli = [this](size_t k) {
+                return Blokovi[k].Zadrzi && Blokovi[k].DnoLinijaCelija.empty();
+            };
+            while (cijeli(j) && j + 1 < Blokovi.size()) {
                 ++j;
-                potreba += Blokovi[j - 1].Poslije +
-                           (Blokovi[j].Zadrzi ? Blokovi[j].Prije + Blokovi[j].Visina : Pocetak(j));
+                potreba += Blokovi[j - 1].Poslije + (cijeli(j) ? Blokovi[j].Prije + Blokovi[j].Visina : Pocetak(j));
             }
             if (y + potreba > DnoTeksta && !Stranice.back().empty() && potreba - prije <= visinaTijela) {
                 nova();
@@ -269,16 +338,50 @@ void TPdfDokument::TImpl::Rasporedi()
             continue;
         }
 
+        // A table continued on a new page: its header row first.
+        const auto zaglavljeTablice = [&] {
+            if (b.ZaglavljeTablice >= 0 && Stranice.back().empty()) {
+                const size_t z = static_cast<size_t>(b.ZaglavljeTablice);
+                Stranice.back().push_back({z, y, 0, 0});
+                y += Blokovi[z].Visina;
+            }
+        };
+
+        if (!b.DnoLinijaCelija.empty()) {
+            // A row taller than a page: slices cut between lines, each
+            // further page starting with the table's header row.
+            double od = 0;
+            while (od < b.Visina) {
+                zaglavljeTablice();
+                const bool samoZaglavlje = Stranice.back().size() == (b.ZaglavljeTablice >= 0 ? 1u : 0u);
+                double rez = RezReda(b, od, od + DnoTeksta - (y + prije));
+                if (rez <= od) {
+                    if (!samoZaglavlje) {
+                        nova();
+                        prije = 0;
+                        continue;
+                    }
+                    rez = std::min(b.Visina, od + DnoTeksta - (y + prije));  // a line taller than the page
+                }
+                TMjesto m{i, y + prije, 0, 0};
+                m.OdY = od;
+                m.DoY = rez;
+                Stranice.back().push_back(m);
+                y += prije + (rez - od);
+                prije = 0;
+                od = rez;
+                if (od < b.Visina)
+                    nova();
+            }
+            y += b.Poslije;
+            continue;
+        }
+
         if (y + prije + b.Visina > DnoTeksta && !Stranice.back().empty()) {
             nova();
             prije = 0;
         }
-        // A table continued on a new page: its header row first.
-        if (b.ZaglavljeTablice >= 0 && Stranice.back().empty()) {
-            const size_t z = static_cast<size_t>(b.ZaglavljeTablice);
-            Stranice.back().push_back({z, y, 0, 0});
-            y += Blokovi[z].Visina;
-        }
+        zaglavljeTablice();
         Stranice.back().push_back({i, y + prije, 0, 0});
         y += prije + b.Visina + b.Poslije;
     }
@@ -347,15 +450,28 @@ void TPdfDokument::TImpl::CrtajBlok(cairo_t* c, const TMjesto& m) const
         PokaziPostavu(c, b.Glavni, MarginaLijevo + StavkaVrijednost, m.Y, BojaIzvjestaja::Tekst);
         break;
     case TBlok::TVrsta::Red: {
+        // A slice of a row taller than a page shows its cells' lines from
+        // the slice's top, the cells aligned at their tops.
+        const bool dio = m.DoY >= 0;
+        const double visina = dio ? m.DoY - m.OdY : b.Visina;
         double xc = MarginaLijevo;
         for (size_t i = 0; i < b.Celije.size(); ++i) {
             const double w = b.Sirine[i];
             if (b.Zaglavlje)
-                Pravokutnik(c, xc, m.Y, w, b.Visina, BojaIzvjestaja::Zaglavlje);
+                Pravokutnik(c, xc, m.Y, w, visina, BojaIzvjestaja::Zaglavlje);
             else if (b.PrviStupac && i == 0)
-                Pravokutnik(c, xc, m.Y, w, b.Visina, BojaIzvjestaja::PrviStupac);
-            const double h = Visina(b.Celije[i]);
-            PokaziPostavu(c, b.Celije[i], xc + CelijaVodoravno, m.Y + (b.Visina - h) / 2, BojaIzvjestaja::Tekst);
+                Pravokutnik(c, xc, m.Y, w, visina, BojaIzvjestaja::PrviStupac);
+            if (dio) {
+                cairo_save(c);
+                cairo_rectangle(c, xc, m.Y, w, visina);
+                cairo_clip(c);
+                PokaziPostavu(c, b.Celije[i], xc + CelijaVodoravno, m.Y + CelijaOkomito - m.OdY,
+                              BojaIzvjestaja::Tekst);
+                cairo_restore(c);
+            } else {
+                const double h = Visina(b.Celije[i]);
+                PokaziPostavu(c, b.Celije[i], xc + CelijaVodoravno, m.Y + (b.Visina - h) / 2, BojaIzvjestaja::Tekst);
+            }
             xc += w;
         }
         // Borders last, over the shading of the neighbours.
@@ -363,7 +479,7 @@ void TPdfDokument::TImpl::CrtajBlok(cairo_t* c, const TMjesto& m) const
         cairo_set_line_width(c, DebljinaObruba);
         xc = MarginaLijevo;
         for (double w : b.Sirine) {
-            cairo_rectangle(c, xc, m.Y, w, b.Visina);
+            cairo_rectangle(c, xc, m.Y, w, visina);
             xc += w;
         }
         cairo_stroke(c);

@@ -70,6 +70,7 @@ std::string Klasa(char Slovo, double Cvrstoca)
 void Materijali(TDokument& R, const TKontekst& K)
 {
     const TRezultat& r = K.U.Rezultat;
+    const TPropisi& L = K.U.Propisi;
     const std::vector<int> sirine = {1000, 1100, 2150, 2700, 2688};
     R.Poglavlje("1.", "MATERIJALI");
     R.RedTablice({T(""), T("Klasa"), T("Karakteristi{ch}na {ch}vrsto{cc}a"), T("Ra{ch}unska {ch}vrsto{cc}a"),
@@ -77,18 +78,18 @@ void Materijali(TDokument& R, const TKontekst& K)
                  sirine, true, false, false);
     R.RedTablice({T("Beton"), D(Klasa('C', r.fck)), T("f_ck_ = ") + D(BrojKratko(r.fck) + " N/mm{2}"),
                   T("f_cd_ = {alfa}_cc_{.}f_ck_/{gama}_c_ = ") + D(Broj2(r.fcd * 10) + " N/mm{2}"),
-                  T("{alfa}_cc_ = ") + D(Broj2(r.alfaCC)) + T(";  {gama}_c_ = 1,50;  f_ctm_ = ") +
+                  T("{alfa}_cc_ = ") + D(Broj2(r.alfaCC)) + T(";  {gama}_c_ = " + BrojPropisa(2, L.GamaC) + ";  f_ctm_ = ") +
                       D(Broj2(r.fctm) + " N/mm{2}")},
                  sirine, false, true, false);
     R.RedTablice({T("{CH}elik"), D(Klasa('B', r.fyk)), T("f_yk_ = ") + D(BrojKratko(r.fyk) + " N/mm{2}"),
                   T("f_yd_ = f_yk_/{gama}_s_ = ") + D(Broj2(r.fyd * 10) + " N/mm{2}"),
-                  T("{gama}_s_ = 1,15;  E_s_ = 200 000 N/mm{2}")},
+                  T("{gama}_s_ = " + BrojPropisa(2, L.GamaS) + ";  E_s_ = 200 000 N/mm{2}")},
                  sirine, false, true, false);
     R.Odlomak(T("Ra{ch}unski dijagram betona parabola{--}pravokutnik: {eps}_c2_ = ") +
                   D(Broj2(r.epsC2) + " {prom},  ") + T("{eps}_cu2_ = ") +
                   D(Broj2(r.epsCu2) + " {prom},  n = " + Broj2(r.n) + ".   ") +
                   T("{CH}elik: {eps}_yd_ = f_yd_/E_s_ = ") + D(Broj2(r.epsYd) + " {prom},  ") +
-                  T("{eps}_s,max_ = 20 {prom}."),
+                  T("{eps}_s,max_ = " + BrojPropisaKratko(L.EpsUd) + " {prom}."),
               19, 3, 0, 80, 40);
 }
 

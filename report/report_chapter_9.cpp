@@ -25,7 +25,6 @@ void NosivostArmature(TDokument& R, const TKontekst& K)
                 "parabola{--}pravokutnik, {ch}elik E_s_{.}{eps} uz |{sig}_s_| {le} f_yd_; {sh}ipke u tla{ch}nom "
                 "betonu istiskuju beton. Momenti oko polovice visine presjeka, M > 0 kad je A_s1_ vla{ch}na."),
               19, 3, 0, 40, 40);
-    const bool uPodrucju = N.NEd >= N.NRdMin - TolNosivosti && N.NEd <= N.NRdMax + TolNosivosti;
     R.Stavka("Podru{ch}je uzdu{zh}ne sile:",
              T("N_Rd,min_ = ") + D(Broj2(N.NRdMin) + jN) + T("; N_Rd,max_ = (A_s1_ + A_s2_){.}f_yd_ = ") +
                  D(Broj2(N.NRdMax) + jN));
@@ -33,7 +32,7 @@ void NosivostArmature(TDokument& R, const TKontekst& K)
         R.Stavka("Nosivost na moment pri N_Ed_:", T("M_Rd_^+^(N_Ed_) = ") + Bold(D(Broj2(N.MRd) + jM)) +
                                                         T(";   M_Rd_^{-}^(N_Ed_) = ") + D(Broj2(N.MRdNeg) + jM));
         if (N.ImaEta)
-            R.Stavka("Iskori{sh}tenost:", T("η = M_Ed_/M_Rd_^+^(N_Ed_) = ") + Bold(D(Broj2(N.Eta))));
+            R.Stavka("Iskori{sh}tenost:", T("η = M_Ed_/M_Rd_^+^(N_Ed_) = ") + Bold(D(BrojIskoristenosti(N.Eta))));
     }
     // The diagram as a metafile for formats that embed one, and as the drawing for the others.
     const bool ploca = !K.Greda;
@@ -43,13 +42,11 @@ void NosivostArmature(TDokument& R, const TKontekst& K)
 
     // The band prints each relation as it holds.
     std::string t;
-    if (!uPodrucju) {
+    if (!N.UPodrucjuN) {
         t = "N_Ed_ = " + Broj2(N.NEd) + jN + (N.NEd < N.NRdMin ? " < N_Rd,min_" : " > N_Rd,max_");
     } else {
-        const bool donja = N.MRdNeg - TolNosivosti <= N.MEd;
-        const bool gornja = N.MEd <= N.MRd + TolNosivosti;
-        t = "M_Rd_^{-}^(N_Ed_) = " + Broj2(N.MRdNeg) + (donja ? " {le} " : " > ") + "M_Ed_ = " + Broj2(N.MEd) +
-            (gornja ? " {le} " : " > ") + "M_Rd_^+^(N_Ed_) = " + Broj2(N.MRd) + jM;
+        t = "M_Rd_^{-}^(N_Ed_) = " + Broj2(N.MRdNeg) + (N.DonjaGranica ? " {le} " : " > ") + "M_Ed_ = " +
+            Broj2(N.MEd) + (N.GornjaGranica ? " {le} " : " > ") + "M_Rd_^+^(N_Ed_) = " + Broj2(N.MRd) + jM;
     }
     t += N.Zadovoljava ? "   {->}  ZADOVOLJAVA" : "   {->}  NE ZADOVOLJAVA";
     if (N.Zadovoljava)

@@ -65,10 +65,12 @@ void PotrebnaArmatura(TDokument& R, const TKontekst& K)
                                      : "A_s1_ = M_Ed_ / ({zeta}{.}d{.}f_yd_) = ";
         R.Stavka("Ra{ch}unski potrebna:", T(F) + Bold(D(Broj2(r.As1) + JP)));
     }
-    R.Stavka("Minimalna (9.2.1.1):", T("A_s1,min_ = max(0,26{.}f_ctm_/f_yk_{.}b{.}d;  0,0013{.}b{.}d) = ") +
+    const TPropisi& L = K.U.Propisi;
+    R.Stavka("Minimalna (9.2.1.1):", T("A_s1,min_ = max(" + BrojPropisa(2, L.AsMinFctm) + "{.}f_ctm_/f_yk_{.}b{.}d;  " +
+                                       BrojPropisa(4, L.AsMinBd) + "{.}b{.}d) = ") +
                                          D("max(" + Broj2(r.As1Min1) + "; " + Broj2(r.As1Min2) + ") = ") +
                                          Bold(D(Broj2(r.As1Min) + JP)));
-    R.Stavka("Maksimalna (9.2.1.1):", T("A_s,max_ = 0,04{.}A_c_ = ") + Bold(D(Broj2(r.AsMax) + JP)));
+    R.Stavka("Maksimalna (9.2.1.1):", T("A_s,max_ = " + BrojPropisa(2, L.AsMaxAc) + "{.}A_c_ = ") + Bold(D(Broj2(r.AsMax) + JP)));
 
     R.Odlomak(Bold(T("Gornja / tla{ch}na armatura")), 21, 1, 0, 120, 20);
     if (r.VlakMaliEks) {

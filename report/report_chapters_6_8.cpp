@@ -88,13 +88,17 @@ namespace {
 void PoprecnaSilaMjerodavna(TDokument& R, const TKontekst& K)
 {
     const TPosmik& p = K.U.Posmik;
+    const TPropisi& L = K.U.Propisi;
+    const std::string k1 = BrojPropisa(2, L.K1);
     R.Stavka("Nosivost bez popre{ch}ne armature:",
-             T("V_Rd,c_ = [C_Rd,c_{.}k{.}(100{.}{ro}_l_{.}f_ck_)^1/3^ + 0,15{.}{sig}_cp_]{.}b{.}d  {ge}  "
-               "(v_min_ + 0,15{.}{sig}_cp_){.}b{.}d"));
-    R.Odlomak(T("C_Rd,c_ = 0,18/{gama}_c_ = 0,12;   k = 1 + {sqrt}(200/d) {le} 2,0 = ") + D(Broj3(p.k)) +
+             T("V_Rd,c_ = [C_Rd,c_{.}k{.}(100{.}{ro}_l_{.}f_ck_)^1/3^ + " + k1 + "{.}{sig}_cp_]{.}b{.}d  {ge}  " +
+               "(v_min_ + " + k1 + "{.}{sig}_cp_){.}b{.}d"));
+    R.Odlomak(T("C_Rd,c_ = " + BrojPropisa(2, L.CRdcBrojnik) + "/{gama}_c_ = " + BrojPropisa(2, L.CRdc) +
+                ";   k = 1 + {sqrt}(200/d) {le} " + BrojPropisa(1, L.KMax) + " = ") +
+                  D(Broj3(p.k)) +
                   T(";   {ro}_l_ = A_sl_/(b{.}d) = ") + D(Broj2(p.roL * 100) + " %") + T("  (A_sl_ = ") +
                   D(BrojKratko(p.UdioAs1) + " % ") + T("A_s1,prov_);   {sig}_cp_ = {-}N_Ed_/A_c_ = ") +
-                  D(Broj2(p.sigCp) + " N/mm{2};   ") + T("v_min_ = 0,035{.}k^1,5^{.}{sqrt}f_ck_ = ") +
+                  D(Broj2(p.sigCp) + " N/mm{2};   ") + T("v_min_ = " + BrojPropisa(3, L.VMin) + "{.}k^1,5^{.}{sqrt}f_ck_ = ") +
                   D(Broj3(p.vMin) + " N/mm{2}"),
               19, 3, 200, 20, 20);
     R.Stavka("", T("V_Rd,c_ = ") + Bold(D(Broj2(p.VRdc) + K.JedinicaSile)));
@@ -110,11 +114,13 @@ void PoprecnaSilaMjerodavna(TDokument& R, const TKontekst& K)
     }
 
     R.Stavka("Nagib spona:", T("{alfa} = ") + D(BrojKratko(p.alfa) + "{deg}"));
-    R.Stavka("Krak unutarnjih sila:", T("z = 0,9{.}d = ") + D(Broj1(p.z) + " cm"));
+    R.Stavka("Krak unutarnjih sila:", T("z = " + BrojPropisaKratko(L.Krak) + "{.}d = ") + D(Broj1(p.z) + " cm"));
     if (p.Potrebna) {
         R.Stavka("Tla{ch}ne dijagonale:",
                  T("cot{theta} = ") + D(Broj2(p.cotTheta)) +
-                     T("  (1,0 {le} cot{theta} {le} 2,5);   {nu}_1_ = 0,6{.}(1 {-} f_ck_/250) = ") + D(Broj3(p.ni1)) +
+                     T("  (" + BrojPropisa(1, L.CotThetaMin) + " {le} cot{theta} {le} " + BrojPropisa(1, L.CotThetaMax) +
+                       ");   {nu}_1_ = " + BrojPropisaKratko(L.Ni1) + "{.}(1 {-} f_ck_/" + BrojPropisaKratko(L.Ni1Fck) + ") = ") +
+                     D(Broj3(p.ni1)) +
                      T(";   {alfa}_cw_ = ") + D(Broj2(p.alfaCw)));
         R.Stavka("", T("V_Rd,max_ = {alfa}_cw_{.}b{.}z{.}{nu}_1_{.}f_cd_{.}(cot{theta} + cot{alfa})/(1 + "
                        "cot{2}{theta}) = ") +
@@ -125,9 +131,9 @@ void PoprecnaSilaMjerodavna(TDokument& R, const TKontekst& K)
     }
     R.Stavka("Minimalna (9.2.2):", T("(A_sw_/s)_min_ = {ro}_w,min_{.}b{.}sin{alfa} = ") +
                                        D(Broj2(p.AswSMin) + " cm{2}/m") +
-                                       T("   ({ro}_w,min_ = 0,08{.}{sqrt}f_ck_/f_yk_ = ") +
+                                       T("   ({ro}_w,min_ = " + BrojPropisa(2, L.RoWMin) + "{.}{sqrt}f_ck_/f_yk_ = ") +
                                        D(Broj3(p.roWMin * 1000) + " {prom})"));
-    R.Stavka("Najve{cc}i razmak spona:", T("s_max_ = 0,75{.}d{.}(1 + cot{alfa}) = ") + D(Broj1(p.sMax) + " cm"));
+    R.Stavka("Najve{cc}i razmak spona:", T("s_max_ = " + BrojPropisa(2, L.SMax) + "{.}d{.}(1 + cot{alfa}) = ") + D(Broj1(p.sMax) + " cm"));
     const std::string W = p.fiSpone > 0 ? "{fi}" + std::to_string(p.fiSpone) + "/" + BrojKratko(p.sSpone) + " cm, " +
                                               std::to_string(p.BrojRezova) + "-rezne"
                                         : "-";

@@ -127,7 +127,7 @@ void NosivostKombinacija(TDokument& R, const TKontekst& K)
     for (const TRezultatKombinacije& k : U.Kombinacije) {
         const TNosivost& n = k.Nosivost;
         t.Redovi.push_back({D(k.Kombinacija.Naziv), D(Broj2(n.NEd)), D(Broj2(n.MEd)),
-                            D(n.ImaMRd ? Broj2(n.MRd) : "izvan podru{ch}ja"), D(n.ImaEta ? Broj2(n.Eta) : "-"),
+                            D(n.ImaMRd ? Broj2(n.MRd) : "izvan podru{ch}ja"), D(n.ImaEta ? BrojIskoristenosti(n.Eta) : "-"),
                             Ocjena(n.Zadovoljava)});
     }
     R.Tablica(t);

@@ -49,7 +49,7 @@ void Savijanje(TIshodProracuna& I, double b)
 {
     const TUlazProracuna& U = I.Ulaz;
     ProracunSavijanja(I.Rezultat, &I.LinijeSavijanja, U.fyk, U.fck, b, U.h, U.d1, std::fabs(U.MEd), U.NEd,
-                      U.alfaCC);
+                      U.alfaCC, U.Propisi);
     if (U.Element != VrstaGreda) {
         I.LinijeSavijanja.insert(I.LinijeSavijanja.begin(), "");
         I.LinijeSavijanja.insert(I.LinijeSavijanja.begin(),
@@ -58,12 +58,12 @@ void Savijanje(TIshodProracuna& I, double b)
 }
 
 // Candidate layouts for the area As of the element's kind.
-TArmLista Opcije(VrstaElementa Element, double As, double b, double d1, double h)
+TArmLista Opcije(VrstaElementa Element, double As, double b, double d1, double h, const TPropisi& Propisi)
 {
     TArmLista L;
-    const double sMax = RazmakMaxGlavnePloce(h);
+    const double sMax = Propisi.RazmakMaxGlavnePloce(h);
     switch (Element) {
-    case VrstaGreda: OpcijeGreda(L, As, b, d1); break;
+    case VrstaGreda: OpcijeGreda(L, As, b, d1, Propisi); break;
     case VrstaPlocaSipke: OpcijeSipke(L, As, sMax); break;
     case VrstaPlocaMreze: OpcijeMreze(L, As, sMax); break;
     default: OpcijeMrezaSipke(L, As, sMax); break;
@@ -102,7 +102,7 @@ bool PreporucenaTlacna(const TUlazProracuna& U, double As2, TArmOpcija& Tlacna)
     if (!(As2 > 0))
         return false;
     const VrstaElementa vrsta = U.Element == VrstaGreda ? VrstaGreda : VrstaPlocaSipke;
-    const TArmLista lista = Opcije(vrsta, As2, SirinaProracuna(U), U.d1, U.h);
+    const TArmLista lista = Opcije(vrsta, As2, SirinaProracuna(U), U.d1, U.h, U.Propisi);
     const int j = PreporucenaOpcija(lista, vrsta);
     if (j < 0)
         return false;
@@ -127,7 +127,7 @@ TIshodProracuna Proracun(const TUlazProracuna& Ulaz)
 
     Savijanje(I, b);
     const double As1Mer = I.Rezultat.As1Mer;
-    I.Opcije = Opcije(Ulaz.Element, As1Mer, b, Ulaz.d1, Ulaz.h);
+    I.Opcije = Opcije(Ulaz.Element, As1Mer, b, Ulaz.d1, Ulaz.h, Ulaz.Propisi);
     if (I.Opcije.empty())
         I.PorukaBezArmature = PorukaBezArmature(Ulaz.Element, As1Mer);
     else
@@ -146,6 +146,7 @@ void OdaberiArmaturu(TIshodProracuna& I, int Indeks)
 
     TIzvUlaz& U = I.IzvUlaz;
     U = TIzvUlaz{};
+    U.Propisi = Ul.Propisi;
     U.Naslov = Obrezi(Ul.Naslov);
     if (U.Naslov.empty())
         U.Naslov = "Pozicija";
@@ -161,7 +162,8 @@ void OdaberiArmaturu(TIshodProracuna& I, int Indeks)
     // The shear design counts the provided area, else the required one.
     I.Memo = I.LinijeSavijanja;
     const double AsProv = U.ImaOdabranu ? U.Odabrana.As : I.Rezultat.As1Mer;
-    ProracunPosmika(I.Rezultat, greda, U.Posmik, std::fabs(Ul.VEd), AsProv, Ul.NagibSpona, Ul.UdioAs1, &I.Memo);
+    ProracunPosmika(I.Rezultat, greda, U.Posmik, std::fabs(Ul.VEd), AsProv, Ul.NagibSpona, Ul.UdioAs1, &I.Memo,
+                    Ul.Propisi);
 
     KontroleArmature(U);
 }

@@ -33,6 +33,7 @@ struct TUlazProracuna {
     double UdioAs1 = 50;    // per cent of As1 that counts for ro_l
     std::string Naslov;     // as typed; trimmed, "Pozicija" when empty
     int Izbor = IzborPreporucene;  // index into the layout list
+    TPropisi Propisi = HrnEn1992Na();  // the laws of the design and the checks
 };
 
 struct TIshodProracuna {

@@ -6,6 +6,7 @@
 
 #include "app/input.h"
 #include "app/window.h"
+#include "design/capacity.h"
 #include "design/number_format.h"
 #include "drawing/sketch.h"
 #include "fake_toolkit.h"
@@ -127,7 +128,7 @@ TEST_F(ProzorKombinacije, SeveralCombinationsAreShownWithTheGoverningOnes)
     ASSERT_GE(p.FKombinacije.MjerodavnaNosivost, 0);
     EXPECT_THAT(p.lblMRd.Tekst,
                 ::testing::EndsWith("   (mjerodavna: K" + std::to_string(p.FKombinacije.MjerodavnaNosivost + 1) + ")"));
-    EXPECT_THAT(p.memRez[2], HasSubstr(" | eta=" + Broj2(p.FKombinacije.Kombinacije[0].Nosivost.Eta) + " | "));
+    EXPECT_THAT(p.memRez[2], HasSubstr(" | eta=" + BrojIskoristenosti(p.FKombinacije.Kombinacije[0].Nosivost.Eta) + " | "));
 
     // Editing a row makes the result stale; removing it gives today's run.
     Red(0, "90", "150", "50");

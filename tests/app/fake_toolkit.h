@@ -2,6 +2,7 @@
 // cursor; folders and date are set by the test.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,17 @@ public:
     {
         PitanjaSpremanja.push_back(Tekst);
         return OdgovorSpremanja;
+    }
+    // The question about a recovered project: each text asked, and the
+    // answers given in turn (then the last one again; Kasnije without any).
+    std::vector<std::string> PitanjaOporavka;
+    std::vector<TOdgovorOporavka> OdgovoriOporavka;
+    TOdgovorOporavka PitanjeOporavka(const std::string& Tekst) override
+    {
+        PitanjaOporavka.push_back(Tekst);
+        if (OdgovoriOporavka.empty())
+            return TOdgovorOporavka::Kasnije;
+        return OdgovoriOporavka[std::min(PitanjaOporavka.size(), OdgovoriOporavka.size()) - 1];
     }
     std::string OtvoriProjektDijalog(const std::string& Mapa) override
     {

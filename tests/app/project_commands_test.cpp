@@ -1,7 +1,6 @@
 // The project menu's commands without a toolkit: the question about unsaved
-// changes and its three answers, the last projects and folder, the
-// confirmation of a removal, and the recovery file written, offered and
-// removed.
+// changes and its three answers, the last projects and folder, and the
+// confirmation of a removal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +9,6 @@
 
 #include "app/files.h"
 #include "app/project_commands.h"
-#include "app/recovery.h"
 #include "design/number_format.h"
 #include "fake_toolkit.h"
 #include "support/pomoc.h"
@@ -134,7 +132,8 @@ TEST_F(NaredbeProjekta, RemovalAsksAndAllAreCalculatedWithOneMessage)
 }
 
 // "Izvještaj projekta…": the save dialog beside the project's file with its
-// name, the whole project's report written and opened; a cancelled dialog
+// name, the whole project's report written and opened (the status line
+// saying where); a cancelled dialog
 // writes nothing, a folder that cannot be written is named in the message.
 TEST_F(NaredbeProjekta, ProjectReportIsSavedThroughTheDialogAndOpened)
 {
@@ -153,6 +152,7 @@ TEST_F(NaredbeProjekta, ProjectReportIsSavedThroughTheDialogAndOpened)
     alati.OdgovorDijaloga = Put("Zgrada č.rtf");
     ASSERT_TRUE(n.IzvjestajProjekta()) << (alati.Poruke.empty() ? "" : alati.Poruke.back());
     ASSERT_EQ(alati.Otvoreni, std::vector<std::string>{Put("Zgrada č.rtf")});
+    EXPECT_EQ(prozor.sbStatus, "Izvještaj: " + Put("Zgrada č.rtf")) << "as after a position's report";
     const std::string rtf = Procitaj(PutIzUtf8(Put("Zgrada č.rtf")));
     EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
     for (const char* naslov : {"Greda G1", "Greda G2"})
@@ -162,77 +162,6 @@ TEST_F(NaredbeProjekta, ProjectReportIsSavedThroughTheDialogAndOpened)
     EXPECT_FALSE(n.IzvjestajProjekta());
     ASSERT_EQ(alati.Poruke.size(), 1u);
     EXPECT_EQ(alati.Poruke[0], "Ne mogu spremiti izvještaj.\r\n" + Put("nema/Zgrada.rtf") + ": mapa ne postoji.");
-}
-
-// The minute's write: only with unsaved changes, removed without them; after
-// a crash the next start offers it, "Da" restores it as a new project with
-// unsaved changes, "Ne" removes it.
-TEST_F(NaredbeProjekta, RecoveryFileIsWrittenOfferedAndRemoved)
-{
-    TOporavak oporavak(PutUtf8(mapa.Put() / "postavke" / ""));
-    n.Oporavak = &oporavak;
-    EXPECT_EQ(oporavak.Putanja(), PutUtf8(mapa.Put() / "postavke" / "oporavak.kvadrelon"));
-
-    EXPECT_TRUE(oporavak.Zapisi(s));
-    EXPECT_FALSE(oporavak.Postoji()) << "nothing unsaved, nothing written";
-
-    prozor.edH.Tekst = "65";
-    s.NovaPozicija();
-    prozor.edNaslov.Tekst = "Ploča č2";
-    ASSERT_TRUE(oporavak.Zapisi(s));
-    ASSERT_TRUE(oporavak.Postoji());
-    EXPECT_EQ(Procitaj(PutIzUtf8(oporavak.Putanja())), ProjektUJson(s.Projekt()));
-#ifndef _WIN32
-    EXPECT_EQ(fs::status(oporavak.Putanja()).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write);
-#endif
-
-    // The crash: a new start with the file there.
-    {
-        TLazniAlati alati2;
-        TProzor prozor2(alati2);
-        TStanjeProjekta s2(prozor2, alati2);
-        TOporavak o2(PutUtf8(mapa.Put() / "postavke"));
-        alati2.Odgovor = true;
-        ASSERT_TRUE(o2.Ponudi(s2, alati2));
-        ASSERT_EQ(alati2.Pitanja.size(), 1u);
-        EXPECT_EQ(alati2.Pitanja[0], TOporavak::PitanjeOporavka);
-        EXPECT_EQ(s2.BrojPozicija(), 2);
-        EXPECT_EQ(s2.Projekt(), s.Projekt());
-        EXPECT_TRUE(s2.Izmijenjen());
-        EXPECT_TRUE(s2.Putanja().empty());
-        EXPECT_TRUE(o2.Postoji()) << "kept until the project is saved";
-    }
-
-    // Saving removes it; so does a change undone.
-    alati.OdgovorProjektnogDijaloga = Put("spremljen.kvadrelon");
-    ASSERT_TRUE(n.Spremi());
-    EXPECT_FALSE(oporavak.Postoji());
-    prozor.edH.Tekst = "90";
-    ASSERT_TRUE(oporavak.Zapisi(s));
-    EXPECT_TRUE(oporavak.Postoji());
-    prozor.edH.Tekst = "50";
-    ASSERT_TRUE(oporavak.Zapisi(s));
-    EXPECT_FALSE(oporavak.Postoji());
-
-    // "Ne" removes it; a file that cannot be read is removed after its message.
-    const struct {
-        std::string Sadrzaj;
-        bool Odgovor;
-        size_t Poruka;
-    } slucajevi[] = {{ProjektUJson(s.Projekt()), false, 0}, {"{nije json", true, 1}};
-    for (const auto& c : slucajevi) {
-        std::ofstream(oporavak.Putanja(), std::ios::binary) << c.Sadrzaj;
-        TLazniAlati alati3;
-        TProzor prozor3(alati3);
-        TStanjeProjekta s3(prozor3, alati3);
-        alati3.Odgovor = c.Odgovor;
-        EXPECT_FALSE(oporavak.Ponudi(s3, alati3)) << c.Sadrzaj;
-        EXPECT_FALSE(oporavak.Postoji());
-        EXPECT_EQ(s3.BrojPozicija(), 1);
-        EXPECT_FALSE(s3.Izmijenjen());
-        EXPECT_EQ(alati3.Poruke.size(), c.Poruka);
-    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/project_report.h"
 #include "app/window.h"
+#include "design/capacity.h"
 #include "design/number_format.h"
 #include "fake_toolkit.h"
 #include "reinforcement/options.h"
@@ -148,7 +149,7 @@ TEST_F(IzvjestajProjektaTest, ContentsListsEveryPositionWithItsVerdictsOrItsReas
         ASSERT_TRUE(U.Nosivost.ImaEta);
         const std::string layout = Procitano(URtfDoslovno(OpisOpcije(U.Odabrana, U.Element)));
         EXPECT_EQ(redovi[i + 1], pocetak + layout + " | " + TProzor::Ocjena(U.SavijanjeOk) + " | " +
-                                     TProzor::Ocjena(U.Posmik.Ispravno) + " | " + Broj2(U.Nosivost.Eta) + " | ");
+                                     TProzor::Ocjena(U.Posmik.Ispravno) + " | " + BrojIskoristenosti(U.Nosivost.Eta) + " | ");
     }
     // The cases the project was made of.
     EXPECT_TRUE(I.Stavke[0].Podaci.Posmik.Ispravno);

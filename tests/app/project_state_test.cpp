@@ -62,6 +62,45 @@ TEST_F(StanjeProjekta, PositionsKeepTheirTextsAndTheMarkFollowsChanges)
     EXPECT_EQ(s.Naslovi()[0], "Greda 101 - presjek u polju");
 }
 
+// "Nova pozicija" takes the shown position's element kind and materials;
+// the geometry, the loads and the title are the start-up ones.
+TEST_F(StanjeProjekta, NewPositionTakesTheShownOnesMaterials)
+{
+    prozor.cbElement.Indeks = 2;
+    prozor.ElementPromjena();
+    prozor.cbBeton.Indeks = 6;
+    ASSERT_EQ(prozor.cbBeton.Tekst(), "C40/50");
+    prozor.cbCelik.Indeks = 0;
+    prozor.edAlfaCC.Tekst = "0,85";
+    prozor.edH.Tekst = "22";
+    prozor.edMEd.Tekst = "35";
+    prozor.edNaslov.Tekst = "Ploča P1";
+    const TPozicija prva = prozor.Pozicija();
+    ASSERT_NE(prva.Beton, PocetnaPozicija().Beton);
+    ASSERT_NE(prva.Celik, PocetnaPozicija().Celik);
+
+    s.NovaPozicija();
+    const TPozicija nova = prozor.Pozicija();
+    EXPECT_EQ(nova.Element, prva.Element);
+    EXPECT_EQ(nova.Beton, "C40/50");
+    EXPECT_EQ(nova.Celik, prva.Celik);
+    EXPECT_EQ(nova.AlfaCC, "0,85");
+    const TPozicija pocetna = PocetnaPozicija();
+    EXPECT_EQ(nova.Naslov, pocetna.Naslov);
+    EXPECT_EQ(nova.H, pocetna.H);
+    EXPECT_EQ(nova.Kombinacije, pocetna.Kombinacije);
+    EXPECT_EQ(s.Projekt().Pozicije[0], prva) << "the first one unchanged";
+
+    // From a beam again: a beam's width.
+    s.Odaberi(0);
+    prozor.cbElement.Indeks = 0;
+    prozor.ElementPromjena();
+    s.NovaPozicija();
+    EXPECT_EQ(prozor.cbElement.Tekst(), "Greda");
+    EXPECT_EQ(prozor.edB.Tekst, pocetna.B);
+    EXPECT_EQ(prozor.cbBeton.Tekst(), "C40/50");
+}
+
 TEST_F(StanjeProjekta, SavedProjectReopensUnchangedAndABadFileChangesNothing)
 {
     prozor.edVEd.Tekst = "900";  // the shear fails

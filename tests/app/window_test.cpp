@@ -9,6 +9,7 @@
 
 #include "app/export.h"
 #include "app/window.h"
+#include "design/capacity.h"
 #include "design/number_format.h"
 #include "support/recording_surface.h"
 #include "drawing/sketch.h"
@@ -345,7 +346,7 @@ TEST_F(Prozor, ResistanceLineVerdictAndDiagram)
     ASSERT_TRUE(p.Proracunaj());
     const TNosivost& N = p.FIzvUlaz.Nosivost;
     ASSERT_TRUE(N.Izracunata && N.ImaEta);
-    EXPECT_EQ(p.lblMRd.Tekst, "MRd(NEd) = " + Broj2(N.MRd) + " kNm   η = " + Broj2(N.Eta));
+    EXPECT_EQ(p.lblMRd.Tekst, "MRd(NEd) = " + Broj2(N.MRd) + " kNm   η = " + BrojIskoristenosti(N.Eta));
     EXPECT_EQ(p.lblMRd.Tekst.find('.'), std::string::npos);
     EXPECT_EQ(p.lblNosivost.Tekst, "Nosivost: ZADOVOLJAVA");
     EXPECT_EQ(p.lblNosivost.Boja, BojaZelena);

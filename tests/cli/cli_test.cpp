@@ -190,8 +190,9 @@ TEST_F(Mapa, CsvBatchGoesOnPastABadRow)
     ASSERT_EQ(retci.size(), 4u) << r.izlaz;
     EXPECT_EQ(retci[0], "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;MRd;iskoristenost;izvjestaj");
     EXPECT_EQ(retci[1].rfind("2;G1;Greda;8,23 cm2;3 fi20   (9,42 cm2);ZADOVOLJAVA;ZADOVOLJAVA;", 0), 0u) << retci[1];
-    // MRd(NEd) and the utilisation of the chosen bars close the row.
-    EXPECT_NE(retci[1].find(";170,02;0,88"), std::string::npos) << retci[1];
+    // MRd(NEd) and the utilisation of the chosen bars close the row (150/170,02 =
+    // 0,882 is printed rounded up).
+    EXPECT_NE(retci[1].find(";170,02;0,89"), std::string::npos) << retci[1];
     EXPECT_EQ(retci[2].rfind("3;P1/2;Ploča - šipke;", 0), 0u) << retci[2];
     EXPECT_EQ(retci[3].rfind("6;G1;Greda;", 0), 0u);
     // The last column names the file each position was written to.

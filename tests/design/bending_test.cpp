@@ -29,7 +29,7 @@ const std::string OpisB = "Moment je jednak nuli - ra{ch}unska armatura nije pot
 TRezultat Racunaj(double fck, double b, double h, double d1, double MEd, double NEd, TLinije* memo = nullptr)
 {
     TRezultat R;
-    ProracunSavijanja(R, memo, 500, fck, b, h, d1, MEd, NEd, 1.0);
+    ProracunSavijanja(R, memo, 500, fck, b, h, d1, MEd, NEd, 1.0, HrnEn1992Na());
     return R;
 }
 
@@ -182,7 +182,7 @@ TEST(ProracunSavijanja, InvalidGeometryLeavesMemoAlone)
 TEST(ProracunSavijanja, AlfaCcNotPositiveIsOne)
 {
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, 150, 0, -0.5);
+    ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, 150, 0, -0.5, HrnEn1992Na());
     EXPECT_EQ(R.alfaCC, 1.0);
     EXPECT_DOUBLE_EQ(R.fcd, 2.0);
     EXPECT_NEAR(R.fyd * 10, 434.78, 0.005);
@@ -246,24 +246,24 @@ TEST(ProracunSavijanja, HostileInputsFailOrGiveFiniteResults)
     for (double v : {nan, inf, -inf, 1e300, -1e300, 1e-300}) {
         TLinije memo;
         TRezultat R;
-        ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, v, 0, 1.0);
+        ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, v, 0, 1.0, HrnEn1992Na());
         provjeri(R, "MEd", v);
-        ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, 150, v, 1.0);
+        ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, 150, v, 1.0, HrnEn1992Na());
         provjeri(R, "NEd", v);
-        ProracunSavijanja(R, &memo, 500, 30, v, 50, 5, 150, 0, 1.0);
+        ProracunSavijanja(R, &memo, 500, 30, v, 50, 5, 150, 0, 1.0, HrnEn1992Na());
         provjeri(R, "b", v);
-        ProracunSavijanja(R, &memo, 500, 30, 30, v, 5, 150, 0, 1.0);
+        ProracunSavijanja(R, &memo, 500, 30, 30, v, 5, 150, 0, 1.0, HrnEn1992Na());
         provjeri(R, "h", v);
-        ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, 150, 0, v);
+        ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, 150, 0, v, HrnEn1992Na());
         provjeri(R, "alfa_cc", v);
     }
     // No width, no depth or no number for the moment: never a valid design.
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, 30, 0, 50, 5, 150, 0, 1.0);
+    ProracunSavijanja(R, nullptr, 500, 30, 0, 50, 5, 150, 0, 1.0, HrnEn1992Na());
     EXPECT_FALSE(R.Ispravno);
-    ProracunSavijanja(R, nullptr, 500, 30, 30, nan, 5, 150, 0, 1.0);
+    ProracunSavijanja(R, nullptr, 500, 30, 30, nan, 5, 150, 0, 1.0, HrnEn1992Na());
     EXPECT_FALSE(R.Ispravno);
-    ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, nan, 0, 1.0);
+    ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, nan, 0, 1.0, HrnEn1992Na());
     EXPECT_FALSE(R.Ispravno);
 }
 

@@ -11,6 +11,7 @@
 #include "design/bending.h"
 #include "design/capacity.h"
 #include "design/materials.h"
+#include "design/number_format.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace {
 TRezultat Presjek(double fck, double b, double h, double d1, double MEd = 0, double NEd = 0)
 {
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, fck, b, h, d1, MEd, NEd, 1.0);
+    ProracunSavijanja(R, nullptr, 500, fck, b, h, d1, MEd, NEd, 1.0, HrnEn1992Na());
     return R;
 }
 
@@ -278,8 +279,8 @@ TNosivost Provjera(TRezultat R, double As1, double As2, double NEd, double MEd)
 }
 
 // Asymmetric reinforcement skews the two branches: near both N limits the
-// verdict follows MRd-(NEd) <= MEd <= MRd+(NEd), with 1e-6 in favour of the
-// section, also where the range does not hold M = 0.
+// verdict follows MRd-(NEd) <= MEd <= MRd+(NEd), with a millionth of the
+// bound in favour of the section, also where the range does not hold M = 0.
 TEST(Nosivost, VerdictNearBothNLimitsAsymmetric)
 {
     const TRezultat R = Presjek(30, 30, 50, 5);
@@ -293,9 +294,10 @@ TEST(Nosivost, VerdictNearBothNLimitsAsymmetric)
             const TNosivost a = Provjera(R, As1, As2, N, 0);
             ASSERT_TRUE(a.ImaMRd);
             EXPECT_LE(a.MRdNeg, a.MRd);
-            for (double M : {a.MRdNeg, a.MRd, (a.MRd + a.MRdNeg) / 2, a.MRd + 0.9e-6, a.MRdNeg - 0.9e-6})
+            const double tP = TolNosivosti(a.MRd), tN = TolNosivosti(a.MRdNeg);
+            for (double M : {a.MRdNeg, a.MRd, (a.MRd + a.MRdNeg) / 2, a.MRd + 0.9 * tP, a.MRdNeg - 0.9 * tN})
                 EXPECT_TRUE(Provjera(R, As1, As2, N, M).Zadovoljava) << M;
-            for (double M : {a.MRd + 2e-6, a.MRdNeg - 2e-6})
+            for (double M : {a.MRd + 2 * tP, a.MRdNeg - 2 * tN})
                 EXPECT_FALSE(Provjera(R, As1, As2, N, M).Zadovoljava) << M;
         }
         // Both limits of the range lie on one side of M = 0: the bottom steel
@@ -308,24 +310,72 @@ TEST(Nosivost, VerdictNearBothNLimitsAsymmetric)
         EXPECT_FALSE(c.Zadovoljava);
         EXPECT_FALSE(c.ImaEta);
     }
-    // Within 1e-6 outside the N range the limits are those at its end; beyond, none.
+    // Within the tolerance outside the N range the limits are those at its end; beyond, none.
     const TPresjekNosivosti P = PresjekNosivosti(R, 16, 0);
     const double N0 = NRdMinimalni(P), N1 = NRdMaksimalni(P);
+    const double t0 = TolNosivosti(N0), t1 = TolNosivosti(N1);
+    EXPECT_GT(t0, 1e-6);  // a millionth of some thousand kN
     const TNosivost k0 = Provjera(R, 16, 0, N0, 0), k1 = Provjera(R, 16, 0, N1, 0);
-    for (auto [N, k] : {std::pair{N0 - 0.9e-6, k0}, std::pair{N1 + 0.9e-6, k1}}) {
+    for (auto [N, k] : {std::pair{N0 - 0.9 * t0, k0}, std::pair{N1 + 0.9 * t1, k1}}) {
         const TNosivost a = Provjera(R, 16, 0, N, k.MRd);
         EXPECT_TRUE(a.ImaMRd);
         EXPECT_EQ(a.MRd, k.MRd);
         EXPECT_EQ(a.MRdNeg, k.MRdNeg);
         EXPECT_TRUE(a.Zadovoljava);
     }
-    for (double N : {N0 - 2e-6, N1 + 2e-6}) {
+    for (double N : {N0 - 2 * t0, N1 + 2 * t1}) {
         const TNosivost a = Provjera(R, 16, 0, N, k0.MRd);
         EXPECT_FALSE(a.ImaMRd);
         EXPECT_FALSE(a.ImaEta);
         EXPECT_FALSE(a.Zadovoljava);
         EXPECT_TRUE(a.Izracunata);
     }
+}
+
+// The area check lets a layout short of As1,req by less than 1e-6 cm² pass;
+// the resistance check of that layout must not fail it for the moment that
+// area lacks. As1,req - 9e-7 cm² lacks some 1e-5 kNm of MEd: within a
+// millionth of MRd, not within an absolute 1e-6 kNm.
+TEST(Nosivost, ToleranceAgreesWithTheAreaCheck)
+{
+    struct Red {
+        double fck, MEd, NEd;
+    } redovi[] = {{30, 150, 0}, {30, 50, 0}, {20, 220, -150}, {70, 180, 0}, {30, 120, 150}};
+    for (const Red& r : redovi) {
+        const TRezultat R = Presjek(r.fck, 30, 55, 5, r.MEd, r.NEd);
+        SCOPED_TRACE(::testing::Message() << r.fck << " " << r.MEd << " " << r.NEd);
+        ASSERT_FALSE(R.Dvostruko);
+        const TNosivost a = Provjera(R, R.As1 - 9e-7, 0, r.NEd, r.MEd);
+        EXPECT_LT(a.MRd, r.MEd);  // short of MEd indeed
+        EXPECT_TRUE(a.Zadovoljava) << a.MRd - r.MEd;
+        EXPECT_FALSE(Provjera(R, R.As1 * 0.999, 0, r.NEd, r.MEd).Zadovoljava);
+    }
+}
+
+// η is printed rounded up to two decimals, so that the printed number never
+// says a failing combination is at 1.00; what passes within the tolerance
+// prints 1.00.
+TEST(Nosivost, PrintedUtilisationAgreesWithTheVerdict)
+{
+    PostaviDecimalniZnak('.');
+    const TRezultat R = Presjek(30, 30, 50, 5);
+    const double MRd = Provjera(R, 10, 0, 0, 90).MRd;
+    struct Red {
+        double Eta;
+        bool Zadovoljava;
+        const char* Ispis;
+    } redovi[] = {{0.85, true, "0.85"},     {0.9999, true, "1.00"}, {1.0000005, true, "1.00"},
+                  {1.00003, false, "1.01"}, {1.004, false, "1.01"}, {1.0022, false, "1.01"},
+                  {1.5, false, "1.50"}};
+    for (const Red& r : redovi) {
+        SCOPED_TRACE(r.Eta);
+        const TNosivost a = Provjera(R, 10, 0, 0, r.Eta * MRd);
+        ASSERT_TRUE(a.ImaEta);
+        EXPECT_EQ(a.Zadovoljava, r.Zadovoljava);
+        EXPECT_EQ(BrojIskoristenosti(a.Eta), r.Ispis);
+    }
+    EXPECT_EQ(BrojIskoristenosti(0.0), "0.00");
+    EXPECT_EQ(BrojIskoristenosti(0.123), "0.13");
 }
 
 TEST(Nosivost, UtilisationAndNoLayout)
@@ -383,7 +433,7 @@ TEST(Nosivost, DiagramIsTheCheckedBoundary)
             const double N = D[i].N;
             if (N <= a.NRdMin + 1e-6 || N >= a.NRdMax - 1e-6)
                 continue;
-            const double van = (i < k ? 1 : -1) * 1e-5;
+            const double van = (i < k ? 1 : -1) * std::max(1e-5, 2 * TolNosivosti(D[i].M));
             EXPECT_TRUE(Provjera(R, r.As1, r.As2, N, D[i].M - van).Zadovoljava) << i;
             EXPECT_FALSE(Provjera(R, r.As1, r.As2, N, D[i].M + van).Zadovoljava) << i;
         }

@@ -26,13 +26,13 @@ TEST(DeformacijeBetona, ByClass)
     };
     for (const auto& r : rows) {
         double e2 = 0, eu2 = 0, n = 0;
-        DeformacijeBetona(e2, eu2, n, r.fck);
+        DeformacijeBetona(e2, eu2, n, r.fck, HrnEn1992Na());
         EXPECT_NEAR(e2, r.epsC2, 5e-4) << r.fck;
         EXPECT_NEAR(eu2, r.epsCu2, 5e-4) << r.fck;
         EXPECT_NEAR(n, r.n, 5e-4) << r.fck;
     }
     double e2 = 0, eu2 = 0, n = 0;
-    DeformacijeBetona(e2, eu2, n, 90);
+    DeformacijeBetona(e2, eu2, n, 90, HrnEn1992Na());
     EXPECT_EQ(e2, eu2);  // raised to epsC2 for C90/105
 }
 
@@ -59,7 +59,7 @@ TEST(BlokNaprezanja, DegenerateStrainGivesNoNaN)
     }
     // C90/105: epsC at epsC2 with a fractional exponent stays finite
     double e2 = 0, eu2 = 0, n = 0, alfaR = 0, ka = 0;
-    DeformacijeBetona(e2, eu2, n, 90);
+    DeformacijeBetona(e2, eu2, n, 90, HrnEn1992Na());
     BlokNaprezanja(alfaR, ka, eu2, e2, n);
     EXPECT_TRUE(std::isfinite(alfaR));
     EXPECT_TRUE(std::isfinite(ka));

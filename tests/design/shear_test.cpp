@@ -15,14 +15,14 @@ const std::string NapSpone = "Nije mogu{cc}e odabrati spone - pove{cc}ati presje
 TRezultat Savijanje(double fck, double b, double h, double d1, double NEd)
 {
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, fck, b, h, d1, 150, NEd, 1.0);
+    ProracunSavijanja(R, nullptr, 500, fck, b, h, d1, 150, NEd, 1.0, HrnEn1992Na());
     return R;
 }
 
 TPosmik Greda(double VEd, double NEd = 0, double alfa = 90, double udio = 100, TLinije* memo = nullptr)
 {
     TPosmik P;
-    ProracunPosmika(Savijanje(30, 30, 50, 5, NEd), true, P, VEd, 8.04, alfa, udio, memo);
+    ProracunPosmika(Savijanje(30, 30, 50, 5, NEd), true, P, VEd, 8.04, alfa, udio, memo, HrnEn1992Na());
     return P;
 }
 
@@ -111,7 +111,7 @@ TEST(ProracunPosmika, SlabStripPassesAndFails)
     const TRezultat R = Savijanje(30, 100, 20, 3, 0);
     TPosmik P;
     TLinije memo;
-    ProracunPosmika(R, false, P, 80, 5.24, 90, 100, &memo);
+    ProracunPosmika(R, false, P, 80, 5.24, 90, 100, &memo, HrnEn1992Na());
     EXPECT_NEAR(P.k, 2.0, 1e-12);
     EXPECT_NEAR(P.VRdc, 92.18, 0.005);
     EXPECT_TRUE(P.Ispravno);
@@ -123,7 +123,7 @@ TEST(ProracunPosmika, SlabStripPassesAndFails)
 
     PostaviDecimalniZnak(',');
     memo.clear();
-    ProracunPosmika(R, false, P, 120, 5.24, 90, 100, &memo);
+    ProracunPosmika(R, false, P, 120, 5.24, 90, 100, &memo, HrnEn1992Na());
     EXPECT_FALSE(P.Ispravno);
     EXPECT_EQ(P.Opis, "VEd = 120,00 > VRd,c = 92,18 kN/m   {->}  NE ZADOVOLJAVA");
     EXPECT_EQ(P.Napomena, "Plo{ch}a ne zadovoljava na popre{ch}nu silu - pove{cc}ati debljinu (popre{ch}na armatura "
@@ -161,7 +161,7 @@ TEST(ProracunPosmika, StirrupsTooCloseToBuildFail)
     // Four legs of 14 mm at 1 cm would overlap: the choice is reported as impossible.
     TRezultat R = Savijanje(90, 150, 50, 5, 0);
     TPosmik P;
-    ProracunPosmika(R, true, P, 6900, 30, 90, 100, nullptr);
+    ProracunPosmika(R, true, P, 6900, 30, 90, 100, nullptr, HrnEn1992Na());
     EXPECT_EQ(P.BrojRezova, 4);
     EXPECT_EQ(P.fiSpone, 14);
     EXPECT_LT(P.sSpone * 10, 14 + 21);
@@ -169,7 +169,7 @@ TEST(ProracunPosmika, StirrupsTooCloseToBuildFail)
     EXPECT_EQ(P.Napomena, NapSpone);
 
     // The strut note stays first when both apply.
-    ProracunPosmika(Savijanje(30, 30, 50, 5, 0), true, P, 5000, 8.04, 90, 100, nullptr);
+    ProracunPosmika(Savijanje(30, 30, 50, 5, 0), true, P, 5000, 8.04, 90, 100, nullptr, HrnEn1992Na());
     EXPECT_FALSE(P.Ispravno);
     EXPECT_EQ(P.Napomena, NapVRdMax + " " + NapSpone);
 }
@@ -179,7 +179,7 @@ TEST(ProracunPosmika, ZeroWidthStopsEarlyAndFails)
     TRezultat R = Savijanje(30, 0, 50, 5, 0);
     TPosmik P;
     TLinije memo;
-    ProracunPosmika(R, true, P, 100, 8, 90, 100, &memo);
+    ProracunPosmika(R, true, P, 100, 8, 90, 100, &memo, HrnEn1992Na());
     EXPECT_FALSE(P.Ispravno);
     EXPECT_EQ(P.VEd, 100);
     EXPECT_EQ(P.VRdc, 0);
@@ -204,18 +204,18 @@ TEST(ProracunPosmika, HostileInputsFailOrGiveFiniteResults)
     for (double v : {nan, inf, -inf, 1e300, 0.0}) {
         TPosmik P;
         TLinije memo;
-        ProracunPosmika(R, true, P, v, 8, 90, 100, &memo);
+        ProracunPosmika(R, true, P, v, 8, 90, 100, &memo, HrnEn1992Na());
         provjeri(P, "VEd", v);
-        ProracunPosmika(R, true, P, 100, v, 90, 100, &memo);
+        ProracunPosmika(R, true, P, 100, v, 90, 100, &memo, HrnEn1992Na());
         provjeri(P, "AsProv", v);
-        ProracunPosmika(R, false, P, v, v, v, v, &memo);
+        ProracunPosmika(R, false, P, v, v, v, v, &memo, HrnEn1992Na());
         provjeri(P, "slab, every input", v);
     }
     // An infinite shear force never passes.
     TPosmik P;
-    ProracunPosmika(R, true, P, inf, 8, 90, 100, nullptr);
+    ProracunPosmika(R, true, P, inf, 8, 90, 100, nullptr, HrnEn1992Na());
     EXPECT_FALSE(P.Ispravno);
-    ProracunPosmika(R, false, P, inf, 8, 90, 100, nullptr);
+    ProracunPosmika(R, false, P, inf, 8, 90, 100, nullptr, HrnEn1992Na());
     EXPECT_FALSE(P.Ispravno);
 }
 

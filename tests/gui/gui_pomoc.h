@@ -34,6 +34,8 @@ public:
     std::vector<std::string> Dijalozi;  // names proposed by the save dialog
     std::string OdgovorDijaloga;
     bool PraviOkvir = false;  // show the real message box
+    // For the questions a window asks as it starts.
+    static inline bool PraviOkvirOdPocetka = false;
 
     static int Kursor()
     {
@@ -78,6 +80,16 @@ public:
     {
         PitanjaSpremanja.push_back(Tekst);
         return OdgovorSpremanja;
+    }
+    // The question about a recovered project, and the answer to each.
+    std::vector<std::string> PitanjaOporavka;
+    TOdgovorOporavka OdgovorOporavka = TOdgovorOporavka::Da;
+    TOdgovorOporavka PitanjeOporavka(const std::string& Tekst) override
+    {
+        PitanjaOporavka.push_back(Tekst);
+        if (PraviOkvir)
+            return TQtAlati::PitanjeOporavka(Tekst);
+        return OdgovorOporavka;
     }
     std::string OtvoriProjektDijalog(const std::string& Mapa) override
     {

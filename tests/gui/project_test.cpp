@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,7 +28,9 @@ protected:
     {
         form.reset();
         // Nothing left for the next window to offer.
-        QFile::remove(QString::fromStdString(oporavak));
+        QDir postavke = QFileInfo(QString::fromStdString(oporavak)).absoluteDir();
+        for (const QString& ime : postavke.entryList({QStringLiteral("oporavak*")}, QDir::Files))
+            postavke.remove(ime);
     }
 
     void Otvori()
@@ -35,6 +38,7 @@ protected:
         form.reset();
         auto a = std::make_unique<TTestAlati>();
         alati = a.get();
+        alati->PraviOkvir = TTestAlati::PraviOkvirOdPocetka;
         alati->Program = QDir::toNativeSeparators(mapa.path() + QLatin1Char('/')).toStdString();
         form = std::make_unique<TForm1>(std::move(a));
         oporavak = form->Oporavak().Putanja();
@@ -118,7 +122,7 @@ TEST_F(ProzorProjekta, PositionsAreAddedDuplicatedChosenAndRemoved)
     };
     EXPECT_EQ(boja(0), QColor(255, 0, 0));
     EXPECT_EQ(boja(1), QColor(0, 128, 0));
-    EXPECT_EQ(lista->item(0)->toolTip(), QStringLiteral("NE ZADOVOLJAVA"));
+    EXPECT_EQ(lista->item(0)->toolTip(), QStringLiteral("Greda 101 - presjek u polju\nNE ZADOVOLJAVA"));
 
     // Choosing the first shows its inputs and its result.
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
@@ -224,6 +228,42 @@ TEST_F(ProzorProjekta, ProjectReportFromTheMenu)
     const QByteArray rtf = f.readAll();
     EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
     EXPECT_TRUE(rtf.contains("Greda G1") && rtf.contains("Greda G2"));
+    EXPECT_EQ(Status(*form), QStringLiteral("Izvještaj: ") + put) << "the status line says where";
+}
+
+// A new position takes the shown one's element kind and materials; long
+// titles that differ only at their ends are shortened in the middle, the
+// whole title in the tooltip.
+TEST_F(ProzorProjekta, NewPositionTakesTheMaterialsAndLongTitlesStayApart)
+{
+    Odaberi(*form, "cbElement", QStringLiteral("Ploča - šipke"));
+    Odaberi(*form, "cbBeton", QStringLiteral("C40/50"));
+    Odaberi(*form, "cbCelik", QStringLiteral("B500C"));
+    Upisi(*form, "edAlfaCC", QStringLiteral("0.85"));
+    Upisi(*form, "edH", QStringLiteral("22"));
+    const QString dugi = QStringLiteral("Međukatna ploča iznad prizemlja, polje između osi A i B, presjek ");
+    Upisi(*form, "edNaslov", dugi + QStringLiteral("P1"));
+    Tipke(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Nadji<QComboBox>(*form, "cbElement")->currentText(), QStringLiteral("Ploča - šipke"));
+    EXPECT_EQ(Nadji<QComboBox>(*form, "cbBeton")->currentText(), QStringLiteral("C40/50"));
+    EXPECT_EQ(Nadji<QComboBox>(*form, "cbCelik")->currentText(), QStringLiteral("B500C"));
+    EXPECT_EQ(Nadji<QLineEdit>(*form, "edAlfaCC")->text(), QStringLiteral("0.85"));
+    EXPECT_EQ(Nadji<QLineEdit>(*form, "edH")->text(), QStringLiteral("50")) << "the start-up geometry";
+    Upisi(*form, "edNaslov", dugi + QStringLiteral("P2"));
+
+    auto* lista = Nadji<QListWidget>(*form, "lstPozicije");
+    EXPECT_EQ(lista->textElideMode(), Qt::ElideMiddle);
+    ASSERT_EQ(lista->count(), 2);
+    ASSERT_LT(lista->viewport()->width(), lista->fontMetrics().horizontalAdvance(lista->item(0)->text()))
+        << "the titles are longer than the list is wide";
+    QApplication::processEvents();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_LE(lista->visualItemRect(lista->item(i)).width(), lista->viewport()->width()) << "shortened, not scrolled";
+    // The whole title on the first line, then the verdict once known.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(lista->item(i)->toolTip().section(QLatin1Char('\n'), 0, 0), dugi + QStringLiteral("P%1").arg(i + 1));
+    Tipke(Qt::Key_F9, Qt::NoModifier);
+    EXPECT_EQ(lista->item(1)->toolTip(), dugi + QStringLiteral("P2\nZADOVOLJAVA"));
 }
 
 // Closing with unsaved changes asks: "Odustani" keeps the window open,
@@ -264,7 +304,7 @@ TEST_F(ProzorProjekta, ClosingWithUnsavedChangesAsks)
 
 // The minute's timer writes the recovery file; after a crash (the window
 // gone without closing) the next window offers it and "Da" restores the
-// project as unsaved; a clean exit removes it.
+// project as unsaved, the file now that window's own; a clean exit removes it.
 TEST_F(ProzorProjekta, RecoveryFileIsOfferedAfterACrash)
 {
     auto* tajmer = form->findChild<QTimer*>(QStringLiteral("tmrOporavak"));
@@ -283,20 +323,104 @@ TEST_F(ProzorProjekta, RecoveryFileIsOfferedAfterACrash)
             .absolutePath()));
 
     form.reset();  // the crash: no closing
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(oporavak)));
+    const std::string ostavljena = oporavak;
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(ostavljena)));
     Otvori();
-    ASSERT_EQ(alati->Pitanja.size(), 1u);
-    EXPECT_EQ(alati->Pitanja[0], TOporavak::PitanjeOporavka);
+    ASSERT_EQ(alati->PitanjaOporavka.size(), 1u);
+    EXPECT_EQ(alati->PitanjaOporavka[0], TOporavak::Pitanje(ostavljena, 1, 1));
     EXPECT_EQ(Popis(), (QStringList{QStringLiteral("Stup S1"), QStringLiteral("Greda 101 - presjek u polju")}));
     EXPECT_EQ(Nadji<QLineEdit>(*form, "edB")->text(), QStringLiteral("30"));
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("Novi projekt* - ")));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ostavljena)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(oporavak)));
 
     // A clean exit after "Odbaci": nothing is offered next time.
     alati->OdgovorSpremanja = TOdgovorSpremanja::Odbaci;
     form->close();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(oporavak)));
     Otvori();
-    EXPECT_TRUE(alati->Pitanja.empty());
+    EXPECT_TRUE(alati->PitanjaOporavka.empty());
+}
+
+// A second window beside the first: its minute without changes and its clean
+// exit leave the first window's file alone, and the first window's file is
+// offered once the first window crashed.
+TEST_F(ProzorProjekta, ASecondWindowLeavesTheFirstOnesRecoveryFileAlone)
+{
+    Upisi(*form, "edB", QStringLiteral("45"));
+    auto* tajmer = form->findChild<QTimer*>(QStringLiteral("tmrOporavak"));
+    tajmer->setInterval(1);
+    QTRY_VERIFY(QFile::exists(QString::fromStdString(oporavak)));
+    tajmer->stop();
+
+    auto a = std::make_unique<TTestAlati>();
+    TTestAlati* alatiB = a.get();
+    auto b = std::make_unique<TForm1>(std::move(a));
+    b->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(b.get()));
+    QApplication::processEvents();
+    EXPECT_TRUE(alatiB->PitanjaOporavka.empty()) << "the first window is running";
+    auto* tajmerB = b->findChild<QTimer*>(QStringLiteral("tmrOporavak"));
+    tajmerB->setInterval(1);
+    QTest::qWait(50);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(oporavak)));
+    b->close();
+    EXPECT_FALSE(b->isVisible());
+    b.reset();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(oporavak)));
+
+    const std::string ostavljena = oporavak;
+    form.reset();  // the crash
+    Otvori();
+    ASSERT_EQ(alati->PitanjaOporavka.size(), 1u);
+    EXPECT_EQ(alati->PitanjaOporavka[0], TOporavak::Pitanje(ostavljena, 1, 1));
+    EXPECT_EQ(Nadji<QLineEdit>(*form, "edB")->text(), QStringLiteral("45"));
+}
+
+// The real question: "Da" is the default (Enter restores), Escape keeps the
+// file for the next start.
+TEST_F(ProzorProjekta, RecoveryQuestionDefaultsToDaAndEscapeKeepsTheFile)
+{
+    Upisi(*form, "edB", QStringLiteral("45"));
+    auto* tajmer = form->findChild<QTimer*>(QStringLiteral("tmrOporavak"));
+    tajmer->setInterval(1);
+    QTRY_VERIFY(QFile::exists(QString::fromStdString(oporavak)));
+    const std::string ostavljena = oporavak;
+    form.reset();  // the crash
+
+    QStringList gumbi;
+    QString zadani;
+    int tipka = Qt::Key_Escape;
+    QTimer odgovori;
+    odgovori.setInterval(10);
+    QObject::connect(&odgovori, &QTimer::timeout, [&] {
+        auto* okvir = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!okvir)
+            return;
+        gumbi.clear();
+        for (QAbstractButton* g : okvir->buttons())
+            gumbi.append(g->text());
+        gumbi.sort();
+        zadani = okvir->defaultButton() ? okvir->defaultButton()->text() : QString();
+        QTest::keyClick(okvir, static_cast<Qt::Key>(tipka));
+    });
+    odgovori.start();
+    TTestAlati::PraviOkvirOdPocetka = true;
+    Otvori();
+    EXPECT_EQ(gumbi, (QStringList{QStringLiteral("Da"), QStringLiteral("Kasnije"), QStringLiteral("Odbaci")}));
+    EXPECT_EQ(zadani, QStringLiteral("Da"));
+    EXPECT_EQ(alati->PitanjaOporavka.size(), 1u);
+    EXPECT_EQ(Nadji<QLineEdit>(*form, "edB")->text(), QStringLiteral("30")) << "not restored";
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(ostavljena))) << "kept";
+
+    form.reset();
+    tipka = Qt::Key_Return;
+    Otvori();
+    TTestAlati::PraviOkvirOdPocetka = false;
+    odgovori.stop();
+    EXPECT_EQ(alati->PitanjaOporavka.size(), 1u);
+    EXPECT_EQ(Nadji<QLineEdit>(*form, "edB")->text(), QStringLiteral("45")) << "restored";
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ostavljena)));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The window on whatever screen the test program runs with (ctest runs these
 // on a 1366 x 768 screen at the scales 1, 1.25, 1.5 and 2, and at 2 on a
 // 1600 x 1000 screen): it fits the screen's free area, every input and both
-// buttons can be reached, and the sketch and the memo keep a usable size.
+// buttons can be reached, the sketch and the memo keep a usable size, and
+// every other window opens on the screen.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "gui_pomoc.h"
 
@@ -133,6 +135,64 @@ TEST_F(MaliEkran, AProjectOfSeveralPositionsStaysWithinReach)
     QTest::keyClick(Nadji<QWidget>(*form, "edNaslov"), Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(form->Projekt().Tekuca(), 0);
     EXPECT_EQ(Nadji<QLineEdit>(*form, "edNaslov")->text(), QStringLiteral("Prva"));
+}
+
+// Every window the program opens lies on the main window's screen: the
+// combinations beside the main window grown by the list of positions, the
+// help and its "O programu", a message box and the print preview.
+TEST_F(MaliEkran, EveryWindowOpensOnTheMainWindowsScreen)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(Nadji<QWidget>(*form, "edNaslov"), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    ASSERT_TRUE(ekran.contains(form->frameGeometry()));
+    const auto naEkranu = [&](QWidget* w, const char* Ime) {
+        ASSERT_NE(w, nullptr) << Ime;
+        EXPECT_TRUE(w->isVisible()) << Ime;
+        const QRect r = w->frameGeometry();
+        EXPECT_TRUE(ekran.contains(r)) << Ime << " at " << r.x() << "," << r.y() << " " << r.width() << "x"
+                                       << r.height() << " on " << ekran.width() << "x" << ekran.height();
+    };
+
+    Klikni(*form, "btnKombinacije");
+    QApplication::processEvents();
+    auto* kombinacije = form->findChild<QWidget*>(QStringLiteral("dlgKombinacije"));
+    naEkranu(kombinacije, "dlgKombinacije");
+    if (form->frameGeometry().right() + 8 + kombinacije->frameGeometry().width() <= ekran.right()) {
+        EXPECT_GT(kombinacije->frameGeometry().left(), form->frameGeometry().right()) << "beside where there is room";
+    }
+    kombinacije->close();
+
+    form->PrikaziPomoc();
+    QApplication::processEvents();
+    naEkranu(form->findChild<QWidget*>(QStringLiteral("dlgPomoc")), "dlgPomoc");
+    form->PrikaziOProgramu();
+    QApplication::processEvents();
+    naEkranu(form->findChild<QWidget*>(QStringLiteral("dlgOProgramu")), "dlgOProgramu");
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != form.get())
+            w->close();
+    QApplication::processEvents();
+
+    // Modal ones, looked at from inside their own event loop.
+    QStringList vidjeni;
+    QTimer pogled;
+    pogled.setInterval(10);
+    QObject::connect(&pogled, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        vidjeni.append(w->metaObject()->className());
+        naEkranu(w, w->metaObject()->className());
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    pogled.start();
+    alati->PraviOkvir = true;
+    alati->Poruka("Poruka");
+    form->findChild<QAction*>(QStringLiteral("actIspis"))->trigger();
+    pogled.stop();
+    EXPECT_EQ(vidjeni, (QStringList{QStringLiteral("QMessageBox"), QStringLiteral("QPrintPreviewDialog")}));
 }
 
 TEST_F(MaliEkran, SketchAndMemoTakeTheExtraSpace)

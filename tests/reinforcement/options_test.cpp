@@ -59,14 +59,14 @@ TEST_F(OptionsTest, BarsFitInOneRowWithClearDistanceOfDiameterOr21mm)
         {3, 16, 2 * 5 + 7.4 - 2e-6, 5, false},
     };
     for (const FitRow& r : rows)
-        EXPECT_EQ(StaneURed(r.n, r.fi, r.b, r.d1), r.fits)
+        EXPECT_EQ(StaneURed(r.n, r.fi, r.b, r.d1, HrnEn1992Na()), r.fits)
             << r.n << " fi" << r.fi << " b=" << r.b << " d1=" << r.d1;
 }
 
 TEST_F(OptionsTest, BeamListFor823InAscendingAreaWithRecommendation)
 {
     TArmLista L;
-    OpcijeGreda(L, 8.23, 30, 5);
+    OpcijeGreda(L, 8.23, 30, 5, HrnEn1992Na());
     const std::vector<std::string> expected = {
         "11 {fi}10 (8.64)", "8 {fi}12 (9.05)", "6 {fi}14 (9.24)", "3 {fi}20 (9.42)",
         "2 {fi}25 (9.82)",  "5 {fi}16 (10.05)", "4 {fi}18 (10.18)", "3 {fi}22 (11.40)",
@@ -89,7 +89,7 @@ TEST_F(OptionsTest, BeamWithZeroOrNegativeAreaOffersTwoBarsOfEveryDiameter)
 {
     for (double As : {0.0, -3.0}) {
         TArmLista L;
-        OpcijeGreda(L, As, 30, 5);
+        OpcijeGreda(L, As, 30, 5, HrnEn1992Na());
         ASSERT_EQ(L.size(), 11u) << As;
         const double fis[] = {8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 32};
         for (size_t i = 0; i < L.size(); ++i) {
@@ -103,16 +103,16 @@ TEST_F(OptionsTest, BeamWithZeroOrNegativeAreaOffersTwoBarsOfEveryDiameter)
 TEST_F(OptionsTest, BeamNeverOffersFewerThanTwoBarsNorMoreThanSixteen)
 {
     TArmLista L;
-    OpcijeGreda(L, 0.3, 30, 5);  // one bar of 8 mm would do
+    OpcijeGreda(L, 0.3, 30, 5, HrnEn1992Na());  // one bar of 8 mm would do
     ASSERT_FALSE(L.empty());
     EXPECT_EQ(L.front().n, 2);
     EXPECT_EQ(L.front().fi, 8);
 
     // 16 bars of 8 mm give 8.04 cm2; a hair more needs 17 and drops 8 mm.
-    OpcijeGreda(L, 16 * PovrsinaSipke(8), 100, 5);
+    OpcijeGreda(L, 16 * PovrsinaSipke(8), 100, 5, HrnEn1992Na());
     EXPECT_EQ(L.front().n, 16);
     EXPECT_EQ(L.front().fi, 8);
-    OpcijeGreda(L, 16 * PovrsinaSipke(8) + 1e-6, 100, 5);
+    OpcijeGreda(L, 16 * PovrsinaSipke(8) + 1e-6, 100, 5, HrnEn1992Na());
     EXPECT_NE(L.front().fi, 8);
 }
 
@@ -356,7 +356,7 @@ TEST_F(OptionsTest, GeneratorsEmptyTheirListAndSurviveAnyArea)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     using Gen = void (*)(TArmLista&, double, double);
     const Gen gens[] = {
-        [](TArmLista& L, double As, double) { OpcijeGreda(L, As, 30, 5); },
+        [](TArmLista& L, double As, double) { OpcijeGreda(L, As, 30, 5, HrnEn1992Na()); },
         OpcijeSipke,
         OpcijeMreze,
         OpcijeMrezaSipke,

@@ -32,6 +32,8 @@ TRezultat Presjek(double b, double h)
     R.fcd = 2.0;
     R.fyd = 500 / 1.15 / 10;
     R.epsC2 = 2.0;
+    R.Es = HrnEn1992Na().Es;
+    R.epsUd = HrnEn1992Na().EpsUd;
     R.AsMax = 0.04 * b * h;
     R.Ispravno = true;
     return R;
@@ -474,14 +476,14 @@ TEST_P(CentricCompressionTest, BeamBeyondCentricResistanceFails)
     // A 30/50 C30/37 beam under 5000 kN of compression, laid out as the window does.
     TIzvUlaz U;
     U.Element = VrstaGreda;
-    ProracunSavijanja(U.Rezultat, nullptr, 500, 30, 30, 50, 5, 0, -5000, 1.0);
+    ProracunSavijanja(U.Rezultat, nullptr, 500, 30, 30, 50, 5, 0, -5000, 1.0, HrnEn1992Na());
     ASSERT_TRUE(U.Rezultat.Ispravno);
     ASSERT_GT(U.Rezultat.As2, 0);
     TArmLista L;
-    OpcijeGreda(L, U.Rezultat.As1Mer, 30, 5);
+    OpcijeGreda(L, U.Rezultat.As1Mer, 30, 5, HrnEn1992Na());
     U.Odabrana = L[static_cast<size_t>(PreporucenaOpcija(L, VrstaGreda))];
     U.ImaOdabranu = true;
-    OpcijeGreda(L, U.Rezultat.As2, 30, 5);
+    OpcijeGreda(L, U.Rezultat.As2, 30, 5, HrnEn1992Na());
     U.Tlacna = L[static_cast<size_t>(PreporucenaOpcija(L, VrstaGreda))];
     U.ImaTlacnu = true;
     ASSERT_EQ(OpisOpcije(U.Odabrana, VrstaGreda) + " + " + OpisOpcije(U.Tlacna, VrstaGreda), "3 {fi}10 + 6 {fi}28");
@@ -566,13 +568,13 @@ TEST_F(ChecksTest, ResistanceOfTheChosenBarsDecidesBending)
     // the concrete displaced by the compression bars, the resistance does.
     TIzvUlaz U;
     U.Element = VrstaGreda;
-    ProracunSavijanja(U.Rezultat, nullptr, 500, 35, 29, 90, 2.73, 1571.917, -3852.511, 1.0);
+    ProracunSavijanja(U.Rezultat, nullptr, 500, 35, 29, 90, 2.73, 1571.917, -3852.511, 1.0, HrnEn1992Na());
     ASSERT_TRUE(U.Rezultat.Dvostruko);
     TArmLista L;
-    OpcijeGreda(L, U.Rezultat.As1Mer, 29, 2.73);
+    OpcijeGreda(L, U.Rezultat.As1Mer, 29, 2.73, HrnEn1992Na());
     U.Odabrana = L[static_cast<size_t>(PreporucenaOpcija(L, VrstaGreda))];
     U.ImaOdabranu = true;
-    OpcijeGreda(L, U.Rezultat.As2, 29, 2.73);
+    OpcijeGreda(L, U.Rezultat.As2, 29, 2.73, HrnEn1992Na());
     U.Tlacna = L[static_cast<size_t>(PreporucenaOpcija(L, VrstaGreda))];
     U.ImaTlacnu = true;
     KontroleArmature(U);
@@ -599,7 +601,7 @@ TEST_F(ChecksTest, ResistanceOfTheChosenBarsDecidesBending)
     // A tension beyond what all the bars carry, in a slab: kN/m.
     TIzvUlaz P;
     P.Element = VrstaPlocaSipke;
-    ProracunSavijanja(P.Rezultat, nullptr, 500, 30, 100, 20, 3, 0, 400, 1.0);
+    ProracunSavijanja(P.Rezultat, nullptr, 500, 30, 100, 20, 3, 0, 400, 1.0, HrnEn1992Na());
     P.Odabrana = Sipke(8, 20);
     P.ImaOdabranu = true;
     KontroleArmature(P);

@@ -114,7 +114,7 @@ TEST_F(Kombinacije, CompressionCombinationGivesTheCompressionLayout)
     EXPECT_EQ(I.Ishod.Memo[0], "KOMBINACIJE OPTERECENJA (kNm, kN, cm2, cm2/m)");
     EXPECT_EQ(I.Ishod.Memo[1], "  mjerodavna: savijanje Mmax, As2 Nmax, poprecna sila Mmax, nosivost " +
                                    Komb(I, I.MjerodavnaNosivost).Kombinacija.Naziv);
-    EXPECT_THAT(I.Ishod.Memo[2], HasSubstr(" | eta=" + Broj2(Komb(I, 0).Nosivost.Eta) + " | "));
+    EXPECT_THAT(I.Ishod.Memo[2], HasSubstr(" | eta=" + BrojIskoristenosti(Komb(I, 0).Nosivost.Eta) + " | "));
     EXPECT_THAT(I.Ishod.Memo[2], StartsWith("  Mmax: MEd=250,00 NEd=0,00 VEd=50,00 | "));
     EXPECT_THAT(I.Ishod.Memo[3], HasSubstr(" | dvostruko armirani | "));
     EXPECT_THAT(I.Ishod.Memo[3], ::testing::EndsWith(" | zadovoljava"));
@@ -395,7 +395,7 @@ TEST_F(Kombinacije, GeneratedSetsAreSatisfiedByTheChosenLayouts)
             if (povrsine && !nosi) {
                 ++nenosivih;
                 nalaziNosivosti << " " << s << "/" << c.Kombinacija.Naziv << "(eta="
-                                << (N.ImaEta ? Broj2(N.Eta) : std::string("-"))
+                                << (N.ImaEta ? BrojIskoristenosti(N.Eta) : std::string("-"))
                                 << (R.Dvostruko ? ", dvostruko" : (R.As2 > 0 || As2Prov == 0 ? "" : ", As2 druge"))
                                 << ")";
                 ++(R.Dvostruko ? nalazDvostruko : (As2Prov > 0 && !(R.As2 > 0) ? nalazTudaAs2 : nalazOstalo));

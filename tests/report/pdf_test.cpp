@@ -252,6 +252,94 @@ TEST(PdfDokument, LongTableRepeatsItsHeaderOnEachPage)
     EXPECT_EQ(kratkaStr, StranicaRijeci(s, "KRED3X"));
 }
 
+// Words of the given prefix with the page (from 0) and the bottom of each,
+// in reading order.
+struct RijecNaStranici {
+    int Stranica;
+    double Dno;
+    std::string Tekst;
+};
+std::vector<RijecNaStranici> RijeciSPrefiksom(const fs::path& pdf, const std::string& Prefiks)
+{
+    const std::string b = Izvrsi("pdftotext -bbox " + Navodnici(pdf) + " -");
+    std::vector<RijecNaStranici> r;
+    const std::regex rijec(R"re(<word xMin="[0-9.]+" yMin="[0-9.]+" xMax="[0-9.]+" yMax="([0-9.]+)">([^<]*)</word>)re");
+    int stranica = -1;
+    for (size_t i = 0; i < b.size();) {
+        const size_t p = b.find("<page ", i), w = b.find("<word ", i);
+        if (p == std::string::npos && w == std::string::npos)
+            break;
+        if (p < w) {
+            ++stranica;
+            i = p + 1;
+            continue;
+        }
+        const size_t kraj = b.find("</word>", w);
+        std::smatch m;
+        const std::string dio = b.substr(w, kraj + 7 - w);
+        if (std::regex_match(dio, m, rijec) && m[2].str().rfind(Prefiks, 0) == 0)
+            r.push_back({stranica, std::stod(m[1]), m[2]});
+        i = kraj;
+    }
+    return r;
+}
+
+// A table row taller than a page (a long name in a narrow column) is cut
+// between its lines: every word once, in order, above the footer; each
+// further page starts with the table's header row; the row's other cells and
+// the rows after it are there; and the header row is never left alone at the
+// foot of a page.
+TEST(PdfDokument, RowTallerThanAPageIsCutBetweenItsLines)
+{
+    KV_TREBA_POPPLER();
+    const fs::path m = Mapa("pdf-visoki-red");
+    for (int popuna : {0, 30, 44}) {
+        SCOPED_TRACE(popuna);
+        TPdfDokument R;
+        Okvir(R);
+        for (int i = 0; i < popuna; ++i)
+            R.Stavka("Oznaka:", Doslovno("vrijednost " + std::to_string(i)));
+        TTablica t;
+        t.Sirine = {1500, 4000, 4138};
+        t.Zaglavlje = {Doslovno("ZAGLAVLJEX"), Doslovno("MEd"), Doslovno("Ocjena")};
+        t.Redovi.push_back({Doslovno("RED1X"), Doslovno("100,00"), Doslovno("zadovoljava")});
+        std::string dugo;
+        for (int i = 0; i < 500; ++i)
+            dugo += "RIJEC" + std::to_string(1000 + i) + " ";
+        t.Redovi.push_back({Doslovno(dugo), Doslovno("BROJX 250,00"), Doslovno("OCJENAX")});
+        t.Redovi.push_back({Doslovno("RED3X"), Doslovno("80,00"), Doslovno("zadovoljava")});
+        R.Tablica(t);
+        R.Odlomak(Doslovno("KRAJX"), 21, 1, 0, 40, 40);
+        const fs::path pdf = m / ("r" + std::to_string(popuna) + ".pdf");
+        Pisi(pdf, Napisi(R));
+
+        const auto rijeci = RijeciSPrefiksom(pdf, "RIJEC");
+        ASSERT_EQ(rijeci.size(), 500u);
+        const double dnoTeksta = 841.89 - 1000 / 20.0;
+        for (size_t i = 0; i < rijeci.size(); ++i) {
+            EXPECT_EQ(rijeci[i].Tekst, "RIJEC" + std::to_string(1000 + i));
+            EXPECT_LE(rijeci[i].Dno, dnoTeksta + 0.5) << rijeci[i].Tekst;
+        }
+        EXPECT_GE(rijeci.back().Stranica - rijeci.front().Stranica, 1) << "the row is not cut";
+        const auto s = StraniceTeksta(pdf);
+        for (int p = rijeci.front().Stranica; p <= rijeci.back().Stranica; ++p) {
+            const std::string& tp = s[static_cast<size_t>(p)];
+            ASSERT_NE(tp.find("ZAGLAVLJEX"), std::string::npos) << "page " << p + 1;
+            EXPECT_LT(tp.find("ZAGLAVLJEX"), tp.find("RIJEC")) << "page " << p + 1;
+        }
+        EXPECT_EQ(StranicaRijeci(s, "BROJX"), rijeci.front().Stranica);
+        EXPECT_GE(StranicaRijeci(s, "RED3X"), rijeci.back().Stranica);
+        EXPECT_GE(StranicaRijeci(s, "KRAJX"), 0);
+        // No page whose table content is the header row alone.
+        for (size_t p = 0; p < s.size(); ++p) {
+            if (s[p].find("ZAGLAVLJEX") != std::string::npos) {
+                EXPECT_TRUE(s[p].find("RED") != std::string::npos || s[p].find("RIJEC") != std::string::npos)
+                    << "page " << p + 1 << " ends with a lone header";
+            }
+        }
+    }
+}
+
 // The report of 50 combinations: wherever a combination table continues on
 // a page, its header row stands above the page's first row of it.
 TEST(PdfDokument, CombinationTablesOfTheReportRepeatTheirHeaders)

@@ -13,6 +13,7 @@
 #include <vector>
 
 
+#include "design/capacity.h"
 #include "design/bending.h"
 #include "design/markup.h"
 #include "design/number_format.h"
@@ -189,7 +190,7 @@ TEST_F(Izvjestaj, GoldenGredaTriKombinacije)
                             U.Kombinacije[static_cast<size_t>(U.MjerodavnaNosivost)].Kombinacija.Naziv + "}"));
     // Every combination's eta in chapter 9.
     for (const TRezultatKombinacije& k : U.Kombinacije)
-        EXPECT_TRUE(Ima(c9, " " + Broj2(k.Nosivost.Eta) + "\\cell")) << k.Kombinacija.Naziv;
+        EXPECT_TRUE(Ima(c9, " " + BrojIskoristenosti(k.Nosivost.Eta) + "\\cell")) << k.Kombinacija.Naziv;
 }
 
 // The header rows of the combination tables repeat on a new page (\trhdr,
@@ -675,7 +676,7 @@ TEST_F(Izvjestaj, NosivostSamoNaZahtjev)
     for (const std::string& dio : std::vector<std::string>{"A{\\sub s1,prov} = " + Broj2(N.As1) + " cm\\u178?", "na dubini d = " + Broj1(45) + " cm",
           "A{\\sub s2,prov} = 0", Broj2(N.NRdMin) + " kN", Broj2(N.NRdMax) + " kN",
           "{\\b " + Broj2(N.MRd) + " kNm}", Broj2(N.MRdNeg) + " kNm", "\\u951? = M",
-          "{\\b " + Broj2(N.Eta) + "}", "{\\pict\\wmetafile8\\picw16500\\pich7000", "ZADOVOLJAVA"})
+          "{\\b " + BrojIskoristenosti(N.Eta) + "}", "{\\pict\\wmetafile8\\picw16500\\pich7000", "ZADOVOLJAVA"})
         EXPECT_TRUE(Ima(c9, dio)) << dio << "\n" << c9;
     EXPECT_TRUE(Ima(c9, " = " + Broj2(N.MRdNeg) + " \\u8804? M{\\sub Ed} = " + Broj2(150) + " \\u8804? M{\\sub Rd}"))
         << c9;
@@ -827,7 +828,7 @@ TEST_F(Izvjestaj, LibreOfficeCitaPoglavljeNosivosti)
              std::string("Vla\xc4\x8dna armatura: As1,prov = ") + Broj2(N.As1) + " cm\xc2\xb2 na dubini d = " + Broj1(45) + " cm",
              "NRd,min = " + Broj2(N.NRdMin) + " kN",
              "MRd+(NEd) = " + Broj2(N.MRd) + " kNm",
-             "\xce\xb7 = MEd/MRd+(NEd) = " + Broj2(N.Eta),
+             "\xce\xb7 = MEd/MRd+(NEd) = " + BrojIskoristenosti(N.Eta),
              std::string("\xe2\x86\x92 ZADOVOLJAVA"),
          }) {
         EXPECT_NE(tekst.find(ocekivano), std::string::npos) << "not found: " << ocekivano;

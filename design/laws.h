@@ -1,0 +1,97 @@
+// The laws a section is designed and checked by: the partial factors, the
+// limits and the constants that EN 1992-1-1 leaves to a national annex or
+// fixes itself, as one value handed to the bending and shear design, the
+// layouts and the detailing checks. The report prints a law from here.
+// Units as in the design: cm, kN/cm² for strengths, per mille for strains.
+#pragma once
+
+#include <algorithm>
+#include <string>
+
+struct TPropisi {
+    // Partial factors of the materials (2.4.2.4) and the default αcc (3.1.6).
+    double GamaC = 1.5;
+    double GamaS = 1.15;
+    double AlfaCC = 1.0;
+
+    // Parabola-rectangle block (Table 3.1): up to fck = GranicaNormalnih
+    // (N/mm²) fixed strains and exponent; above, the Table's expressions.
+    double GranicaNormalnih = 50;
+    double EpsC2 = 2.0;
+    double EpsCu2 = 3.5;
+    double EksponentN = 2.0;
+    // Limit strain of the tension steel (3.2.7).
+    double EpsUd = 20.0;
+    // Modulus of elasticity of reinforcing steel, kN/cm² (3.2.7(4)).
+    double Es = 20000.0;
+
+    // Limit depth of the compression zone, ξlim = xu/d (5.5(4)): up to and
+    // above GranicaNormalnih.
+    double KsiLimNormalni = 0.45;
+    double KsiLimVisoki = 0.35;
+
+    // Longitudinal reinforcement of beams (9.2.1.1):
+    // As,min = max(AsMinFctm·fctm/fyk·b·d; AsMinBd·b·d), As,max = AsMaxAc·Ac.
+    double AsMinFctm = 0.26;
+    double AsMinBd = 0.0013;
+    double AsMaxAc = 0.04;
+
+    // Members without shear reinforcement (6.2.2): CRd,c (= 0,18/γc), k1,
+    // vmin = VMin·k^1,5·√fck, k ≤ KMax, ρl ≤ RoLMax, σcp ≤ SigCpFcd·fcd.
+    double CRdcBrojnik = 0.18;
+    double CRdc = 0.12;
+    double K1 = 0.15;
+    double VMin = 0.035;
+    double KMax = 2.0;
+    double RoLMax = 0.02;
+    double SigCpFcd = 0.2;
+
+    // Members with shear reinforcement (6.2.3): ν1 = Ni1·(1 − fck/Ni1Fck),
+    // 1 ≤ cotθ ≤ CotThetaMax, z = Krak·d.
+    double Ni1 = 0.6;
+    double Ni1Fck = 250;
+    double CotThetaMin = 1.0;
+    double CotThetaMax = 2.5;
+    double Krak = 0.9;
+
+    // Stirrups (9.2.2): ρw,min = RoWMin·√fck/fyk, sl,max = SMax·d·(1 + cot α).
+    double RoWMin = 0.08;
+    double SMax = 0.75;
+
+    // Slabs (9.3.1.1): the main bars at most min(PlocaGlavneH·h; PlocaGlavneMax),
+    // the distribution bars min(PlocaRazdjelneH·h; PlocaRazdjelneMax), cm.
+    double PlocaGlavneH = 3;
+    double PlocaGlavneMax = 40;
+    double PlocaRazdjelneH = 3.5;
+    double PlocaRazdjelneMax = 45;
+    // A slab's distribution reinforcement: at least this share of the main
+    // bars' area (9.3.1.1(2)).
+    double RazdjelnaUdio = 0.2;
+
+    // Clear distance between bars (8.2(2)): max(φ; dg + DodatakZrnuMm;
+    // NajmanjiSvijetliMm) in mm, with the largest aggregate dg assumed.
+    double ZrnoAgregataMm = 16;
+    double DodatakZrnuMm = 5;
+    double NajmanjiSvijetliMm = 20;
+
+    // Clear distance between bars (and stirrup legs) of diameter fi, mm.
+    double SvijetliRazmakMm(double fi) const
+    {
+        return std::max({fi, ZrnoAgregataMm + DodatakZrnuMm, NajmanjiSvijetliMm});
+    }
+    // Largest spacing of a slab's main and distribution bars, h in cm.
+    double RazmakMaxGlavnePloce(double h) const { return std::min(PlocaGlavneH * h, PlocaGlavneMax); }
+    double RazmakMaxRazdjelnePloce(double h) const { return std::min(PlocaRazdjelneH * h, PlocaRazdjelneMax); }
+    // ξlim of a concrete class.
+    double KsiLim(double fck) const { return fck > GranicaNormalnih ? KsiLimVisoki : KsiLimNormalni; }
+};
+
+// HRN EN 1992-1-1:2013 with the Croatian National Annex, the laws this
+// program designs by.
+const TPropisi& HrnEn1992Na();
+
+// A law's number in a formula of the report or a note, as the standard
+// writes it: a decimal comma whatever the user's separator. Fixed decimals,
+// and at most one decimal without a trailing zero.
+std::string BrojPropisa(int Decimala, double X);
+std::string BrojPropisaKratko(double X);

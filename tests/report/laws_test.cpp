@@ -1,0 +1,107 @@
+// The laws are data: the design, the layouts, the checks and the report
+// follow the laws object they are given, and print its values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "design/bending.h"
+#include "design/laws.h"
+#include "design/number_format.h"
+#include "design/shear.h"
+#include "report/report.h"
+#include "report/run.h"
+
+namespace {
+
+// Another annex: every value it changes differs from the Croatian one.
+TPropisi DrugiPropisi()
+{
+    TPropisi L = HrnEn1992Na();
+    L.GamaC = 1.3;
+    L.GamaS = 1.0;
+    L.KsiLimNormalni = 0.40;
+    L.AsMinBd = 0.002;
+    L.AsMaxAc = 0.03;
+    L.CRdc = 0.24;
+    L.PlocaGlavneMax = 35;
+    L.NajmanjiSvijetliMm = 30;
+    return L;
+}
+
+}  // namespace
+
+// A 30/50 beam of C30/37, B500, d = 45 cm, worked by hand with each law.
+TEST(Propisi, BendingFollowsTheLawsItIsGiven)
+{
+    const TPropisi L = DrugiPropisi();
+    TRezultat R;
+    ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, 150, 0, 1.0, L);
+    EXPECT_DOUBLE_EQ(R.fcd, 30 / 1.3 / 10);  // kN/cm²
+    EXPECT_DOUBLE_EQ(R.fyd, 50);             // 500/1,0 N/mm²
+    EXPECT_EQ(R.ksiLim, 0.40);
+    EXPECT_DOUBLE_EQ(R.As1Min2, 0.002 * 30 * 45);  // 2,70 cm²
+    EXPECT_DOUBLE_EQ(R.AsMax, 0.03 * 30 * 50);     // 45 cm²
+
+    TRezultat H;
+    ProracunSavijanja(H, nullptr, 500, 30, 30, 50, 5, 150, 0, 1.0, HrnEn1992Na());
+    EXPECT_DOUBLE_EQ(H.fcd, 2.0);
+    EXPECT_EQ(H.ksiLim, 0.45);
+    // More steel strength, less steel.
+    EXPECT_LT(R.As1, H.As1);
+}
+
+// Without shear reinforcement VRd,c = CRd,c·k·(100·ρl·fck)^(1/3)·b·d where
+// that governs over vmin: 10 cm² in the 30/50 beam gives ρl = 0,74 %,
+// k = 1,667, 0,12·k·22,2^(1/3) = 0,562 N/mm² > vmin = 0,412 N/mm², so a
+// doubled CRd,c doubles VRd,c (75,9 kN).
+TEST(Propisi, ShearFollowsTheLawsItIsGiven)
+{
+    TRezultat R;
+    ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, 150, 0, 1.0, HrnEn1992Na());
+    TPosmik H, D;
+    ProracunPosmika(R, true, H, 50, 10, 90, 100, nullptr, HrnEn1992Na());
+    ProracunPosmika(R, true, D, 50, 10, 90, 100, nullptr, DrugiPropisi());
+    EXPECT_NEAR(H.VRdc, 75.9, 0.05);
+    EXPECT_NEAR(D.VRdc, 2 * H.VRdc, 1e-9);
+}
+
+// The layouts and the checks of a run take the laws of its input, and the
+// texts print them: the clear distance between bars, the slab spacing
+// limit, the partial factors and the area limits.
+TEST(Propisi, RunAndReportPrintTheLawsOfTheInput)
+{
+    PostaviDecimalniZnak(',');
+    TUlazProracuna u;
+    u.Element = VrstaPlocaSipke;
+    u.h = 20;
+    u.d1 = 3;
+    u.MEd = 30;
+    u.Propisi = DrugiPropisi();
+    const TIshodProracuna p = Proracun(u);
+    ASSERT_TRUE(p.Valjano());
+    EXPECT_EQ(p.IzvUlaz.sMaxGlavne, 35);  // min(3·20; 35)
+    EXPECT_NE(p.IzvUlaz.KontrolaRazmaka.find("min(3h; 35 cm) = 35 cm"), std::string::npos)
+        << p.IzvUlaz.KontrolaRazmaka;
+    for (const TArmOpcija& o : p.Opcije)
+        EXPECT_LE(o.s, 35 + 1e-9) << o.Naziv;
+
+    u.Element = VrstaGreda;
+    u.h = 50;
+    u.MEd = 150;
+    const TIshodProracuna g = Proracun(u);
+    ASSERT_TRUE(g.Valjano());
+    EXPECT_NE(g.IzvUlaz.KontrolaRazmaka.find("d_g_ + 5 mm; 30 mm))"), std::string::npos)
+        << g.IzvUlaz.KontrolaRazmaka;
+    const std::string rtf = NapisiIzvjestaj(g.IzvUlaz, 1, 2, 2026);
+    for (const char* dio : {"\\u947?{\\sub c} = 1,30;", "\\u947?{\\sub s} = 1,00;", "0,0020\\u183?b", "s,max} = 0,03\\u183?A"})
+        EXPECT_NE(rtf.find(dio), std::string::npos) << dio;
+
+    // With the point as separator the laws keep the standard's comma, as
+    // the report has always printed them.
+    PostaviDecimalniZnak('.');
+    const std::string rtfTocka = NapisiIzvjestaj(Proracun(u).IzvUlaz, 1, 2, 2026);
+    EXPECT_NE(rtfTocka.find("\\u947?{\\sub c} = 1,30;"), std::string::npos);
+    EXPECT_NE(rtfTocka.find("} = 19.23 N/mm"), std::string::npos);  // fcd = 25/1,3
+    PostaviDecimalniZnak(',');
+}
