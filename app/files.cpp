@@ -41,6 +41,7 @@ struct TStanjeCilja {
     std::string Vrsta;         // what it is when not a regular file: "mapa", "uređaj", ...
     bool Tudja = false;        // owned by another user
     bool Zasticena = false;    // cannot be written
+    bool SamoZaCitanje = false;  // ... because its medium is read-only
     bool ViseImena = false;    // a file with more than one (hard) name
 #if !defined(_WIN32)
     struct stat Stat {};       // as lstat gave it, to recognise the file when it is opened
@@ -100,8 +101,9 @@ TIshodPisanja IzGreske(DWORD e)
     case ERROR_BAD_NETPATH:
     case ERROR_DIRECTORY:
         return TIshodPisanja::NemaMape;
-    case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT:
+        return TIshodPisanja::SamoZaCitanje;
+    case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
         return TIshodPisanja::NemaDozvole;
@@ -329,11 +331,13 @@ TIshodPisanja IzGreske(int e)
 {
     switch (e) {
     case ENOENT:
-    case ENOTDIR:
         return TIshodPisanja::NemaMape;
+    case ENOTDIR:
+        return TIshodPisanja::PutNijeMapa;
+    case EROFS:
+        return TIshodPisanja::SamoZaCitanje;
     case EACCES:
     case EPERM:
-    case EROFS:
         return TIshodPisanja::NemaDozvole;
     case ENOSPC:
     case EDQUOT:
@@ -422,7 +426,11 @@ TStanjeCilja Pogledaj(const std::string& Put)
     c.Tudja = c.Stat.st_uid != ::geteuid();
     // A file without any write permission is left alone (root too would be
     // allowed to write it).
-    c.Zasticena = S_ISREG(m) && ((m & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(Put.c_str(), W_OK) != 0);
+    if (S_ISREG(m)) {
+        const bool pisiva = ::access(Put.c_str(), W_OK) == 0;
+        c.SamoZaCitanje = !pisiva && errno == EROFS;
+        c.Zasticena = (m & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !pisiva;
+    }
     c.ViseImena = c.Stat.st_nlink > 1;
     return c;
 }
@@ -632,7 +640,7 @@ TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& B
             return r;
         }
         if (s.Zasticena) {
-            r.Ishod = TIshodPisanja::ZasticenaDatoteka;
+            r.Ishod = s.SamoZaCitanje ? TIshodPisanja::SamoZaCitanje : TIshodPisanja::ZasticenaDatoteka;
             return r;
         }
         if (s.ViseImena && !Nacin.Privatno) {
@@ -696,10 +704,14 @@ std::string RazlogNeuspjeha(const TRezultatPisanja& R)
         return "to nije obična datoteka, nego " + (R.Vrsta.empty() ? std::string("mapa") : R.Vrsta);
     case TIshodPisanja::ZasticenaDatoteka:
         return "datoteka je zaštićena od pisanja";
+    case TIshodPisanja::SamoZaCitanje:
+        return "medij je samo za čitanje";
     case TIshodPisanja::TudjaDatoteka:
         return "datoteka je veza ili pripada drugom korisniku";
     case TIshodPisanja::NemaMape:
         return "mapa ne postoji";
+    case TIshodPisanja::PutNijeMapa:
+        return "dio puta do datoteke nije mapa";
     case TIshodPisanja::NemaDozvole:
         return "nema dozvole za pisanje";
     case TIshodPisanja::NemaProstora:
@@ -710,6 +722,76 @@ std::string RazlogNeuspjeha(const TRezultatPisanja& R)
         break;
     }
     return "greška pri pisanju";
+}
+
+namespace {
+
+// The absolute name of the file a write to Put reaches: the folders with
+// their links resolved, then a final link followed (also one to a file not yet
+// there), as far as 40 links.
+fs::path KonacniPut(const fs::path& Put)
+{
+    std::error_code ec;
+    fs::path p = fs::absolute(Put, ec);
+    if (ec)
+        p = Put;
+    for (int i = 0; i < 40; ++i) {
+        const fs::path mapa = fs::weakly_canonical(p.parent_path(), ec);
+        if (!ec)
+            p = mapa / p.filename();
+        if (!fs::is_symlink(fs::symlink_status(p, ec)))
+            break;
+        const fs::path cilj = fs::read_symlink(p, ec);
+        if (ec)
+            break;
+        p = cilj.is_absolute() ? cilj : p.parent_path() / cilj;
+    }
+    const fs::path r = fs::weakly_canonical(p, ec);
+    return (ec ? p : r).lexically_normal();
+}
+
+}  // namespace
+
+bool IstaDatoteka(const std::string& Prva, const std::string& Druga)
+{
+    const fs::path a = PutIzUtf8(Prva), b = PutIzUtf8(Druga);
+    const fs::path ka = KonacniPut(a), kb = KonacniPut(b);
+#if defined(_WIN32)
+    // Names on Windows do not tell upper from lower case.
+    const std::wstring& wa = ka.native();
+    const std::wstring& wb = kb.native();
+    if (CompareStringOrdinal(wa.data(), static_cast<int>(wa.size()), wb.data(), static_cast<int>(wb.size()), TRUE) ==
+        CSTR_EQUAL)
+        return true;
+#else
+    if (ka == kb)
+        return true;
+#endif
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
+std::string NijeMapa(const std::string& Putanja)
+{
+    std::error_code ec;
+    const fs::file_status s = fs::status(PutIzUtf8(Putanja), ec);
+    switch (s.type()) {
+    case fs::file_type::directory:
+    case fs::file_type::not_found:
+    case fs::file_type::none:
+        return {};
+    case fs::file_type::regular:
+        return "datoteka";
+    case fs::file_type::fifo:
+        return "cijev (FIFO)";
+    case fs::file_type::character:
+    case fs::file_type::block:
+        return "uređaj";
+    case fs::file_type::socket:
+        return "utičnica";
+    default:
+        return "posebna datoteka";
+    }
 }
 
 bool UkloniDatoteku(const std::string& Putanja)

@@ -29,8 +29,10 @@ enum class TIshodPisanja {
     Postoji,         // exists and Prepisi is off
     NijeDatoteka,    // a directory, pipe, device or socket
     ZasticenaDatoteka,  // exists but cannot be written
+    SamoZaCitanje,   // the medium (file system, disk) is read-only
     TudjaDatoteka,   // a link or another user's file in private mode
     NemaMape,        // the folder does not exist
+    PutNijeMapa,     // a part of the folder's path is a file, a pipe or a device
     NemaDozvole,     // the folder or the file refuses writing
     NemaProstora,    // disk or quota full, or the file-size limit
     PrazanNaziv,
@@ -58,6 +60,19 @@ TRezultatPisanja ZapisiDatoteku(const std::string& Putanja, const std::string& B
 // Why a write failed, in Croatian, for a message after the file's name:
 // "mapa ne postoji", "nema dozvole za pisanje", ...
 std::string RazlogNeuspjeha(const TRezultatPisanja& R);
+
+// Whether the two names lead to one file, written there or not yet: their
+// absolute paths with every symbolic link resolved (also a final link to a
+// file not yet there, which a write would create) and "." and ".." taken out
+// are equal (without regard to case on Windows), or both files exist and are
+// one (the same device and file number: hard links). For outputs that must not
+// overwrite each other or an input.
+bool IstaDatoteka(const std::string& Prva, const std::string& Druga);
+
+// Why a name that should be a folder is not one: empty when it is a folder
+// (a link to one too) or does not exist, else what it is ("cijev (FIFO)",
+// "uređaj", "datoteka", ...).
+std::string NijeMapa(const std::string& Putanja);
 
 // Removes the file (not a folder); true when no file of that name is left.
 bool UkloniDatoteku(const std::string& Putanja);

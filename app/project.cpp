@@ -119,6 +119,40 @@ private:
     std::string ime;
 };
 
+// Where a reading of the JSON stopped, and the number it stopped at.
+struct TMjestoGreske {
+    size_t Bajt = 0;
+    std::string Broj;
+};
+
+TMjestoGreske MjestoGreske(const std::string& Tekst)
+{
+    struct TSax : nlohmann::json_sax<json> {
+        TMjestoGreske Mjesto;
+        bool null() override { return true; }
+        bool boolean(bool) override { return true; }
+        bool number_integer(number_integer_t) override { return true; }
+        bool number_unsigned(number_unsigned_t) override { return true; }
+        bool number_float(number_float_t, const string_t&) override { return true; }
+        bool string(string_t&) override { return true; }
+        bool binary(binary_t&) override { return true; }
+        bool start_object(std::size_t) override { return true; }
+        bool key(string_t&) override { return true; }
+        bool end_object() override { return true; }
+        bool start_array(std::size_t) override { return true; }
+        bool end_array() override { return true; }
+        bool parse_error(std::size_t Bajt, const std::string& Znakovi, const nlohmann::detail::exception& e) override
+        {
+            Mjesto.Bajt = Bajt;
+            if (dynamic_cast<const json::out_of_range*>(&e))
+                Mjesto.Broj = Znakovi;
+            return false;
+        }
+    } sax;
+    json::sax_parse(Tekst, &sax);
+    return sax.Mjesto;
+}
+
 ojson PozicijaUJson(const TPozicija& P)
 {
     ojson o;
@@ -242,16 +276,9 @@ TProjekt ProjektIzJsona(const std::string& Tekst, const std::string& Ime)
     if (Tekst.find_first_not_of(" \t\r\n") == std::string::npos)
         c.Greska("datoteka je prazna.");
 
-    json j;
-    try {
-        const json::parser_callback_t dubina = [](int d, json::parse_event_t, json&) {
-            if (d > NajvecaDubina)
-                throw TGreskaProjekta("");
-            return true;
-        };
-        j = json::parse(Tekst, dubina);
-    } catch (const json::parse_error& e) {
-        const size_t do_ = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, Tekst.size());
+    // The line and column of the byte before Bajt (the parser's count).
+    const auto polozaj = [&Tekst](size_t Bajt) {
+        const size_t do_ = std::min<size_t>(Bajt > 0 ? Bajt - 1 : 0, Tekst.size());
         size_t redak = 1, stupac = 1;
         for (size_t i = 0; i < do_; ++i) {
             if (Tekst[i] == '\n') {
@@ -261,10 +288,30 @@ TProjekt ProjektIzJsona(const std::string& Tekst, const std::string& Ime)
                 ++stupac;
             }
         }
+        return std::pair{redak, stupac};
+    };
+    json j;
+    try {
+        const json::parser_callback_t dubina = [](int d, json::parse_event_t, json&) {
+            if (d > NajvecaDubina)
+                throw TGreskaProjekta("");
+            return true;
+        };
+        j = json::parse(Tekst, dubina);
+    } catch (const json::parse_error& e) {
+        const auto [redak, stupac] = polozaj(e.byte);
         c.Greska("nije ispravan JSON (greška u retku " + std::to_string(redak) + ", stupcu " +
                  std::to_string(stupac) + ").");
     } catch (const TGreskaProjekta&) {
         c.Greska("JSON je ugniježđen dublje od " + std::to_string(NajvecaDubina) + " razina.");
+    } catch (const json::exception&) {
+        // A number beyond the range of double (1e400), in any field: the
+        // parser's exception has no position, a second reading finds it.
+        const TMjestoGreske m = MjestoGreske(Tekst);
+        const size_t redak = polozaj(m.Bajt).first;
+        c.Greska(m.Broj.empty() ? "nije ispravan JSON (greška u retku " + std::to_string(redak) + ")."
+                                : "broj " + Navodnici(m.Broj) + " u retku " + std::to_string(redak) +
+                                      " je izvan raspona brojeva.");
     }
 
     if (!j.is_object())
@@ -276,15 +323,18 @@ TProjekt ProjektIzJsona(const std::string& Tekst, const std::string& Ime)
     const auto v = j.find("verzija");
     if (v == j.end() || !v->is_number_integer())
         c.Greska("polje \"verzija\" mora biti cijeli broj.");
-    const long long verzija = v->get<long long>();
-    if (verzija > VerzijaProjekta)
-        c.Greska("spremljen je novijom inačicom programa (verzija " + std::to_string(verzija) +
+    // A version beyond long long (stored as unsigned) is a newer one too.
+    if (v->is_number_unsigned() ? v->get<std::uint64_t>() > static_cast<std::uint64_t>(VerzijaProjekta)
+                                : v->get<long long>() > VerzijaProjekta)
+        c.Greska("spremljen je novijom inačicom programa (verzija " + v->dump() +
                  "); ova inačica čita projekte do verzije " + std::to_string(VerzijaProjekta) + ".");
-    if (verzija < 1)
-        c.Greska("nepoznata verzija " + std::to_string(verzija) + ".");
+    if (v->get<long long>() < 1)
+        c.Greska("nepoznata verzija " + v->dump() + ".");
     const auto p = j.find("pozicije");
     if (p == j.end() || !p->is_array())
         c.Greska("polje \"pozicije\" mora biti popis pozicija.");
+    if (p->size() > NajvisePozicija)
+        c.Greska(PorukaPrevisePozicija(p->size()));
 
     TProjekt P;
     if (const auto d = j.find("podaci"); d != j.end() && !d->is_null())
@@ -296,63 +346,83 @@ TProjekt ProjektIzJsona(const std::string& Tekst, const std::string& Ime)
     return P;
 }
 
-bool OtvoriProjekt(const std::string& Putanja, TProjekt& P, std::string& Poruka)
+std::string PorukaPrevisePozicija(size_t Broj)
+{
+    return "broj pozicija (" + std::to_string(Broj) + ") veći je od najvećeg dopuštenog (" +
+           std::to_string(NajvisePozicija) + ").";
+}
+
+bool OtvoriProjekt(const std::string& Putanja, TProjekt& P, std::string& Poruka, TNeuspjehProjekta* Neuspjeh)
 {
     const std::string ime = Navodnici(Putanja);
-    if (VrstaPuta(Putanja) == TVrstaPuta::Nema) {
-        Poruka = "Projekt " + ime + " ne postoji.";
+    const auto ne = [&](TNeuspjehProjekta Zasto, std::string Sto) {
+        Poruka = std::move(Sto);
+        if (Neuspjeh)
+            *Neuspjeh = Zasto;
         return false;
-    }
+    };
+    const auto odbijen = [&](std::string Sto) { return ne(TNeuspjehProjekta::Odbijen, std::move(Sto)); };
+    if (VrstaPuta(Putanja) == TVrstaPuta::Nema)
+        return ne(TNeuspjehProjekta::Sustav, "Projekt " + ime + " ne postoji.");
     TUlaznaDatoteka dat = OtvoriZaCitanje(Putanja);
-    if (dat.Opisnik < 0) {
-        Poruka = dat.JeMapa ? "Projekt " + ime + " je mapa, a ne datoteka."
-                            : "Ne mogu pročitati projekt " + ime + " (nema dozvole za čitanje?).";
-        return false;
-    }
+    if (dat.Opisnik < 0)
+        return dat.JeMapa ? odbijen("Projekt " + ime + " je mapa, a ne datoteka.")
+                          : ne(TNeuspjehProjekta::Sustav,
+                               "Ne mogu pročitati projekt " + ime + " (nema dozvole za čitanje?).");
     struct TZatvori {
         TUlaznaDatoteka& d;
         ~TZatvori() { Zatvori(d); }
     } zatvori{dat};
     // A pipe or a device (no size) would be waited on or read without end.
-    if (dat.Velicina < 0) {
-        Poruka = "Projekt " + ime + " nije obična datoteka.";
-        return false;
-    }
+    if (dat.Velicina < 0)
+        return odbijen("Projekt " + ime + " nije obična datoteka.");
     const std::string vece = "Projekt " + ime + " je veći od 10 MB i ne otvara se.";
-    if (dat.Velicina > static_cast<std::int64_t>(NajvecaVelicinaProjekta)) {
-        Poruka = vece;
-        return false;
-    }
+    if (dat.Velicina > static_cast<std::int64_t>(NajvecaVelicinaProjekta))
+        return odbijen(vece);
     // The size may change while reading: never more than the limit is kept.
     std::string tekst;
     char spremnik[1 << 16];
     for (;;) {
         const long n = CitajDio(dat, spremnik, sizeof spremnik);
-        if (n < 0) {
-            Poruka = "Ne mogu pročitati projekt " + ime + ".";
-            return false;
-        }
+        if (n < 0)
+            return ne(TNeuspjehProjekta::Sustav, "Ne mogu pročitati projekt " + ime + ".");
         if (n == 0)
             break;
         tekst.append(spremnik, static_cast<size_t>(n));
-        if (tekst.size() > NajvecaVelicinaProjekta) {
-            Poruka = vece;
-            return false;
-        }
+        if (tekst.size() > NajvecaVelicinaProjekta)
+            return odbijen(vece);
     }
     try {
         P = ProjektIzJsona(tekst, Putanja);
     } catch (const TGreskaProjekta& e) {
-        Poruka = e.what();
-        return false;
+        return odbijen(e.what());
     }
     return true;
 }
 
-bool SpremiProjekt(const std::string& Putanja, const TProjekt& P, std::string& Poruka)
+bool SpremiProjekt(const std::string& Putanja, const TProjekt& P, std::string& Poruka, TNeuspjehProjekta* Neuspjeh)
 {
-    const TRezultatPisanja r = ZapisiDatoteku(Putanja, ProjektUJson(P));
-    if (!r)
-        Poruka = "Ne mogu spremiti " + Navodnici(Putanja) + ": " + RazlogNeuspjeha(r) + ".";
+    const std::string ne = "Ne mogu spremiti " + Navodnici(Putanja) + ": ";
+    // Nothing is written that would not open again.
+    if (P.Pozicije.size() > NajvisePozicija) {
+        Poruka = ne + PorukaPrevisePozicija(P.Pozicije.size());
+        if (Neuspjeh)
+            *Neuspjeh = TNeuspjehProjekta::Odbijen;
+        return false;
+    }
+    const std::string bajtovi = ProjektUJson(P);
+    if (bajtovi.size() > NajvecaVelicinaProjekta) {
+        Poruka = ne + "projekt bi bio veći od 10 MB (" + std::to_string(bajtovi.size()) +
+                 " bajtova), a takav se ne otvara.";
+        if (Neuspjeh)
+            *Neuspjeh = TNeuspjehProjekta::Odbijen;
+        return false;
+    }
+    const TRezultatPisanja r = ZapisiDatoteku(Putanja, bajtovi);
+    if (!r) {
+        Poruka = ne + RazlogNeuspjeha(r) + ".";
+        if (Neuspjeh)
+            *Neuspjeh = TNeuspjehProjekta::Sustav;
+    }
     return static_cast<bool>(r);
 }

@@ -18,8 +18,17 @@ inline constexpr const char* FormatProjekta = "kvadrelon-projekt";
 constexpr int VerzijaProjekta = 1;
 // The extension of project files.
 inline constexpr const char* EkstenzijaProjekta = ".kvadrelon";
-// A larger file is refused before it is read.
+// A larger file is refused before it is read, and a project whose file would
+// be larger is not saved: a saved project always opens.
 constexpr std::uintmax_t NajvecaVelicinaProjekta = 10u * 1024u * 1024u;
+// The most positions of a project: more are refused when a file is read, when
+// a project is saved and when a position is added in the window. The project
+// report of this many positions is built in memory (about 50 MB as RTF,
+// 400 MB as PDF with every position's chapter on the resistance).
+constexpr size_t NajvisePozicija = 1000;
+// The message for a project over the positions' limit, after the file's name
+// (or the project's).
+std::string PorukaPrevisePozicija(size_t Broj);
 
 // What a report of the position is written as.
 struct TOpcijeIzvjestaja {
@@ -101,10 +110,20 @@ public:
 // refused. Throws TGreskaProjekta.
 TProjekt ProjektIzJsona(const std::string& Tekst, const std::string& Ime);
 
+// Why opening or saving a project failed: the file or the project was refused
+// (not a project, a newer version, too large, a folder, ...: the user's input
+// is at fault), or the system could not read or write the file.
+enum class TNeuspjehProjekta { Odbijen, Sustav };
+
 // Opens the project file at Putanja (UTF-8). On failure P is left as it was,
-// Poruka says why and the result is false.
-bool OtvoriProjekt(const std::string& Putanja, TProjekt& P, std::string& Poruka);
+// Poruka says why, Neuspjeh (when given) which kind of failure, and the result
+// is false.
+bool OtvoriProjekt(const std::string& Putanja, TProjekt& P, std::string& Poruka,
+                   TNeuspjehProjekta* Neuspjeh = nullptr);
 
 // Saves the project to Putanja (UTF-8); the previous file stays as it was
-// unless the new one was written completely. On failure Poruka says why.
-bool SpremiProjekt(const std::string& Putanja, const TProjekt& P, std::string& Poruka);
+// unless the new one was written completely. A project over the limits of
+// reading (NajvisePozicija, NajvecaVelicinaProjekta) is refused and nothing is
+// written. On failure Poruka says why and Neuspjeh (when given) which kind.
+bool SpremiProjekt(const std::string& Putanja, const TProjekt& P, std::string& Poruka,
+                   TNeuspjehProjekta* Neuspjeh = nullptr);

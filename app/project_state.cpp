@@ -196,6 +196,8 @@ void TStanjeProjekta::Odaberi(int Indeks)
 
 void TStanjeProjekta::NovaPozicija()
 {
+    if (!MjestoZaPoziciju())
+        return;
     Preuzmi();
     TProzor pocetni(alati);
     TPozicija nova = pocetni.Pozicija();
@@ -212,12 +214,23 @@ void TStanjeProjekta::NovaPozicija()
 
 void TStanjeProjekta::Udvostruci()
 {
+    if (!MjestoZaPoziciju())
+        return;
     Preuzmi();
     const size_t i = static_cast<size_t>(tekuca) + 1;
     projekt.Pozicije.insert(projekt.Pozicije.begin() + static_cast<std::ptrdiff_t>(i), projekt.Pozicije[i - 1]);
     presude.insert(presude.begin() + static_cast<std::ptrdiff_t>(i), presude[i - 1]);
     izmijenjen = true;
     Prikazi(static_cast<int>(i));
+}
+
+bool TStanjeProjekta::MjestoZaPoziciju()
+{
+    if (projekt.Pozicije.size() < NajvisePozicija)
+        return true;
+    alati.Poruka("Projekt ima " + std::to_string(NajvisePozicija) +
+                 " pozicija, koliko ih najviše smije imati: nova pozicija nije dodana.");
+    return false;
 }
 
 void TStanjeProjekta::Obrisi()

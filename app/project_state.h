@@ -68,7 +68,8 @@ public:
     // A start-up position with the shown one's element kind and materials
     // (concrete, steel, αcc) after the last, a copy of the shown one after
     // it, the shown one removed (the last one is replaced by a start-up one);
-    // each shows the position it leaves.
+    // each shows the position it leaves. A project of NajvisePozicija
+    // positions gets no more (a message says so).
     void NovaPozicija();
     void Udvostruci();
     void Obrisi();
@@ -90,6 +91,8 @@ private:
     TProjekt spremljen;
 
     void Preuzmi();  // the shown position's texts into the project
+    // False, with a message, when the project holds the most positions.
+    bool MjestoZaPoziciju();
     // Opening without a message box: Poruka says why it failed.
     bool Ucitaj(const std::string& Putanja, std::string& Poruka);
     void Prikazi(int Indeks);

@@ -39,7 +39,7 @@ private:
 std::string TPadajuci::Tekst() const
 {
     if (Indeks < 0 || Indeks >= static_cast<int>(Stavke.size()))
-        return {};
+        return Upisano;
     return Stavke[static_cast<size_t>(Indeks)];
 }
 
@@ -186,10 +186,18 @@ bool TProzor::CitajUlaz(TUlazProracuna& U)
         return v;
     };
     try {
-        if (cbElement.Tekst().empty())
-            throw TGreskaUnosa(PorukaBezElementa);
-        U.fyk = CitajKlasu(cbCelik.Tekst(), OpisCelika);
-        U.fck = CitajKlasu(cbBeton.Tekst(), OpisBetona);
+        if (cbElement.Indeks < 0)
+            throw TGreskaUnosa(cbElement.Upisano.empty() ? std::string(PorukaBezElementa)
+                                                         : "Nepoznata vrsta elementa: \"" + cbElement.Upisano + "\"");
+        // Only an item of the list is a class: a text read from a project
+        // that none of them has is named, never read for its digits.
+        const auto klasa = [](const TPadajuci& Lista, const char* Opis) {
+            if (Lista.Indeks < 0)
+                throw TGreskaUnosa::NeispravnaKlasa(Opis, Lista.Upisano);
+            return CitajKlasu(Lista.Tekst(), Opis);
+        };
+        U.fyk = klasa(cbCelik, OpisCelika);
+        U.fck = klasa(cbBeton, OpisBetona);
         if (U.Element != VrstaGreda)
             edB.Tekst = FormatBroj(0, SirinaPojasaPloce);
         U.b = citaj(edB, "sirinu b");
@@ -278,6 +286,14 @@ bool TProzor::Proracunaj()
             FIzbor = FIshod.Opcije[static_cast<size_t>(i)];
             FIzborVrsta = FElement;
             FImaIzbor = true;
+        } else if (FIshod.Preporucena >= 0) {
+            // A pick the list no longer has (the texts edited by hand in
+            // the file): said by its number, never passed over in silence.
+            ZamjenaIzbora = "Odabrane armature s rednim brojem " + std::to_string(i) + " nema (ima ih " +
+                            std::to_string(FIshod.Opcije.size()) + ") - odabrana je preporučena " +
+                            UObicanTekst(OpisOpcije(FIshod.Opcije[static_cast<size_t>(FIshod.Preporucena)],
+                                                    FElement)) +
+                            ".";
         }
         FOdabirPozicije.reset();
     }
@@ -351,9 +367,11 @@ TPozicija TProzor::Pozicija() const
 void TProzor::UpisiTekstove(const TPozicija& P)
 {
     edNaslov.Tekst = P.Naslov;
-    cbElement.Indeks = IndeksStavke(cbElement, P.Element);
-    cbBeton.Indeks = IndeksStavke(cbBeton, P.Beton);
-    cbCelik.Indeks = IndeksStavke(cbCelik, P.Celik);
+    for (const auto& [lista, tekst] :
+         {std::pair{&cbElement, &P.Element}, std::pair{&cbBeton, &P.Beton}, std::pair{&cbCelik, &P.Celik}}) {
+        lista->Indeks = IndeksStavke(*lista, *tekst);
+        lista->Upisano = lista->Indeks < 0 ? *tekst : std::string();
+    }
     edAlfaCC.Tekst = P.AlfaCC;
     edB.Tekst = P.B;
     edH.Tekst = P.H;

@@ -38,7 +38,11 @@ struct TUnos {
 struct TPadajuci {
     std::vector<std::string> Stavke;
     int Indeks = -1;
-    // The selected item's text, empty without a selection.
+    // A text given for the list that is none of its items (a class read from
+    // a project): kept while no item is selected, so that the calculation's
+    // message names it and the position is saved with it.
+    std::string Upisano;
+    // The selected item's text; without a selection the text given, if any.
     std::string Tekst() const;
 };
 
@@ -211,6 +215,10 @@ public:
     static constexpr const char* PorukaNeMoguSpremiti = "Ne mogu spremiti izvještaj.";
     static constexpr const char* PorukaBezElementa = "Nije odabrana vrsta elementa.";
     // A build without the PDF writer asked for a PDF report.
+    // The status text of this run when it replaced the picked layout by the
+    // recommended one (also for a position's pick the list does not have).
+    const std::string& PorukaZamjene() const { return ZamjenaIzbora; }
+
     static constexpr const char* PorukaBezPdfa = "PDF izvještaj nije dostupan u ovoj izvedbi programa.";
     static constexpr const char* PorukaPromijenjeni = "Podaci su promijenjeni - pokrenite proračun.";
     static constexpr const char* TekstProvjeraNosivosti = "Provjera nosivosti u izvještaju";

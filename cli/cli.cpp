@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -235,20 +236,28 @@ void ProvjeriNacin(const TArgumenti& A)
         odbij("prepisi", "vrijedi samo uz --izvjestaji.");
     if (ima("nosivost") && !ima("izvjestaj") && !ima("pdf") && !ima("izvjestaji"))
         odbij("nosivost", "vrijedi samo uz --izvjestaj, --pdf ili --izvjestaji.");
-    // Two outputs never go to one file.
-    const char* izlazi[] = {"izvjestaj", "pdf", "skica"};
-    for (size_t i = 0; i < std::size(izlazi); ++i)
-        for (size_t j = i + 1; j < std::size(izlazi); ++j) {
-            if (!ima(izlazi[i]) || !ima(izlazi[j]))
-                continue;
-            namespace fs = std::filesystem;
-            const std::string& drugi = A.find(izlazi[j])->second;
-            const fs::path a = fs::u8path(A.find(izlazi[i])->second), b = fs::u8path(drugi);
-            std::error_code e1, e2, e3;
-            if (fs::weakly_canonical(a, e1) == fs::weakly_canonical(b, e2) || fs::equivalent(a, b, e3))
+    // Two outputs never go to one file, and no output replaces an input,
+    // however their names are written (IstaDatoteka).
+    const char* izlazi[] = {"izvjestaj", "pdf", "skica", "spremi"};
+    for (size_t i = 0; i < std::size(izlazi); ++i) {
+        const auto a = A.find(izlazi[i]);
+        if (a == A.end())
+            continue;
+        for (const char* ulaz : {"csv", "projekt"})
+            if (const auto u = A.find(ulaz); u != A.end() && IstaDatoteka(a->second, u->second))
+                throw TPrekid{2, std::string("Opcija --") + izlazi[i] + " (\"" + a->second +
+                                     "\") ne smije pisati u ulaznu datoteku opcije --" + ulaz + " (\"" + u->second +
+                                     "\")."};
+        for (size_t j = i + 1; j < std::size(izlazi); ++j)
+            if (const auto b = A.find(izlazi[j]); b != A.end() && IstaDatoteka(a->second, b->second))
                 throw TPrekid{2, std::string("Opcije --") + izlazi[i] + " i --" + izlazi[j] +
-                                     " ne mogu pisati u istu datoteku (\"" + drugi + "\")."};
-        }
+                                     " ne mogu pisati u istu datoteku (\"" + b->second + "\")."};
+    }
+    // The reports' folder must be one (a pipe or a device would otherwise be
+    // reported as a missing folder at every position).
+    if (const auto m = A.find("izvjestaji"); m != A.end())
+        if (const std::string vrsta = NijeMapa(m->second); !vrsta.empty())
+            throw TPrekid{2, "Opcija --izvjestaji: \"" + m->second + "\" nije mapa, nego " + vrsta + "."};
 }
 
 TDatum DanasnjiDatum()
@@ -374,13 +383,10 @@ std::vector<TRedKombinacije> RedoviKombinacija(const std::vector<std::string>& T
     return redovi;
 }
 
-// Runs one position as the window would: inputs, "Proračun", the chosen layout.
-std::vector<std::string> Izracunaj(TProzor& P, TCliAlati& Alati,
-                                   const std::map<std::string, std::string, std::less<>>& Ulaz,
-                                   std::optional<int> Armatura, const std::vector<TRedKombinacije>& Kombinacije = {})
+// "Proračun" with the texts in the window, then the layout Armatura of its
+// list when given: refused when there is none of that number.
+void OdaberiArmaturu(TProzor& P, TCliAlati& Alati, std::optional<int> Armatura)
 {
-    std::vector<std::string> upozorenja = PostaviUlaz(P, Ulaz);
-    PostaviKombinacije(P, Kombinacije);
     P.btnProracunClick();
     if (!P.FValjano)
         throw TPrekid{2, Alati.Poruke.empty() ? std::string() : Alati.Poruke.back()};
@@ -391,6 +397,16 @@ std::vector<std::string> Izracunaj(TProzor& P, TCliAlati& Alati,
         P.cbArmatura.Indeks = *Armatura;
         P.ArmaturaPromjena();
     }
+}
+
+// Runs one position as the window would: inputs, "Proračun", the chosen layout.
+std::vector<std::string> Izracunaj(TProzor& P, TCliAlati& Alati,
+                                   const std::map<std::string, std::string, std::less<>>& Ulaz,
+                                   std::optional<int> Armatura, const std::vector<TRedKombinacije>& Kombinacije = {})
+{
+    std::vector<std::string> upozorenja = PostaviUlaz(P, Ulaz);
+    PostaviKombinacije(P, Kombinacije);
+    OdaberiArmaturu(P, Alati, Armatura);
     return upozorenja;
 }
 
@@ -442,6 +458,35 @@ std::string JsonTekst(const nlohmann::json& j)
 {
     return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
+
+// A JSON array printed element by element, byte for byte as JsonTekst prints
+// the whole array: each element's lines indented by two blanks (a string
+// never holds a line break in JSON, so the lines are the element's own).
+class TJsonNiz {
+public:
+    explicit TJsonNiz(std::ostream& Out) : out(Out) {}
+
+    void Dodaj(const nlohmann::json& Element)
+    {
+        out << (prazan ? "[\n" : ",\n");
+        prazan = false;
+        const std::string t = JsonTekst(Element);
+        for (size_t i = 0; i < t.size();) {
+            const size_t kraj = std::min(t.find('\n', i), t.size());
+            out << "  ";
+            out.write(t.data() + i, static_cast<std::streamsize>(kraj - i));
+            if (kraj < t.size())
+                out << '\n';
+            i = kraj + 1;
+        }
+    }
+
+    void Zatvori() { out << (prazan ? "[]" : "\n]") << '\n'; }
+
+private:
+    std::ostream& out;
+    bool prazan = true;
+};
 
 // One row of the batch CSV: a field may be quoted ("..." with "" for a
 // quote; blanks around the quotes are dropped). A quote inside an unquoted
@@ -567,6 +612,10 @@ struct TSkupno {
     bool Nosivost = false;  // chapter 9 in the reports
     TDatum Datum;
     bool DatumZadan = false;  // --datum given: it dates the project report too
+    // The run's input file and its other outputs (the project report), which
+    // no report in the folder may replace.
+    std::vector<std::string> Ulazi;
+    std::vector<std::string> DrugiIzlazi;
     // When set, the positions are collected as typed into this project:
     // nothing is calculated or printed.
     TProjekt* Projekt = nullptr;
@@ -628,6 +677,14 @@ public:
             if (!napisani.insert(ime).second)
                 continue;
             const std::string put = PutUtf8(PutIzUtf8(*s.MapaIzvjestaja) / PutIzUtf8(ime));
+            // A name another output of the run takes is used; an input is
+            // never replaced (without --prepisi it exists and is kept anyway).
+            const auto ista = [&put](const std::string& x) { return IstaDatoteka(put, x); };
+            if (std::any_of(s.DrugiIzlazi.begin(), s.DrugiIzlazi.end(), ista))
+                continue;
+            if (s.Prepisi)
+                if (const auto u = std::find_if(s.Ulazi.begin(), s.Ulazi.end(), ista); u != s.Ulazi.end())
+                    throw TPrekid{2, "Izvještaj \"" + put + "\" ne smije zamijeniti ulaznu datoteku \"" + *u + "\"."};
             const TRezultatPisanja r = ZapisiDatoteku(put, Rtf, nacin);
             if (r) {
                 ++n;
@@ -782,10 +839,11 @@ int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
                 // The position as typed, with the layout picked in the file.
                 PostaviUlaz(P, ulaz);
                 PostaviKombinacije(P, kombinacije);
-                if (prvi.Armatura && *prvi.Armatura < 0)
-                    throw TPrekid{2, "Nema armature s rednim brojem " + std::to_string(*prvi.Armatura) + "."};
                 TPozicija poz = P.Pozicija();
                 poz.Armatura = prvi.Armatura;
+                // A picked layout is saved only when the list has it.
+                if (prvi.Armatura)
+                    OdaberiArmaturu(P, alati, prvi.Armatura);
                 S.Projekt->Pozicije.push_back(std::move(poz));
                 return;
             }
@@ -921,14 +979,17 @@ int PokreniProjekt(const std::string& Datoteka, const TSkupno& S, bool Json, std
 {
     TProjekt projekt;
     std::string poruka;
-    if (!OtvoriProjekt(Datoteka, projekt, poruka))
-        throw TPrekid{1, poruka};
+    TNeuspjehProjekta neuspjeh{};
+    if (!OtvoriProjekt(Datoteka, projekt, poruka, &neuspjeh))
+        throw TPrekid{neuspjeh == TNeuspjehProjekta::Odbijen ? 2 : 1, poruka};
     bool sKombinacijama = false;
     for (const TPozicija& p : projekt.Pozicije)
         sKombinacijama = sKombinacijama || p.Kombinacije.size() > 1;
     if (!Json)
         IspisiZaglavlje(out, sKombinacijama, S.MapaIzvjestaja.has_value());
-    nlohmann::json niz = nlohmann::json::array();
+    // The JSON array is printed an object at a time, as each position is
+    // run, so that the memory does not grow with the project.
+    TJsonNiz niz(out);
     TImenaIzvjestaja imena(S);
     int kod = 0;
     for (size_t i = 0; i < projekt.Pozicije.size(); ++i) {
@@ -938,13 +999,21 @@ int PokreniProjekt(const std::string& Datoteka, const TSkupno& S, bool Json, std
         TProzor P(alati);
         P.PostaviPoziciju(projekt.Pozicije[i]);
         P.chkNosivost = P.chkNosivost || S.Nosivost;
+        bool ispisana = false;
         try {
             P.btnProracunClick();
             if (!P.FValjano)
                 throw TPrekid{2, alati.Poruke.empty() ? std::string() : alati.Poruke.back()};
+            // A picked layout the list does not have: the run goes on with
+            // the recommended one and says so.
+            if (!P.PorukaZamjene().empty()) {
+                alati.Poruke.push_back(P.PorukaZamjene());
+                err << "Pozicija " << broj << " (" << P.edNaslov.Tekst << "): " << P.PorukaZamjene() << '\n';
+            }
             const TIzvjestajPozicije iz = ZapisiIzvjestajPozicije(S, imena, P);
+            ispisana = true;
             if (Json)
-                niz.push_back(JsonPozicija(P, alati.Poruke));
+                niz.Dodaj(JsonPozicija(P, alati.Poruke));
             else
                 IspisiRed(out, broj, P, alati.Poruke, sKombinacijama, iz.Ime);
             if (iz.Greska)
@@ -953,12 +1022,12 @@ int PokreniProjekt(const std::string& Datoteka, const TSkupno& S, bool Json, std
             kod = std::max(kod, e.Kod);
             err << "Pozicija " << broj << " (" << P.edNaslov.Tekst << "): " << e.Poruka << '\n';
             // A position that has its row already lost only its report.
-            if (Json && niz.size() == i)
-                niz.push_back({{"naslov", P.edNaslov.Tekst}, {"greska", e.Poruka}});
+            if (Json && !ispisana)
+                niz.Dodaj({{"naslov", P.edNaslov.Tekst}, {"greska", e.Poruka}});
         }
     }
     if (Json)
-        out << JsonTekst(niz) << '\n';
+        niz.Zatvori();
 
     // The project report lists every position; one without a layout is
     // listed with its reason and fails as its report fails in a batch.
@@ -985,6 +1054,8 @@ int PokreniProjekt(const std::string& Datoteka, const TSkupno& S, bool Json, std
         } catch (const TPrekid& e) {
             kod = std::max(kod, e.Kod);
             err << e.Poruka << '\n';
+        } catch (const std::bad_alloc&) {
+            throw;  // said once, at the top
         } catch (const std::exception& e) {
             kod = std::max(kod, 1);
             err << e.what() << '\n';
@@ -1037,14 +1108,19 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
                 // A re-save: the project as read, in this program's form.
                 TProjekt P;
                 std::string poruka;
-                if (!OtvoriProjekt(*projekt, P, poruka) || !SpremiProjekt(*spremi, P, poruka))
-                    throw TPrekid{1, poruka};
+                TNeuspjehProjekta neuspjeh{};
+                if (!OtvoriProjekt(*projekt, P, poruka, &neuspjeh) || !SpremiProjekt(*spremi, P, poruka, &neuspjeh))
+                    throw TPrekid{neuspjeh == TNeuspjehProjekta::Odbijen ? 2 : 1, poruka};
                 return 0;
             }
+            s.Ulazi = {*projekt};
             if (const std::string* put = vrijednost("izvjestaj"))
                 s.IzvjestajProjekta = *put;
             if (const std::string* put = vrijednost("pdf"))
                 s.PdfProjekta = *put;
+            for (const auto& put : {s.IzvjestajProjekta, s.PdfProjekta})
+                if (put)
+                    s.DrugiIzlazi.push_back(*put);
             return PokreniProjekt(*projekt, s, json, out, err);
         }
 
@@ -1076,18 +1152,21 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
                 PostaviKombinacije(P, RedoviKombinacija(kombinacije, ulaz));
                 TPozicija poz = P.Pozicija();
                 poz.Armatura = armatura;
-                if (armatura && *armatura < 0)
-                    throw TPrekid{2, "Nema armature s rednim brojem " + std::to_string(*armatura) + "."};
+                // A picked layout is saved only when the list has it.
+                if (armatura)
+                    OdaberiArmaturu(P, alati, armatura);
                 novi.Pozicije.push_back(std::move(poz));
             }
             std::string poruka;
-            if (!SpremiProjekt(*spremi, novi, poruka))
-                throw TPrekid{1, poruka};
+            TNeuspjehProjekta neuspjeh{};
+            if (!SpremiProjekt(*spremi, novi, poruka, &neuspjeh))
+                throw TPrekid{neuspjeh == TNeuspjehProjekta::Odbijen ? 2 : 1, poruka};
             return kod;
         }
 
         if (const std::string* csv = vrijednost("csv")) {
             s.Datoteka = *csv;
+            s.Ulazi = {*csv};
             return Skupno(s, out, err);
         }
 
@@ -1118,6 +1197,10 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
             out << JsonTekst({{"greska", e.what()}}) << '\n';
         err << e.what() << '\n';
         return 2;
+    } catch (const std::bad_alloc&) {
+        // What was held is freed by now: the message can be written.
+        err << "Nema dovoljno memorije za ovaj proračun; proračun je prekinut.\n";
+        return 1;
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return 1;

@@ -1320,6 +1320,10 @@ void TForm1::Sinkroniziraj()
         }
         if (c->currentIndex() != d.Indeks)
             c->setCurrentIndex(d.Indeks);
+        // A text none of the items has (read from a project) shows while
+        // nothing is selected.
+        if (c->placeholderText() != Q(d.Upisano))
+            c->setPlaceholderText(Q(d.Upisano));
     }
 
     for (const TVezaOznake& v : VezeOznaka) {

@@ -138,4 +138,33 @@ TEST_F(Imena, DeviceNamesAreNotFiles)
 }
 #endif
 
+// One file however its name is written, existing or not yet; another folder
+// or another name is another file.
+TEST_F(Imena, SameFileHoweverWritten)
+{
+    const std::string x = U("žica.rtf");
+    const fs::path prije = fs::current_path();
+    fs::current_path(d);
+    for (const bool postoji : {false, true}) {
+        SCOPED_TRACE(postoji ? "existing" : "new");
+        if (postoji)
+            std::ofstream(PutIzUtf8(x)) << "x";
+        std::vector<std::string> ista = {"žica.rtf", "./žica.rtf", "pod/../žica.rtf", x,
+                                         PutUtf8(d / "." / PutIzUtf8("žica.rtf"))};
+#ifdef _WIN32
+        ista.push_back("ŽICA.RTF");
+#endif
+        fs::create_directory(d / "pod");
+        for (const std::string& a : ista) {
+            SCOPED_TRACE(a);
+            EXPECT_TRUE(IstaDatoteka(a, x));
+            EXPECT_TRUE(IstaDatoteka(x, a));
+        }
+        for (const std::string& a : {std::string("pod/žica.rtf"), std::string("žica.rtf.pdf"), std::string("žic.rtf")})
+            EXPECT_FALSE(IstaDatoteka(a, x)) << a;
+        fs::remove(d / "pod");
+    }
+    fs::current_path(prije);
+}
+
 }  // namespace

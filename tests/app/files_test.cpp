@@ -14,8 +14,11 @@
 #include <string>
 
 #if !defined(_WIN32)
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -206,6 +209,71 @@ TEST_F(Pisanje, FolderWithoutPermission)
     EXPECT_EQ(r.Ishod, TIshodPisanja::NemaDozvole);
     EXPECT_EQ(RazlogNeuspjeha(r), "nema dozvole za pisanje");
     EXPECT_EQ(BrojStavki(d), 0);
+}
+
+// Links, hard links and folders through links lead to one file; a link that
+// leads nowhere leads to the file a write through it would create.
+TEST_F(Pisanje, SameFileThroughLinks)
+{
+    const std::string x = (d / "x.rtf").string();
+    fs::create_directory(d / "m");
+    fs::create_directory_symlink("m", d / "m2");
+    fs::create_symlink("x.rtf", d / "veza");
+    fs::create_symlink("veza", d / "veza2");
+    fs::create_symlink("../x.rtf", d / "m" / "gore");
+    EXPECT_TRUE(IstaDatoteka((d / "veza").string(), x)) << "a link to a file not yet there";
+    EXPECT_TRUE(IstaDatoteka((d / "veza2").string(), x)) << "through two links";
+    EXPECT_TRUE(IstaDatoteka((d / "m2" / "gore").string(), x)) << "through a folder link";
+    Napisi(d / "x.rtf", "x");
+    fs::create_hard_link(d / "x.rtf", d / "tvrda");
+    for (const char* ime : {"veza", "veza2", "tvrda", "m2/gore", "m/../x.rtf"})
+        EXPECT_TRUE(IstaDatoteka((d / ime).string(), x)) << ime;
+    EXPECT_TRUE(IstaDatoteka((d / "m2" / "y").string(), (d / "m" / "y").string()));
+    EXPECT_FALSE(IstaDatoteka((d / "m" / "x.rtf").string(), x));
+    EXPECT_FALSE(IstaDatoteka((d / "m").string(), x));
+}
+
+// A read-only medium is named as such, for a file that is there and for a
+// new one. It is mounted in a namespace of a child process of its own (a
+// system that does not allow that skips the test).
+TEST_F(Pisanje, ReadOnlyMedium)
+{
+    const fs::path m = d / "medij";
+    fs::create_directory(m);
+    const pid_t dijete = ::fork();
+    ASSERT_GE(dijete, 0);
+    if (dijete == 0) {
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        if (::unshare(CLONE_NEWNS) != 0) {
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                ::_exit(77);
+            std::ofstream("/proc/self/setgroups") << "deny";
+            std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+            std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("kvadrelon", m.c_str(), "tmpfs", 0, "size=64k") != 0)
+            ::_exit(77);
+        Napisi(m / "a.rtf", "staro");
+        if (::mount(nullptr, m.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            ::_exit(77);
+        const TRezultatPisanja postojeca = ZapisiDatoteku((m / "a.rtf").string(), "novo");
+        const TRezultatPisanja nova = ZapisiDatoteku((m / "b.rtf").string(), "novo");
+        const bool ok = postojeca.Ishod == TIshodPisanja::SamoZaCitanje && nova.Ishod == TIshodPisanja::SamoZaCitanje &&
+                        RazlogNeuspjeha(nova) == "medij je samo za čitanje" && Procitaj(m / "a.rtf") == "staro" &&
+                        !fs::exists(m / "b.rtf");
+        if (!ok)
+            std::cerr << RazlogNeuspjeha(postojeca) << " / " << RazlogNeuspjeha(nova) << '\n';
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(dijete, &status, 0), dijete);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no mount namespace for a read-only medium";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(BrojStavki(m), 0) << "the medium was the child's own";
 }
 
 }  // namespace

@@ -191,5 +191,28 @@ TEST_F(StanjeProjekta, ProjectDataIsAChangeSavedWithTheProject)
     EXPECT_EQ(s.Podaci().Datum, "");
 }
 
+// A project of the most positions a file may hold gets no more: the command
+// says so and changes nothing.
+TEST_F(StanjeProjekta, NoPositionBeyondTheLimit)
+{
+    const fs::path put = mapa.Put() / "puni.kvadrelon";
+    TProjekt P;
+    P.Pozicije.assign(NajvisePozicija, PocetnaPozicija());
+    std::string poruka;
+    ASSERT_TRUE(SpremiProjekt(put.string(), P, poruka)) << poruka;
+    ASSERT_TRUE(s.Otvori(put.string()));
+    alati.Poruke.clear();
+    s.NovaPozicija();
+    s.Udvostruci();
+    EXPECT_EQ(s.BrojPozicija(), static_cast<int>(NajvisePozicija));
+    EXPECT_FALSE(s.Izmijenjen());
+    const std::string poruka1000 = "Projekt ima " + std::to_string(NajvisePozicija) +
+                                   " pozicija, koliko ih najviše smije imati: nova pozicija nije dodana.";
+    EXPECT_EQ(alati.Poruke, (std::vector<std::string>{poruka1000, poruka1000}));
+    s.Obrisi();
+    s.Udvostruci();
+    EXPECT_EQ(s.BrojPozicija(), static_cast<int>(NajvisePozicija));
+}
+
 }  // namespace
 

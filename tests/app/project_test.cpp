@@ -232,6 +232,12 @@ TEST(DatumProjekta, RealCalendarDatesFrom1900Only)
     EXPECT_EQ(DatumUTekst(*d), "05.03.2026");
 }
 
+struct TLosaDatoteka {
+    const char* Opis;
+    std::string Sadrzaj;
+    const char* Poruka;  // part of the message
+};
+
 // Texts that cannot be read still open; the calculation shows the window's
 // own message. Unknown fields are ignored, missing ones read as empty.
 TEST_F(Projekt, UnreadableTextsOpenAndFailOnlyWhenCalculated)
@@ -256,14 +262,129 @@ TEST_F(Projekt, UnreadableTextsOpenAndFailOnlyWhenCalculated)
     EXPECT_EQ(W.cbElement.Indeks, -1);
     EXPECT_FALSE(W.Proracunaj());
     ASSERT_EQ(alati.Poruke.size(), 2u);
-    EXPECT_EQ(alati.Poruke[1], TProzor::PorukaBezElementa);
+    EXPECT_EQ(alati.Poruke[1], "Nepoznata vrsta elementa: \"Zid\"");
+    EXPECT_EQ(W.Pozicija().Element, "Zid") << "kept for the next save";
 }
 
-struct TLosaDatoteka {
-    const char* Opis;
-    std::string Sadrzaj;
-    const char* Poruka;  // part of the message
-};
+// A class, a number or a version the program does not know is named as it
+// stands in the file, with the file's name and the line; an unknown class
+// is kept, so that a save writes it back.
+TEST_F(Projekt, MessagesNameWhatTheFileHolds)
+{
+    const std::string z = R"({"format": "kvadrelon-projekt", "verzija": 1, "pozicije": )";
+    const TLosaDatoteka slucajevi[] = {
+        {"number out of range", z + "[{\"naslov\": \"G1\",\n  \"b\": \"30\",\n  \"h\": 1e400}]}",
+         ": broj \"1e400\" u retku 3 je izvan raspona brojeva."},
+        {"in an unknown field", "{\"format\": \"kvadrelon-projekt\",\n\"novo\": [1, -2.5e999],\n"
+                                "\"verzija\": 1, \"pozicije\": []}",
+         ": broj \"-2.5e999\" u retku 2 je izvan raspona brojeva."},
+        {"version beyond 64 bits signed", R"({"format": "kvadrelon-projekt", "verzija": 18446744073709551615, "pozicije": []})",
+         ": spremljen je novijom inačicom programa (verzija 18446744073709551615); ova inačica čita projekte do "
+         "verzije 1."},
+        {"negative version", R"({"format": "kvadrelon-projekt", "verzija": -3, "pozicije": []})",
+         ": nepoznata verzija -3."},
+    };
+    for (const TLosaDatoteka& s : slucajevi) {
+        SCOPED_TRACE(s.Opis);
+        const fs::path put = d / "p.kvadrelon";
+        Zapisi(put, s.Sadrzaj);
+        TProjekt P;
+        std::string poruka;
+        TNeuspjehProjekta zasto = TNeuspjehProjekta::Sustav;
+        EXPECT_FALSE(OtvoriProjekt(Utf8(put), P, poruka, &zasto));
+        EXPECT_EQ(poruka, "Projekt \"" + Utf8(put) + "\"" + s.Poruka);
+        EXPECT_EQ(zasto, TNeuspjehProjekta::Odbijen);
+    }
+
+    TPozicija p = PocetnaPozicija();
+    p.Beton = "C99/999";
+    p.Celik = "B600";
+    const fs::path put = d / "klasa.kvadrelon";
+    std::string poruka;
+    ASSERT_TRUE(SpremiProjekt(Utf8(put), TProjekt{{p}}, poruka)) << poruka;
+    TProjekt P;
+    ASSERT_TRUE(OtvoriProjekt(Utf8(put), P, poruka)) << poruka;
+    TProzor W(alati);
+    W.PostaviPoziciju(P.Pozicije[0]);
+    EXPECT_FALSE(W.Proracunaj());
+    ASSERT_EQ(alati.Poruke.size(), 1u);
+    EXPECT_EQ(alati.Poruke[0], "Ne mogu procitati klasu celika iz \"B600\"");
+    W.cbCelik.Indeks = 1;
+    EXPECT_FALSE(W.Proracunaj());
+    ASSERT_EQ(alati.Poruke.size(), 2u);
+    EXPECT_EQ(alati.Poruke[1], "Ne mogu procitati klasu betona iz \"C99/999\"");
+    const std::string staro = Procitaj(put);
+    ASSERT_TRUE(SpremiProjekt(Utf8(put), TProjekt{{W.Pozicija()}}, poruka)) << poruka;
+    EXPECT_NE(Procitaj(put).find("\"beton\": \"C99/999\""), std::string::npos) << Procitaj(put);
+}
+
+// A pick the position's list does not have is named in the status line; the
+// recommended layout is used.
+TEST_F(Projekt, APickTheListDoesNotHaveIsNamedInTheStatusLine)
+{
+    TPozicija p = PocetnaPozicija();
+    p.Armatura = 99;
+    TProzor W(alati);
+    W.PostaviPoziciju(p);
+    ASSERT_TRUE(W.Proracunaj());
+    TProzor V(alati);
+    V.PostaviPoziciju(PocetnaPozicija());
+    ASSERT_TRUE(V.Proracunaj());
+    EXPECT_EQ(W.cbArmatura.Indeks, V.cbArmatura.Indeks);
+    EXPECT_EQ(W.sbStatus.rfind("Odabrane armature s rednim brojem 99 nema (ima ih " +
+                                   std::to_string(V.cbArmatura.Stavke.size()) + ") - odabrana je preporučena ",
+                               0),
+              0u)
+        << W.sbStatus;
+    EXPECT_NE(W.sbStatus.find(V.sbStatus), std::string::npos) << "the run's own status follows";
+}
+
+// What is saved opens: a project of exactly the size limit, or of the most
+// positions, is saved and opened again; one byte or one position more is
+// refused at saving, nothing is written and the previous file stays.
+TEST_F(Projekt, TheLimitsOfSavingAreThoseOfOpening)
+{
+    TProjekt P{{PocetnaPozicija()}};
+    P.Pozicije[0].Naslov.clear();
+    P.Pozicije[0].Naslov.assign(NajvecaVelicinaProjekta - ProjektUJson(P).size(), 'x');
+    ASSERT_EQ(ProjektUJson(P).size(), NajvecaVelicinaProjekta);
+    const fs::path put = d / "granica.kvadrelon";
+    std::string poruka;
+    ASSERT_TRUE(SpremiProjekt(Utf8(put), P, poruka)) << poruka;
+    TProjekt Q;
+    ASSERT_TRUE(OtvoriProjekt(Utf8(put), Q, poruka)) << poruka;
+    EXPECT_EQ(Q, P);
+
+    const std::string staro = Procitaj(put);
+    P.Pozicije[0].Naslov += "x";
+    TNeuspjehProjekta zasto = TNeuspjehProjekta::Sustav;
+    EXPECT_FALSE(SpremiProjekt(Utf8(put), P, poruka, &zasto));
+    EXPECT_EQ(poruka, "Ne mogu spremiti \"" + Utf8(put) + "\": projekt bi bio veći od 10 MB (" +
+                          std::to_string(NajvecaVelicinaProjekta + 1) + " bajtova), a takav se ne otvara.");
+    EXPECT_EQ(zasto, TNeuspjehProjekta::Odbijen);
+    EXPECT_EQ(Procitaj(put), staro);
+    // The same bytes written by another program are refused at opening.
+    Zapisi(d / "veci.kvadrelon", ProjektUJson(P));
+    EXPECT_FALSE(OtvoriProjekt(Utf8(d / "veci.kvadrelon"), Q, poruka));
+    EXPECT_NE(poruka.find("veći od 10 MB"), std::string::npos) << poruka;
+
+    TProjekt M;
+    M.Pozicije.assign(NajvisePozicija, PocetnaPozicija());
+    ASSERT_TRUE(SpremiProjekt(Utf8(put), M, poruka)) << poruka;
+    ASSERT_TRUE(OtvoriProjekt(Utf8(put), Q, poruka)) << poruka;
+    EXPECT_EQ(Q.Pozicije.size(), NajvisePozicija);
+    const std::string najvise = Procitaj(put);
+    M.Pozicije.push_back(PocetnaPozicija());
+    const std::string previse = "broj pozicija (" + std::to_string(NajvisePozicija + 1) +
+                                ") veći je od najvećeg dopuštenog (" + std::to_string(NajvisePozicija) + ").";
+    EXPECT_FALSE(SpremiProjekt(Utf8(put), M, poruka, &zasto));
+    EXPECT_EQ(poruka, "Ne mogu spremiti \"" + Utf8(put) + "\": " + previse);
+    EXPECT_EQ(zasto, TNeuspjehProjekta::Odbijen);
+    EXPECT_EQ(Procitaj(put), najvise);
+    Zapisi(d / "vise.kvadrelon", ProjektUJson(M));
+    EXPECT_FALSE(OtvoriProjekt(Utf8(d / "vise.kvadrelon"), Q, poruka));
+    EXPECT_EQ(poruka, "Projekt \"" + Utf8(d / "vise.kvadrelon") + "\": " + previse);
+}
 
 TEST_F(Projekt, BrokenFilesAreRefusedWithTheirMessageAndTheProjectStays)
 {

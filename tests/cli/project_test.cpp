@@ -141,10 +141,10 @@ TEST_F(CliProjekt, OptionsSavedAsOnePositionProject)
 
 TEST_F(CliProjekt, FaultsOfProjectsAndBatches)
 {
-    // A file that is no project: exit 1 and the reading's message.
+    // A file that is no project: a rejected input, exit 2 and the reading's message.
     std::ofstream(d / "los.kvadrelon") << "{\"format\": \"kvadrelon-projekt\", \"verzija\": 7, \"pozicije\": []}";
     const Ishod los = Pokreni({"--projekt", (d / "los.kvadrelon").string()});
-    EXPECT_EQ(los.kod, 1);
+    EXPECT_EQ(los.kod, 2);
     EXPECT_NE(los.greske.find("los.kvadrelon"), std::string::npos) << los.greske;
     EXPECT_NE(los.greske.find("verzija 7"), std::string::npos) << los.greske;
 
@@ -281,7 +281,7 @@ TEST_F(CliProjekt, ProjectDataDatesTheReportAndAReSaveNormalises)
     const fs::path los = d / "los.kvadrelon", treci = d / "treci.kvadrelon";
     std::ofstream(los) << R"({"format": "kvadrelon-projekt", "verzija": 1, "podaci": {"datum": "2026-11-12"}, "pozicije": []})";
     const Ishod l = Pokreni({"--projekt", los.string(), "--spremi", treci.string()});
-    EXPECT_EQ(l.kod, 1);
+    EXPECT_EQ(l.kod, 2) << "a refused file, as every refused input";
     EXPECT_NE(l.greske.find("polje \"datum\" mora biti datum DD.MM.GGGG"), std::string::npos) << l.greske;
     EXPECT_NE(l.greske.find(los.string()), std::string::npos) << l.greske;
     EXPECT_FALSE(fs::exists(treci));
