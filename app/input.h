@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "report/combinations.h"
+#include "engine/combinations.h"
 
 // An input that cannot be used; the message is Croatian and names the field.
 class TGreskaUnosa : public std::runtime_error {

@@ -14,7 +14,7 @@
 
 #include "app/project.h"
 #include "app/toolkit.h"
-#include "report/bundle.h"
+#include "engine/bundle.h"
 
 class TDokument;
 

@@ -18,7 +18,7 @@
 #endif
 #include "report/report.h"
 #include "report/rtf_document.h"
-#include "report/run.h"
+#include "engine/run.h"
 
 namespace {
 

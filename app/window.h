@@ -14,9 +14,9 @@
 #include "design/bending.h"
 #include "drawing/surface.h"
 #include "reinforcement/options.h"
-#include "report/bundle.h"
-#include "report/combinations.h"
-#include "report/run.h"
+#include "engine/bundle.h"
+#include "engine/combinations.h"
+#include "engine/run.h"
 
 struct TCrtezPodaci;
 class TDokument;

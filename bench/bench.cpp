@@ -15,10 +15,10 @@
 #include "design/bending.h"
 #include "design/capacity.h"
 #include "design/number_format.h"
-#include "report/combinations.h"
+#include "engine/combinations.h"
 #include "report/pdf.h"
 #include "report/report.h"
-#include "report/run.h"
+#include "engine/run.h"
 
 namespace {
 

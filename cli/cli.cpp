@@ -22,7 +22,7 @@
 #include "app/window.h"
 #include "design/markup.h"
 #include "design/number_format.h"
-#include "report/run.h"
+#include "engine/run.h"
 #include "input_fields.h"
 #include "json_output.h"
 #include "sustav.h"

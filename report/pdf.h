@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "report/bundle.h"
+#include "engine/bundle.h"
 #include "report/document.h"
 
 class TPdfDokument final : public TDokument {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "report/bundle.h"
+#include "engine/bundle.h"
 
 class TDokument;
 

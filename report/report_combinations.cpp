@@ -3,7 +3,7 @@
 // combination of a chapter, and the tables of every combination after the
 // governing one's full calculation (chapters 5, 7 and 9).
 #include "design/number_format.h"
-#include "report/combinations.h"
+#include "engine/combinations.h"
 #include "report/report_parts.h"
 
 namespace izvjestaj {

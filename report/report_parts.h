@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/bundle.h"
+#include "engine/bundle.h"
 #include "report/document.h"
 
 namespace izvjestaj {

@@ -14,7 +14,7 @@
 
 #include "design/capacity.h"
 #include "design/number_format.h"
-#include "report/combinations.h"
+#include "engine/combinations.h"
 #include "report/report.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "design/number_format.h"
 #include "design/shear.h"
 #include "report/report.h"
-#include "report/run.h"
+#include "engine/run.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "drawing/sketch.h"
 #include "drawing/sketch_primjeri.h"
-#include "report/combinations.h"
+#include "engine/combinations.h"
 #include "report/pango_text.h"
 #include "report/pdf.h"
 #include "report/report.h"

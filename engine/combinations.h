@@ -11,7 +11,7 @@
 
 #include "design/bending.h"
 #include "design/shear.h"
-#include "report/run.h"
+#include "engine/run.h"
 
 // At most this many combinations for one section.
 constexpr int NajviseKombinacija = 50;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "design/number_format.h"
-#include "report/run.h"
+#include "engine/run.h"
 
 namespace {
 

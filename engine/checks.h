@@ -1,7 +1,7 @@
 // Detailing and area checks of the chosen reinforcement layout.
 #pragma once
 
-#include "report/bundle.h"
+#include "engine/bundle.h"
 
 // Checks the chosen layout of U against the detailing and area rules and
 // writes the verdicts, the spacing limits, the distribution-bar layout (slab

@@ -1,11 +1,11 @@
-#include "report/run.h"
+#include "engine/run.h"
 
 #include <cmath>
 
 #include "design/markup.h"
 #include "design/number_format.h"
 #include "design/shear.h"
-#include "report/checks.h"
+#include "engine/checks.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "design/bending.h"
 #include "reinforcement/options.h"
-#include "report/bundle.h"
+#include "engine/bundle.h"
 
 // The width of the design strip of a slab, cm: slabs are designed per metre.
 constexpr double SirinaPojasaPloce = 100;

@@ -1,4 +1,4 @@
-#include "report/checks.h"
+#include "engine/checks.h"
 
 #include <gtest/gtest.h>
 

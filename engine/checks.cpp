@@ -1,5 +1,5 @@
 // Detailing and area checks of the chosen reinforcement layout.
-#include "report/checks.h"
+#include "engine/checks.h"
 
 #include <algorithm>
 #include <string>

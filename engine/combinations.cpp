@@ -1,11 +1,11 @@
-#include "report/combinations.h"
+#include "engine/combinations.h"
 
 #include <cmath>
 #include <limits>
 
 #include "design/markup.h"
 #include "design/number_format.h"
-#include "report/checks.h"
+#include "engine/checks.h"
 
 namespace {
 
