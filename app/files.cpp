@@ -6,13 +6,7 @@
 #include <random>
 
 #if defined(_WIN32)
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "app/windows_api.h"
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>

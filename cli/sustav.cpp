@@ -5,13 +5,7 @@
 #include <locale>
 
 #ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "app/windows_api.h"
 #include <shellapi.h>
 #include <fcntl.h>
 #include <io.h>
