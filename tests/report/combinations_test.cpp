@@ -313,19 +313,20 @@ TEST_F(Kombinacije, LayoutChoiceReachesEveryCombination)
 // position when any combination fails it. Findings of the governing-area
 // rule are named, not hidden: sets where the sum of the chosen areas exceeds
 // As,max though no combination alone does, and sets where a combination
-// whose area checks pass is not carried (eta > 1 or NEd outside the range).
+// whose area checks pass is not carried (eta > 1 or NEd outside the range):
+// each asserted as a named list that must stay exactly that list.
 TEST_F(Kombinacije, GeneratedSetsAreSatisfiedByTheChosenLayouts)
 {
     std::mt19937 gen(14);
     auto jed = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
     const double betoni[] = {20, 25, 30, 40, 50, 70};
     int provjereno = 0, kombinacija = 0, nosiSve = 0;
-    std::ostringstream nalazi, nalaziNosivosti;
-    int brojNalazaNosivosti = 0, brojKombinacijaNalaza = 0;
-    // The kinds of those combinations: doubly reinforced itself (the design
-    // does not deduct the concrete the compression bars displace), carrying
-    // the compression bars of another combination, and any other.
-    int nalazDvostruko = 0, nalazTudaAs2 = 0, nalazOstalo = 0;
+    // The known findings, "set/combination kind": the kind is "dvostruko"
+    // for a doubly reinforced combination (the design does not deduct the
+    // concrete the compression bars displace) and "As2 druge" for one that
+    // carries the compression bars of another combination.
+    std::vector<std::string> nalaziNosivosti;
+    std::vector<int> nalaziAsMax;
     for (int s = 0; s < 1500; ++s) {
         TUlazProracuna u;
         u.Element = static_cast<VrstaElementa>(gen() % 4);
@@ -394,11 +395,9 @@ TEST_F(Kombinacije, GeneratedSetsAreSatisfiedByTheChosenLayouts)
                                   -R.NEd <= NosivostCentricniTlak(R, U.Odabrana.As + As2Prov);
             if (povrsine && !nosi) {
                 ++nenosivih;
-                nalaziNosivosti << " " << s << "/" << c.Kombinacija.Naziv << "(eta="
-                                << (N.ImaEta ? BrojIskoristenosti(N.Eta) : std::string("-"))
-                                << (R.Dvostruko ? ", dvostruko" : (R.As2 > 0 || As2Prov == 0 ? "" : ", As2 druge"))
-                                << ")";
-                ++(R.Dvostruko ? nalazDvostruko : (As2Prov > 0 && !(R.As2 > 0) ? nalazTudaAs2 : nalazOstalo));
+                EXPECT_TRUE(N.ImaEta && N.Eta < 1.025) << "a finding of a per cent or two, not more";
+                nalaziNosivosti.push_back(std::to_string(s) + "/" + c.Kombinacija.Naziv +
+                                          (R.Dvostruko ? " dvostruko" : (R.As2 > 0 || As2Prov == 0 ? "" : " As2 druge")));
             }
         }
         EXPECT_EQ(U.SavijanjeOk, svi) << "set " << s;
@@ -411,26 +410,25 @@ TEST_F(Kombinacije, GeneratedSetsAreSatisfiedByTheChosenLayouts)
             ++nosiSve;
             EXPECT_EQ(G.Eta, etaMax) << "set " << s;
         }
-        if (nenosivih > 0) {
-            ++brojNalazaNosivosti;
-            brojKombinacijaNalaza += nenosivih;
-        }
         const double AsUk = U.Odabrana.As + (U.ImaTlacnu ? U.Tlacna.As : 0);
         if (pojedinacnoUGranici && AsUk > U.Rezultat.AsMax + 1e-6)
-            nalazi << " " << s;
+            nalaziAsMax.push_back(s);
     }
-    EXPECT_GT(provjereno, 1000);
-    EXPECT_GT(nosiSve, 0.8 * provjereno);
-    std::cout << "[ NALAZ    ] " << provjereno << " skupova s odabranom armaturom (" << kombinacija
-              << " kombinacija); nosivost zadovoljava u svim kombinacijama: " << nosiSve << " skupova\n";
-    if (brojNalazaNosivosti > 0)
-        std::cout << "[ NALAZ    ] eta > 1 (ili NEd izvan podrucja) uz zadovoljene povrsine: " << brojNalazaNosivosti
-                  << " skupova, " << brojKombinacijaNalaza << " kombinacija (dvostruko " << nalazDvostruko
-                  << ", As2 druge kombinacije " << nalazTudaAs2 << ", ostale " << nalazOstalo
-                  << "):" << nalaziNosivosti.str() << "\n";
-    if (!nalazi.str().empty())
-        std::cout << "[ NALAZ    ] As1,prov + As2,prov > As,max, a nijedna kombinacija sama ne:" << nalazi.str()
-                  << "\n";
+    EXPECT_EQ(provjereno, 1233);
+    EXPECT_EQ(kombinacija, 4913);
+    EXPECT_EQ(nosiSve, 1131);
+    // Exactly these: a mend of the design removes its rows here, and a new
+    // finding shows as a row too many.
+    EXPECT_EQ(nalaziNosivosti, (std::vector<std::string>{
+        "13/K2 dvostruko",   "62/K1 dvostruko",   "168/K2 dvostruko",  "242/K2 dvostruko",  "281/K1 dvostruko",
+        "321/K5 dvostruko",  "415/K1 dvostruko",  "434/K1 dvostruko",  "445/K5 As2 druge",  "503/K1 dvostruko",
+        "546/K2 dvostruko",  "552/K1 dvostruko",  "623/K4 dvostruko",  "670/K2 dvostruko",  "787/K2 dvostruko",
+        "806/K3 dvostruko",  "881/K1 dvostruko",  "1083/K3 dvostruko", "1105/K2 dvostruko", "1114/K2 dvostruko",
+        "1158/K2 As2 druge", "1300/K1 dvostruko", "1360/K2 dvostruko", "1366/K3 dvostruko", "1372/K1 dvostruko",
+        "1394/K1 dvostruko", "1411/K2 dvostruko"}));
+    // The sum of the chosen areas beyond As,max though no combination alone needs that much.
+    EXPECT_EQ(nalaziAsMax, (std::vector<int>{213, 264, 272, 337, 381, 388, 394, 453, 501, 511, 573, 648, 792,
+                                         833, 877, 904, 941, 953, 967, 1074, 1089, 1209, 1324, 1326, 1468}));
 }
 
 }  // namespace
