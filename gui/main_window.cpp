@@ -25,7 +25,9 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStyle>
+#if KV_SVG
 #include <QSvgGenerator>
+#endif
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -74,6 +76,8 @@ constexpr int MinVisinaMemoa = 50;
 // The list of the project's positions.
 constexpr int SirinaPopisa = 170;
 const char* const PorukaNeMoguSpremitiSkicu = "Ne mogu spremiti skicu.";
+// A build without Qt SVG (Windows) saves the sketch as PNG or WMF.
+const char* const PorukaBezSvga = "SVG nije dostupan u ovoj izvedbi programa: skica se sprema kao PNG ili WMF.";
 // Warnings beside the verdicts: dark orange.
 const QColor BojaNapomene(176, 88, 0);
 
@@ -326,6 +330,10 @@ void TForm1::NapraviIzbornik()
 
     QMenu* datoteka = mnuGlavni->addMenu(QStringLiteral("&Datoteka"));
     datoteka->setObjectName(QStringLiteral("mnuDatoteka"));
+#if !KV_PDF
+    // Why printing is greyed out (gui/print.h).
+    datoteka->setToolTipsVisible(true);
+#endif
     actNoviProjekt = akcija(datoteka, "actNoviProjekt", QStringLiteral("&Novi projekt"), QKeySequence(Qt::CTRL | Qt::Key_N),
                             [this] { NaredbaProjekta([this] { naredbe->Novi(); }); });
     actOtvori = akcija(datoteka, "actOtvori", QStringLiteral("&Otvori…"), QKeySequence(Qt::CTRL | Qt::Key_O),
@@ -910,6 +918,9 @@ QImage TForm1::SlikaSkice() const
 
 QByteArray TForm1::SvgSkice() const
 {
+#if !KV_SVG
+    return {};
+#else
     QBuffer spremnik;
     spremnik.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
@@ -924,6 +935,7 @@ QByteArray TForm1::SvgSkice() const
         prozor->CrtajSkicuNa(c);
     }
     return spremnik.data();
+#endif
 }
 
 QMenu* TForm1::IzbornikSkice()
@@ -935,6 +947,10 @@ QMenu* TForm1::IzbornikSkice()
     kopiraj->setObjectName(QStringLiteral("actKopirajSkicu"));
     QAction* spremi = izbornik->addAction(QStringLiteral("Spremi skicu kao…"), this, [this] { SpremiSkicuKao(); });
     spremi->setObjectName(QStringLiteral("actSpremiSkicu"));
+#if !KV_SVG
+    spremi->setToolTip(QString::fromUtf8(PorukaBezSvga));
+    izbornik->setToolTipsVisible(true);
+#endif
     return izbornik;
 }
 
@@ -946,7 +962,9 @@ void TForm1::KopirajSkicu()
     podaci->setImageData(SlikaSkice());
     const std::string wmf = prozor->SkicaWmf();
     podaci->setData(QStringLiteral("image/x-wmf"), QByteArray(wmf.data(), static_cast<qsizetype>(wmf.size())));
+#if KV_SVG
     podaci->setData(QStringLiteral("image/svg+xml"), SvgSkice());
+#endif
     QGuiApplication::clipboard()->setMimeData(podaci);
 }
 
@@ -959,6 +977,10 @@ bool TForm1::SpremiSkicu(const QString& Put)
         spremnik.open(QIODevice::WriteOnly);
         SlikaSkice().save(&spremnik, "PNG");
     } else if (vrsta == QLatin1String("svg")) {
+        if (!KV_SVG) {
+            alati->Poruka(PorukaBezSvga);
+            return false;
+        }
         bajtovi = SvgSkice();
     } else if (vrsta == QLatin1String("wmf")) {
         const std::string wmf = prozor->SkicaWmf();
@@ -974,9 +996,13 @@ bool TForm1::SpremiSkicu(const QString& Put)
 
 void TForm1::SpremiSkicuKao()
 {
-    const QStringList vrste = {QStringLiteral("PNG slika (*.png)"), QStringLiteral("SVG crtež (*.svg)"),
-                               QStringLiteral("Windows Metafile (*.wmf)")};
-    const QStringList nastavci = {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("wmf")};
+    QStringList vrste = {QStringLiteral("PNG slika (*.png)"), QStringLiteral("SVG crtež (*.svg)"),
+                         QStringLiteral("Windows Metafile (*.wmf)")};
+    QStringList nastavci = {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("wmf")};
+    if (!KV_SVG) {
+        vrste.removeAt(1);
+        nastavci.removeAt(1);
+    }
     QString odabrana = vrste.front();
     const QString pocetno = QDir(QString::fromStdString(alati->MapaPrograma()))
                                 .filePath(QString::fromStdString(ImeDatoteke(Obrezi(prozor->edNaslov.Tekst))) +

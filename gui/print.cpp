@@ -1,6 +1,11 @@
 #include "gui/print.h"
 
 #include <QAction>
+#include <QPushButton>
+
+#include "gui/main_window.h"
+
+#if KV_PDF
 #include <QImage>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -8,12 +13,10 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPushButton>
 
 #include <algorithm>
 #include <exception>
 
-#include "gui/main_window.h"
 #include "report/pdf.h"
 
 bool IspisiDokument(QPrinter& Pisac, const TPdfDokument& Dokument)
@@ -38,6 +41,7 @@ bool IspisiDokument(QPrinter& Pisac, const TPdfDokument& Dokument)
     }
     return p.end();
 }
+#endif
 
 QAction* DodajIspis(TForm1& Prozor)
 {
@@ -48,6 +52,13 @@ QAction* DodajIspis(TForm1& Prozor)
     Prozor.addAction(a);
     Prozor.btnIzvjestaj->addAction(a);
     Prozor.btnIzvjestaj->setContextMenuPolicy(Qt::ActionsContextMenu);
+#if !KV_PDF
+    // Without the PDF writer there are no pages to print: the report opens
+    // in the word processor, which prints it.
+    a->setEnabled(false);
+    a->setToolTip(QString::fromUtf8(PorukaBezIspisa));
+    return a;
+#else
     QObject::connect(a, &QAction::triggered, &Prozor, [&Prozor] {
         TProzor& P = Prozor.Prozor();
         // A result that is not current is computed through the window's own
@@ -75,4 +86,5 @@ QAction* DodajIspis(TForm1& Prozor)
         }
     });
     return a;
+#endif
 }

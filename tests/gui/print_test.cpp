@@ -1,9 +1,17 @@
 // Printing the report: the pages on a printer set to PDF output, and the
-// window's "Ispis…" action opening the print preview.
+// window's "Ispis…" action opening the print preview; in a build without
+// the PDF writer (Windows) the action greyed out with the reason.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "gui/print.h"
+#include "gui_pomoc.h"
+
+#if KV_PDF
 #include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -14,13 +22,10 @@
 #include <regex>
 
 #include "../report/pdf_alati.h"
-#include "gui/print.h"
-#include "gui_pomoc.h"
 #include "report/pdf.h"
+#endif
 
 namespace {
-
-using namespace pdfalati;
 
 class Ispis : public testing::Test {
 protected:
@@ -36,6 +41,9 @@ protected:
     TTestAlati* alati = nullptr;
     std::unique_ptr<TForm1> form;
 };
+
+#if KV_PDF
+using namespace pdfalati;
 
 TEST_F(Ispis, PagesOnAPdfPrinterMatchThePdfReport)
 {
@@ -97,5 +105,26 @@ TEST_F(Ispis, ActionCalculatesAndOpensThePreview)
     EXPECT_FALSE(Korisnik::Tekst(*form, "lblAs1").isEmpty());
     EXPECT_TRUE(alati->Poruke.empty());
 }
+
+#else
+TEST_F(Ispis, WithoutThePdfWriterTheActionIsGreyedOutWithTheReason)
+{
+    auto* a = form->findChild<QAction*>(QStringLiteral("actIspis"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(), QStringLiteral("Ispis…"));
+    EXPECT_FALSE(a->isEnabled());
+    EXPECT_EQ(a->toolTip(), QString::fromUtf8(PorukaBezIspisa));
+    EXPECT_TRUE(a->toolTip().contains(QStringLiteral("programu za obradu teksta")));
+    // In the File menu, whose tooltips show.
+    auto* datoteka = form->findChild<QMenu*>(QStringLiteral("mnuDatoteka"));
+    ASSERT_NE(datoteka, nullptr);
+    EXPECT_TRUE(datoteka->actions().contains(a));
+    EXPECT_TRUE(datoteka->toolTipsVisible());
+    // Ctrl+P does nothing, and says nothing.
+    a->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(alati->Poruke.empty());
+}
+#endif
 
 }  // namespace
