@@ -86,10 +86,9 @@ if [ ! -f "$izvor/CMakeLists.txt" ]; then
   mv "$izvor.tmp" "$izvor"
 fi
 
-# --- the toolchain, kept with the prefix: programs built against this Qt
-# (through its bin/qt-cmake) load it from there, whichever clone they are in.
-# Qt and the programs share mingw's C and C++ runtime DLLs (shipped beside
-# them).
+# --- the toolchain, kept in the cache (the prefix's bin/qt-cmake chains it);
+# Kvadrelon itself builds with cmake/mingw-w64.cmake and KV_MINGW_QT. Qt and
+# the programs share mingw's C and C++ runtime DLLs (shipped beside them).
 mkdir -p "$prefix"
 cat >"$cache/qt6-mingw-toolchain.cmake" <<EOF
 set(CMAKE_SYSTEM_NAME Windows)
@@ -115,7 +114,10 @@ pocetak=$(date +%s)
   nice -n 15 cmake --build "$gradnja" -j2
   rm -rf "$prefix"
   cmake --install "$gradnja"
-  cp "$cache/qt6-mingw-toolchain.cmake" "$prefix/kvadrelon-toolchain.cmake"
+  # Qt's own texts in Croatian (Debian's binary package; its source answers
+  # 404), where the GUI tests look for them.
+  mkdir -p "$prefix/translations"
+  cp /usr/share/qt6/translations/qtbase_hr.qm "$prefix/translations/"
 } >"$dnevnik" 2>&1 || { echo "Gradnja Qt-a nije uspjela: $dnevnik" >&2; tail -30 "$dnevnik" >&2; exit 1; }
 echo "$pecat" >"$prefix/kvadrelon-stamp"
 echo "Qt $verzija za Windows izgrađen za $(( ($(date +%s) - pocetak) / 60 )) min"
