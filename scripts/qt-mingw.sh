@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Qt 6 base (Core, Gui, Widgets, PrintSupport, Test as DLLs, the windows,
+# Builds Qt 6 base (Core, Gui, Widgets, Test as DLLs, the windows,
 # offscreen and minimal platform plugins, the styles) for the mingw-w64
 # cross-compiler from Debian's source of the host's Qt, and installs it into a
 # cache folder outside the work tree that later runs reuse:
@@ -38,11 +38,13 @@ triplet=x86_64-w64-mingw32
 # libraries that are not there for Windows (the bundled ones are built).
 # Two are needed by Debian's 6.4.2 source: it leaves out the tablet library
 # (src/3rdparty/wintab), and the Windows plugin does not compile without
-# OpenGL, which therefore stays on (mingw-w64's opengl32).
+# OpenGL, which therefore stays on (mingw-w64's opengl32). PrintSupport does
+# not link with mingw-w64 (it misses an export of the DirectWrite font
+# engine) and the Windows build does not print.
 opcije=(
   -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF
   -DFEATURE_xml=OFF -DFEATURE_icu=OFF -DFEATURE_jpeg=OFF -DFEATURE_direct2d=OFF -DFEATURE_tabletevent=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF
@@ -104,21 +106,26 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 EOF
 
 pocetak=$(date +%s)
-{
-  cmake -S "$izvor" -B "$gradnja" -G Ninja \
+# Each step only after the one before it succeeded (a chain: errexit does
+# not hold in a block whose failure is handled).
+# Two jobs at a low priority: the machine is shared.
+cmake -S "$izvor" -B "$gradnja" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$cache/qt6-mingw-toolchain.cmake" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    "${opcije[@]}"
-  # Two jobs at a low priority: the machine is shared.
-  nice -n 15 cmake --build "$gradnja" -j2
-  rm -rf "$prefix"
-  cmake --install "$gradnja"
-  # Qt's own texts in Croatian (Debian's binary package; its source answers
-  # 404), where the GUI tests look for them.
-  mkdir -p "$prefix/translations"
-  cp /usr/share/qt6/translations/qtbase_hr.qm "$prefix/translations/"
-} >"$dnevnik" 2>&1 || { echo "Gradnja Qt-a nije uspjela: $dnevnik" >&2; tail -30 "$dnevnik" >&2; exit 1; }
+    "${opcije[@]}" >"$dnevnik" 2>&1 &&
+  nice -n "${KV_QT_MINGW_NICE:-15}" cmake --build "$gradnja" -j2 >>"$dnevnik" 2>&1 &&
+  rm -rf "$prefix" &&
+  cmake --install "$gradnja" >>"$dnevnik" 2>&1 ||
+  { echo "Gradnja Qt-a nije uspjela: $dnevnik" >&2; tail -30 "$dnevnik" >&2; exit 1; }
+# Qt's own texts in Croatian (Debian's binary package; its source answers
+# 404), where the GUI tests look for them.
+mkdir -p "$prefix/translations"
+cp /usr/share/qt6/translations/qtbase_hr.qm "$prefix/translations/"
+for f in bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll plugins/platforms/qwindows.dll \
+         plugins/platforms/qoffscreen.dll plugins/styles/qwindowsvistastyle.dll plugins/imageformats/qico.dll; do
+  [ -f "$prefix/$f" ] || { echo "Gradnja Qt-a nije dala $f: $dnevnik" >&2; exit 1; }
+done
 echo "$pecat" >"$prefix/kvadrelon-stamp"
 echo "Qt $verzija za Windows izgrađen za $(( ($(date +%s) - pocetak) / 60 )) min"
 # The build folder (about 1 GB) is not needed any more.
