@@ -9,7 +9,10 @@
 # BUILD/instalacija/program with every DLL it needs (found from the
 # executables themselves: Qt's and mingw's C and C++ runtimes), Qt's Windows
 # platform plugin, its styles, its ico reader for the icon, Qt's Croatian
-# texts and a qt.conf that finds them there; installer/kvadrelon.nsi packs it.
+# texts, a qt.conf that finds them there, and the Liberation fonts (2.x,
+# SIL Open Font License, from Debian's fonts-liberation2 unpacked here, not
+# installed: the host's Liberation 1 stays the fonts of the Linux reports);
+# installer/kvadrelon.nsi packs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 korijen=$PWD
@@ -27,7 +30,7 @@ while [ "$(tr -cd . <<<"$verzija4" | wc -c)" -lt 3 ]; do verzija4=$verzija4.0; d
 d=$b/instalacija
 program=$d/program
 rm -rf "$d"
-mkdir -p "$program/platforms" "$program/styles" "$program/imageformats" "$program/translations"
+mkdir -p "$program/platforms" "$program/styles" "$program/imageformats" "$program/translations" "$program/fonts"
 
 cp "$b/gui/kvadrelon.exe" "$program/"
 cp "$qt/plugins/platforms/qwindows.dll" "$program/platforms/"
@@ -37,6 +40,19 @@ cp "$qt/plugins/imageformats/qico.dll" "$program/imageformats/"
 cp /usr/share/qt6/translations/qtbase_hr.qm "$program/translations/"
 # Qt's folders are the program's own folder.
 printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$program/qt.conf"
+# The fonts the window asks for after Tahoma, Arial and Courier New
+# (gui/main.cpp registers them on Windows), with their licence.
+lib2=$b/fonts-liberation2
+if [ ! -f "$lib2/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf" ]; then
+  rm -rf "$lib2"
+  mkdir -p "$lib2"
+  (cd "$lib2" && apt-get download fonts-liberation2 >&2 && dpkg-deb -x fonts-liberation2_*.deb .)
+fi
+for f in LiberationSans-Regular LiberationSans-Bold LiberationSans-Italic LiberationSans-BoldItalic \
+         LiberationMono-Regular LiberationMono-Bold; do
+  cp "$lib2/usr/share/fonts/truetype/liberation2/$f.ttf" "$program/fonts/"
+done
+cp "$lib2/usr/share/doc/fonts-liberation2/copyright" "$program/fonts/LICENCA-Liberation.txt"
 
 # Every DLL the executables and plugins load, but Windows' own.
 mingw_dirs=("$qt/bin" "/usr/lib/gcc/$triplet/12-posix" "/usr/$triplet/lib" "/usr/$triplet/bin")
