@@ -38,9 +38,8 @@ triplet=x86_64-w64-mingw32
 # libraries that are not there for Windows (the bundled ones are built).
 # Two are needed by Debian's 6.4.2 source: it leaves out the tablet library
 # (src/3rdparty/wintab), and the Windows plugin does not compile without
-# OpenGL, which therefore stays on (mingw-w64's opengl32). PrintSupport does
-# not link with mingw-w64 (it misses an export of the DirectWrite font
-# engine) and the Windows build does not print.
+# OpenGL, which therefore stays on (mingw-w64's opengl32). Direct2D and
+# PrintSupport are not needed (the Windows build does not print).
 opcije=(
   -DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -86,6 +85,13 @@ if [ ! -f "$izvor/CMakeLists.txt" ]; then
   tar -xf "$arhiva" -C "$izvor.tmp" --strip-components=1
   rm -rf "$izvor"
   mv "$izvor.tmp" "$izvor"
+fi
+# Without Direct2D (left out: the window does not need it) Qt Gui leaves out
+# the DirectWrite font database, which the Windows plugin of 6.4.2 still
+# names under the DirectWrite 3 condition alone: it gets Gui's condition.
+integracija=$izvor/src/plugins/platforms/windows/qwindowsintegration.cpp
+if ! grep -q 'QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)' "$integracija"; then
+  sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' "$integracija"
 fi
 
 # --- the toolchain, kept in the cache (the prefix's bin/qt-cmake chains it);
