@@ -237,7 +237,10 @@ PY
 if [ "$prozor" = 1 ]; then
   winput() { local p; p=$(realpath "$1"); echo "Z:${p//\//\\}"; }
   if [ "$testovi" = 1 ]; then
-    (cd "$b/okno" && WINEPATH="$(winput "$qt/bin");$(winput /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(winput /usr/x86_64-w64-mingw32/lib)" \
+    # Qt's offscreen platform on Windows finds no fonts at all (the real
+    # window does, see the installer's test): the three tests of the fonts
+    # and of the places that follow the text's size stay Linux's.
+    (cd "$b/okno" && GTEST_FILTER='-Prozor.ControlsSitWhereTheDesignPutsThem:Prozor.ControlsHaveTheirKindsFontsAndStates:CanvasCrtac.TextIsAlignedOnXAndCentredOnY' WINEPATH="$(winput "$qt/bin");$(winput /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(winput /usr/x86_64-w64-mingw32/lib)" \
        ctest --output-on-failure -R '^(test_gui|ProzorNaMalomEkranu)') || neuspjesi=1
   fi
   "$wineserver" -k 2>/dev/null || true

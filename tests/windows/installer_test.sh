@@ -33,6 +33,7 @@ wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 neuspjesi=0
 greska() { echo "INSTALACIJA: $*" >&2; neuspjesi=1; }
+trap 'echo "INSTALACIJA: the test stopped at line $LINENO" >&2' ERR
 
 radna=$(mktemp -d)
 xpid=
@@ -59,9 +60,12 @@ for _ in $(seq 20); do
 done
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
-[ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot --init >/dev/null 2>&1
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  "$wine" wineboot --init >/dev/null 2>&1 || true
+  "$wineserver" -w
+fi
 "$wineserver" -p
-"$wine" wineboot </dev/null >/dev/null 2>&1
+"$wine" wineboot </dev/null >/dev/null 2>&1 || true
 c=$WINEPREFIX/drive_c
 korisnik=$(ls "$c/users" | grep -vx Public | head -1)
 

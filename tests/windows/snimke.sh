@@ -25,7 +25,7 @@ pid=
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; "$wineserver" -k 2>/dev/null; kill $xpid 2>/dev/null || true' EXIT
 export DISPLAY=":$prikaz"
 for _ in $(seq 20); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.5; done
-[ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot --init >/dev/null 2>&1
+if [ ! -f "$WINEPREFIX/system.reg" ]; then "$wine" wineboot --init >/dev/null 2>&1 || true; "$wineserver" -w; fi
 "$wineserver" -p
 "$wine" wineboot </dev/null >/dev/null 2>&1
 
