@@ -31,12 +31,12 @@ int main(int argc, char** argv)
     const QString znak = QLocale().decimalPoint();
     PostaviDecimalniZnak(znak.size() == 1 && znak.at(0).unicode() < 0x80 ? znak.at(0).toLatin1() : '.');
 
-    TForm1 Form1;
 #ifdef _WIN32
-    // Menus and dialogs in the window's font too, whatever the system's
-    // font for them.
-    QApplication::setFont(Form1.font());
+    // Menus, dialogs and the labels sized to their texts in the window's
+    // font, whatever the system's font for them.
+    QApplication::setFont(FontProgramaProzora());
 #endif
+    TForm1 Form1;
     Form1.show();
     // A project named on the command line (the desktop's "open with").
     const QStringList argumenti = QApplication::arguments();

@@ -230,6 +230,11 @@ const TVezaOznake VezeOznaka[] = {
 
 }  // namespace
 
+QFont FontProgramaProzora()
+{
+    return FontProzora(9);
+}
+
 void TSkica::paintEvent(QPaintEvent*)
 {
     // Drawn at the screen's own pixel density, in the box's logical size.
