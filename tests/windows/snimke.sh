@@ -5,9 +5,10 @@
 #   tests/windows/snimke.sh PROGRAM-DIR OUT-DIR
 #
 # PROGRAM-DIR is the staged program (build-windows/okno/instalacija/program,
-# scripts/installer.sh), OUT-DIR gets, at 100 %, 125 % and 200 %
-# (QT_SCALE_FACTOR): the window at start-up, after Enter (Proračun), and with
-# a two-position project open. wine gets a prefix of its own in OUT-DIR.
+# scripts/installer.sh), OUT-DIR gets, at 100 %, 125 % and 200 % (Windows'
+# own scale, the display's DPI in wine's registry: wine does not hand
+# QT_SCALE_FACTOR on): the window at start-up, after Enter (Proračun), and
+# with a two-position project open. wine gets a prefix of its own in OUT-DIR.
 set -euo pipefail
 program=$(realpath "$1")
 mkdir -p "$2"
@@ -48,7 +49,9 @@ snimi() {  # scale name [project] [keys]
   local skala=$1 ime=$2 datoteka=${3:-} tipke=${4:-} prozor=
   local argumenti=()
   [ -n "$datoteka" ] && argumenti=("Z:${datoteka//\//\\}")
-  QT_SCALE_FACTOR=$skala "$wine" "$program/kvadrelon.exe" "${argumenti[@]}" >/dev/null 2>&1 &
+  "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$(awk "BEGIN{print int(96*$skala)}")" /f \
+    >/dev/null 2>&1
+  "$wine" "$program/kvadrelon.exe" "${argumenti[@]}" >/dev/null 2>&1 &
   pid=$!
   for _ in $(seq 90); do
     prozor=$(xdotool search --name 'Kvadrelon' 2>/dev/null | head -1 || true)
