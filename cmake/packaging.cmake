@@ -2,7 +2,8 @@
 #   Linux    a Debian package of the window and kvadrelon-cli, with the
 #            .desktop entry and the icon; the libraries it needs are found by
 #            dpkg-shlibdeps from the programs themselves
-#   Windows  a zip of kvadrelon-cli.exe (the cross-build has no window)
+#   Windows  a zip of kvadrelon-cli.exe (the window has its own installer,
+#            scripts/installer.sh)
 set(CPACK_PACKAGE_NAME kvadrelon)
 set(CPACK_PACKAGE_VENDOR Kvadrelon)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -6,6 +6,12 @@
 
 QString TekstPomoci()
 {
+    // The sketch's file formats: SVG where the build has Qt SVG.
+#if KV_SVG
+    const QString VrsteSkice = QStringLiteral("PNG, SVG ili WMF");
+#else
+    const QString VrsteSkice = QStringLiteral("PNG ili WMF");
+#endif
     return QStringLiteral(R"(<h2>Kvadrelon - pomoć</h2>
 <p>Program dimenzionira jedan pravokutni armiranobetonski presjek na granično stanje nosivosti
 prema HRN EN 1992-1-1 s hrvatskim nacionalnim dodatkom: savijanje s uzdužnom silom, poprečnu silu
@@ -71,7 +77,8 @@ svoju), koju program nakon nepravilnog završetka nudi vratiti: <b>Da</b> ga vra
 
 <h3>Skica</h3>
 <p>Desni klik na skicu: <b>Kopiraj skicu</b> (u međuspremnik kao sliku i metadatoteku) i
-<b>Spremi skicu kao…</b> (PNG, SVG ili WMF).</p>)");
+<b>Spremi skicu kao…</b> ()") +
+           VrsteSkice + QStringLiteral(").</p>");
 }
 
 QString TekstOProgramu()

@@ -1,6 +1,10 @@
 // Kvadrelon: the program starts with its one window.
 #include <QApplication>
 #include <QLocale>
+#ifdef _WIN32
+#include <QDir>
+#include <QFontDatabase>
+#endif
 
 #include "design/number_format.h"
 #include "gui/icon.h"
@@ -14,11 +18,24 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("kvadrelon"));
     QApplication::setWindowIcon(IkonaPrograma());
     UcitajPrijevodeQt();
+#ifdef _WIN32
+    // The fonts installed with the program (the Liberation fonts), for a
+    // system without Tahoma, Arial or Courier New, which the window asks for
+    // first.
+    const QDir fontovi(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString& f : fontovi.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(fontovi.filePath(f));
+#endif
 
     // Numbers are written with the user's decimal separator.
     const QString znak = QLocale().decimalPoint();
     PostaviDecimalniZnak(znak.size() == 1 && znak.at(0).unicode() < 0x80 ? znak.at(0).toLatin1() : '.');
 
+#ifdef _WIN32
+    // Menus, dialogs and the labels sized to their texts in the window's
+    // font, whatever the system's font for them.
+    QApplication::setFont(FontProgramaProzora());
+#endif
     TForm1 Form1;
     Form1.show();
     // A project named on the command line (the desktop's "open with").

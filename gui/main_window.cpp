@@ -26,7 +26,9 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStyle>
+#if KV_SVG
 #include <QSvgGenerator>
+#endif
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -77,6 +79,8 @@ constexpr int MinVisinaMemoa = 50;
 // The list of the project's positions.
 constexpr int SirinaPopisa = 170;
 const char* const PorukaNeMoguSpremitiSkicu = "Ne mogu spremiti skicu.";
+// A build without Qt SVG (Windows) saves the sketch as PNG or WMF.
+const char* const PorukaBezSvga = "SVG nije dostupan u ovoj izvedbi programa: skica se sprema kao PNG ili WMF.";
 // Warnings beside the verdicts: dark orange.
 const QColor BojaNapomene(176, 88, 0);
 
@@ -229,6 +233,11 @@ const TVezaOznake VezeOznaka[] = {
 
 }  // namespace
 
+QFont FontProgramaProzora()
+{
+    return FontProzora(9);
+}
+
 void TSkica::paintEvent(QPaintEvent*)
 {
     // Drawn at the screen's own pixel density, in the box's logical size.
@@ -328,6 +337,10 @@ void TForm1::NapraviIzbornik()
 
     QMenu* datoteka = mnuGlavni->addMenu(QStringLiteral("&Datoteka"));
     datoteka->setObjectName(QStringLiteral("mnuDatoteka"));
+#if !KV_PDF
+    // Why printing is greyed out (gui/print.h).
+    datoteka->setToolTipsVisible(true);
+#endif
     actNoviProjekt = akcija(datoteka, "actNoviProjekt", QStringLiteral("&Novi projekt"), QKeySequence(Qt::CTRL | Qt::Key_N),
                             [this] { NaredbaProjekta([this] { naredbe->Novi(); }); });
     actOtvori = akcija(datoteka, "actOtvori", QStringLiteral("&Otvori…"), QKeySequence(Qt::CTRL | Qt::Key_O),
@@ -356,8 +369,17 @@ void TForm1::NapraviIzbornik()
     datoteka->addSeparator();
     if (auto* ispis = findChild<QAction*>(QStringLiteral("actIspis"))) {
         datoteka->addAction(ispis);
+#if KV_PDF
         akcija(datoteka, "actIspisProjekta", QStringLiteral("Ispis pro&jekta…"), QKeySequence(),
                [this] { NaredbaProjekta([this] { IspisiProjekt(*this); }); });
+#else
+        // Without the PDF writer the project report opens in the word
+        // processor, which prints it.
+        QAction* ispisProjekta = akcija(datoteka, "actIspisProjekta", QStringLiteral("Ispis pro&jekta…"),
+                                        QKeySequence(), [] {});
+        ispisProjekta->setEnabled(false);
+        ispisProjekta->setToolTip(QString::fromUtf8(PorukaBezIspisa));
+#endif
         datoteka->addSeparator();
     }
     actIzlaz = akcija(datoteka, "actIzlaz", QStringLiteral("&Izlaz"), QKeySequence(Qt::CTRL | Qt::Key_Q),
@@ -939,6 +961,9 @@ QImage TForm1::SlikaSkice() const
 
 QByteArray TForm1::SvgSkice() const
 {
+#if !KV_SVG
+    return {};
+#else
     QBuffer spremnik;
     spremnik.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
@@ -953,6 +978,7 @@ QByteArray TForm1::SvgSkice() const
         prozor->CrtajSkicuNa(c);
     }
     return spremnik.data();
+#endif
 }
 
 QMenu* TForm1::IzbornikSkice()
@@ -964,6 +990,10 @@ QMenu* TForm1::IzbornikSkice()
     kopiraj->setObjectName(QStringLiteral("actKopirajSkicu"));
     QAction* spremi = izbornik->addAction(QStringLiteral("Spremi skicu kao…"), this, [this] { SpremiSkicuKao(); });
     spremi->setObjectName(QStringLiteral("actSpremiSkicu"));
+#if !KV_SVG
+    spremi->setToolTip(QString::fromUtf8(PorukaBezSvga));
+    izbornik->setToolTipsVisible(true);
+#endif
     return izbornik;
 }
 
@@ -975,7 +1005,9 @@ void TForm1::KopirajSkicu()
     podaci->setImageData(SlikaSkice());
     const std::string wmf = prozor->SkicaWmf();
     podaci->setData(QStringLiteral("image/x-wmf"), QByteArray(wmf.data(), static_cast<qsizetype>(wmf.size())));
+#if KV_SVG
     podaci->setData(QStringLiteral("image/svg+xml"), SvgSkice());
+#endif
     QGuiApplication::clipboard()->setMimeData(podaci);
 }
 
@@ -988,6 +1020,10 @@ bool TForm1::SpremiSkicu(const QString& Put)
         spremnik.open(QIODevice::WriteOnly);
         SlikaSkice().save(&spremnik, "PNG");
     } else if (vrsta == QLatin1String("svg")) {
+        if (!KV_SVG) {
+            alati->Poruka(PorukaBezSvga);
+            return false;
+        }
         bajtovi = SvgSkice();
     } else if (vrsta == QLatin1String("wmf")) {
         const std::string wmf = prozor->SkicaWmf();
@@ -1003,9 +1039,13 @@ bool TForm1::SpremiSkicu(const QString& Put)
 
 void TForm1::SpremiSkicuKao()
 {
-    const QStringList vrste = {QStringLiteral("PNG slika (*.png)"), QStringLiteral("SVG crtež (*.svg)"),
-                               QStringLiteral("Windows Metafile (*.wmf)")};
-    const QStringList nastavci = {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("wmf")};
+    QStringList vrste = {QStringLiteral("PNG slika (*.png)"), QStringLiteral("SVG crtež (*.svg)"),
+                         QStringLiteral("Windows Metafile (*.wmf)")};
+    QStringList nastavci = {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("wmf")};
+    if (!KV_SVG) {
+        vrste.removeAt(1);
+        nastavci.removeAt(1);
+    }
     QString odabrana = vrste.front();
     const QString pocetno = QDir(QString::fromStdString(alati->MapaPrograma()))
                                 .filePath(QString::fromStdString(ImeDatoteke(Obrezi(prozor->edNaslov.Tekst))) +

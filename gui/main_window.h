@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QScrollArea>
 #include <QWidget>
@@ -17,6 +18,11 @@
 #include "app/recovery.h"
 #include "app/window.h"
 #include "gui/qt_toolkit.h"
+
+// The window's font, 9 points (gui/main_window.cpp); a Windows build gives it
+// to the whole application before the window is made, so that menus, dialogs
+// and the labels sized to their texts have it whatever the system's font.
+QFont FontProgramaProzora();
 
 class QBoxLayout;
 class QCheckBox;

@@ -1,6 +1,11 @@
 #include "gui/print.h"
 
 #include <QAction>
+#include <QPushButton>
+
+#include "gui/main_window.h"
+
+#if KV_PDF
 #include <QImage>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -8,13 +13,11 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPushButton>
 
 #include <algorithm>
 #include <exception>
 
 #include "app/project_report.h"
-#include "gui/main_window.h"
 #include "gui/qt_toolkit.h"
 #include "report/pdf.h"
 
@@ -55,6 +58,7 @@ void PregledIspisa(QWidget& Roditelj, const TPdfDokument& Dokument, const QStrin
                      [&Dokument](QPrinter* p) { IspisiDokument(*p, Dokument); });
     pregled.exec();
 }
+#endif
 
 QAction* DodajIspis(TForm1& Prozor)
 {
@@ -65,6 +69,13 @@ QAction* DodajIspis(TForm1& Prozor)
     Prozor.addAction(a);
     Prozor.btnIzvjestaj->addAction(a);
     Prozor.btnIzvjestaj->setContextMenuPolicy(Qt::ActionsContextMenu);
+#if !KV_PDF
+    // Without the PDF writer there are no pages to print: the report opens
+    // in the word processor, which prints it.
+    a->setEnabled(false);
+    a->setToolTip(QString::fromUtf8(PorukaBezIspisa));
+    return a;
+#else
     QObject::connect(a, &QAction::triggered, &Prozor, [&Prozor] {
         TProzor& P = Prozor.Prozor();
         // A result that is not current is computed through the window's own
@@ -82,8 +93,10 @@ QAction* DodajIspis(TForm1& Prozor)
         }
     });
     return a;
+#endif
 }
 
+#if KV_PDF
 void IspisiProjekt(TForm1& Prozor)
 {
     TStanjeProjekta& stanje = Prozor.Projekt();
@@ -91,3 +104,4 @@ void IspisiProjekt(TForm1& Prozor)
     NapisiIzvjestajProjekta(dokument, stanje.Projekt(), stanje.Ime(), Prozor.Alati());
     PregledIspisa(Prozor, dokument, QString::fromStdString(stanje.Ime()));
 }
+#endif

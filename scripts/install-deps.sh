@@ -25,9 +25,14 @@ if [ "$profil" = windows ]; then
   # mingw-w64's g++ with POSIX threads (std::thread, std::mutex of C++20),
   # wine64 runs the Windows programs, googletest is the GoogleTest source,
   # built for the cross-compiler; JSON is header-only; python3
-  # compares the JSON outputs of the two builds number by number.
+  # compares the JSON outputs of the two builds number by number. The
+  # window: Qt's source comes from Debian's archive (scripts/qt-mingw.sh),
+  # built with Ninja; the host's Qt gives moc, rcc and uic and Qt's Croatian
+  # texts; NSIS makes the installer; Xvfb, xdotool and xdpyinfo show the
+  # installed program on a virtual display, ImageMagick's import saves it.
   paketi=(cmake make googletest g++-mingw-w64-x86-64-posix wine64
-          nlohmann-json3-dev python3)
+          nlohmann-json3-dev python3 ninja-build qt6-base-dev qt6-translations-l10n
+          nsis xvfb xdotool x11-utils imagemagick)
 fi
 if [ "$profil" = paket ]; then
   # What running the program needs, plus dpkg-shlibdeps and file, with which

@@ -3,23 +3,30 @@
 # 64-bit Windows with Debian's mingw-w64, runs the tests under wine and
 # compares what kvadrelon-cli.exe writes for a set of positions with what the
 # Linux build writes: reports and metafiles byte for byte, JSON with numbers
-# equal to 1e-12 relative, line ends of the text output aside.
+# equal to 1e-12 relative, line ends of the text output aside. Then the
+# window: Qt for mingw-w64 (scripts/qt-mingw.sh, built once into a cache),
+# kvadrelon.exe and its GUI tests run under wine, the installer
+# Kvadrelon-<version>-setup.exe (scripts/installer.sh) and its test
+# (tests/windows/installer_test.sh).
 #
-#   scripts/windows.sh [--linux-cli PATH] [--bez-testova] [--samo-izgradnja]
+#   scripts/windows.sh [--linux-cli PATH] [--bez-testova] [--samo-izgradnja] [--bez-prozora]
 #
 # --linux-cli uses an already built Linux kvadrelon-cli instead of building one
 # in build-windows/linux; --bez-testova skips building and running the test
-# programs; --samo-izgradnja only builds kvadrelon-cli.exe (for
-# scripts/package.sh). Everything goes to build-windows/; wine gets a prefix
-# of its own there.
+# programs (the installer is still made); --samo-izgradnja only builds
+# kvadrelon-cli.exe and the installer (for scripts/package.sh); --bez-prozora
+# leaves the window out. Everything goes to build-windows/; wine gets a
+# prefix of its own there, the installer's test another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 korijen=$PWD
 linux_cli=
 testovi=1
 samo_izgradnja=0
+prozor=1
 while [ $# -gt 0 ]; do
   case $1 in
+    --bez-prozora) prozor=0; shift ;;
     --linux-cli) linux_cli=$(realpath "$2"); shift 2 ;;
     --bez-testova) testovi=0; shift ;;
     --samo-izgradnja) testovi=0; samo_izgradnja=1; shift ;;
@@ -74,6 +81,26 @@ for f in "$exe" "$b"/kvadrelon/tests/*.exe "$b"/kvadrelon/tests/*/*.exe; do
     exit 1
   fi
 done
+
+# --- the window: kvadrelon.exe against Qt for mingw-w64, with mingw's C and
+# C++ runtime DLLs as Qt's DLLs have them; no PDF writer (the report opens
+# in the word processor, which prints) and no Qt SVG. Its installer packs
+# it with every DLL, plugin and translation it loads.
+izgradi_prozor() {
+  qt=$(bash scripts/qt-mingw.sh)
+  local kv_testovi=OFF ciljevi=(kvadrelon)
+  if [ "$testovi" = 1 ]; then
+    kv_testovi=ON
+    ciljevi+=(test_gui)
+  fi
+  cmake -S . -B "$b/okno" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DKV_MINGW_PREFIX="$prefix" -DKV_MINGW_QT="$qt" -DKV_GUI=ON -DKV_PDF=OFF -DKV_TESTS=$kv_testovi >/dev/null
+  cmake --build "$b/okno" -j"$jobs" --target "${ciljevi[@]}"
+  setup=$(bash scripts/installer.sh "$b/okno" "$qt" "$b")
+}
+if [ "$prozor" = 1 ]; then
+  izgradi_prozor
+fi
 
 [ "$samo_izgradnja" = 1 ] && exit 0
 
@@ -204,8 +231,26 @@ for ime in imena:
 sys.exit(1 if razlike else 0)
 PY
 
+# --- the window's GUI tests under wine (offscreen), Qt's and mingw's DLLs
+# found through WINEPATH; then the installer, in a wine prefix of its own
+# with a virtual X display.
+if [ "$prozor" = 1 ]; then
+  winput() { local p; p=$(realpath "$1"); echo "Z:${p//\//\\}"; }
+  if [ "$testovi" = 1 ]; then
+    # Qt's offscreen platform on Windows finds no fonts at all (the real
+    # window does, see the installer's test): the three tests of the fonts
+    # and of the places that follow the text's size stay Linux's.
+    (cd "$b/okno" && GTEST_FILTER='-Prozor.ControlsSitWhereTheDesignPutsThem:Prozor.ControlsHaveTheirKindsFontsAndStates:CanvasCrtac.TextIsAlignedOnXAndCentredOnY' WINEPATH="$(winput "$qt/bin");$(winput /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(winput /usr/x86_64-w64-mingw32/lib)" \
+       ctest --output-on-failure -R '^(test_gui|ProzorNaMalomEkranu)') || neuspjesi=1
+  fi
+  "$wineserver" -k 2>/dev/null || true
+  WINEPREFIX=$b/wine-instalacija bash tests/windows/installer_test.sh "$setup" "$b/okno/instalacija/popis.txt" \
+    "$b/okno/snimke" || neuspjesi=1
+fi
+
 if [ "$neuspjesi" = 0 ]; then
   echo "Windows build: tests pass under wine, kvadrelon-cli.exe writes what the Linux build writes."
+  [ "$prozor" = 1 ] && echo "The window: its tests pass under wine; $(basename "$setup") installs, runs and uninstalls."
 else
   echo "Windows build: FAILED (see above; outputs in $usporedba)" >&2
 fi

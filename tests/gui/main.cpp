@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -21,7 +22,13 @@ int main(int argc, char** argv)
         if (ekran.isEmpty())
             ekran = "1920x1080";
         const QList<QByteArray> wh = ekran.split('x');
+#ifdef _WIN32
+        // The platform's options are separated by ':', so on Windows the
+        // file is named relative to the working folder (no drive letter).
+        const QString put = QStringLiteral("ekran-%1.json").arg(QCoreApplication::applicationPid());
+#else
         const QString put = mapa.filePath(QStringLiteral("ekran.json"));
+#endif
         QFile f(put);
         if (wh.size() == 2 && f.open(QIODevice::WriteOnly)) {
             f.write("{\"screens\": [{\"name\": \"ekran\", \"x\": 0, \"y\": 0, \"width\": " + wh[0] +
@@ -41,5 +48,9 @@ int main(int argc, char** argv)
     UcitajPrijevodeQt();
     PostaviDecimalniZnak('.');
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int rezultat = RUN_ALL_TESTS();
+#ifdef _WIN32
+    QFile::remove(QStringLiteral("ekran-%1.json").arg(QCoreApplication::applicationPid()));
+#endif
+    return rezultat;
 }

@@ -854,6 +854,12 @@ TEST_F(Prozor, SketchCanBeCopiedAndSavedInThreeFormats)
     for (const QAction* a : izbornik->actions())
         tekstovi.append(a->text());
     EXPECT_EQ(tekstovi, QStringList({QStringLiteral("Kopiraj skicu"), QString::fromUtf8("Spremi skicu kao…")}));
+#if !KV_SVG
+    // Without Qt SVG (Windows) the menu says which formats remain.
+    EXPECT_TRUE(izbornik->toolTipsVisible());
+    EXPECT_EQ(izbornik->findChild<QAction*>(QStringLiteral("actSpremiSkicu"))->toolTip(),
+              QString::fromUtf8("SVG nije dostupan u ovoj izvedbi programa: skica se sprema kao PNG ili WMF."));
+#endif
 
     QGuiApplication::clipboard()->clear();
     izbornik->findChild<QAction*>(QStringLiteral("actKopirajSkicu"))->trigger();
@@ -868,7 +874,15 @@ TEST_F(Prozor, SketchCanBeCopiedAndSavedInThreeFormats)
     const QString svg = mapa.filePath(QStringLiteral("skica.SVG"));
     const QString wmfPut = mapa.filePath(QStringLiteral("skica.wmf"));
     ASSERT_TRUE(form->SpremiSkicu(png));
+#if KV_SVG
     ASSERT_TRUE(form->SpremiSkicu(svg));
+#else
+    EXPECT_FALSE(form->SpremiSkicu(svg));
+    EXPECT_FALSE(QFile::exists(svg));
+    ASSERT_EQ(alati->Poruke, std::vector<std::string>{
+                                 "SVG nije dostupan u ovoj izvedbi programa: skica se sprema kao PNG ili WMF."});
+    alati->Poruke.clear();
+#endif
     ASSERT_TRUE(form->SpremiSkicu(wmfPut));
     const QImage slika(png);
     EXPECT_EQ(slika.size(), QSize(SirinaSkice, VisinaSkice));
@@ -877,11 +891,13 @@ TEST_F(Prozor, SketchCanBeCopiedAndSavedInThreeFormats)
         for (int x = 0; x < slika.width(); x += 4)
             obojeni += slika.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(obojeni, 500);
+#if KV_SVG
     QFile s(svg);
     ASSERT_TRUE(s.open(QIODevice::ReadOnly));
     const QByteArray svgTekst = s.readAll();
     EXPECT_TRUE(svgTekst.contains("<svg")) << svgTekst.left(200).toStdString();
     EXPECT_TRUE(svgTekst.contains("viewBox=\"0 0 1650 700\""));
+#endif
     QFile w(wmfPut);
     ASSERT_TRUE(w.open(QIODevice::ReadOnly));
     EXPECT_EQ(w.readAll().toStdString(), wmf);

@@ -1,17 +1,25 @@
-// Printing the report: the pages on a printer set to PDF output, and the
-// window's "Ispis…" action opening the print preview.
+// Printing the report: the pages on a printer set to PDF output, the
+// window's "Ispis…" action opening the print preview, and "Ispis
+// projekta…"; in a build without the PDF writer (Windows) both actions
+// greyed out with the reason.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "gui/print.h"
+#include "gui_pomoc.h"
+
+#if KV_PDF
 #include <QDialogButtonBox>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
-#include <QApplication>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -19,11 +27,27 @@
 
 #include "../report/pdf_alati.h"
 #include "app/project_report.h"
-#include "gui/print.h"
-#include "gui_pomoc.h"
 #include "report/pdf.h"
+#endif
 
 namespace {
+
+class Ispis : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto a = std::make_unique<TTestAlati>();
+        alati = a.get();
+        form = std::make_unique<TForm1>(std::move(a));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    TTestAlati* alati = nullptr;
+    std::unique_ptr<TForm1> form;
+};
+
+#if KV_PDF
 
 using namespace pdfalati;
 
@@ -49,20 +73,6 @@ void PregledPoOkidanju(QAction& Akcija, QString& Naslov, int& Stranica)
     t.stop();
 }
 
-class Ispis : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        auto a = std::make_unique<TTestAlati>();
-        alati = a.get();
-        form = std::make_unique<TForm1>(std::move(a));
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-
-    TTestAlati* alati = nullptr;
-    std::unique_ptr<TForm1> form;
-};
 
 TEST_F(Ispis, PagesOnAPdfPrinterMatchThePdfReport)
 {
@@ -179,5 +189,27 @@ TEST_F(Ispis, ProjectDataDialogAndPrintingTheProject)
     EXPECT_EQ(stranica, 4) << "title page, contents, the position's two pages";
 }
 
-}  // namespace
+#else
+TEST_F(Ispis, WithoutThePdfWriterTheActionIsGreyedOutWithTheReason)
+{
+    auto* datoteka = form->findChild<QMenu*>(QStringLiteral("mnuDatoteka"));
+    ASSERT_NE(datoteka, nullptr);
+    EXPECT_TRUE(datoteka->toolTipsVisible());
+    for (const char* ime : {"actIspis", "actIspisProjekta"}) {
+        SCOPED_TRACE(ime);
+        auto* a = form->findChild<QAction*>(QString::fromLatin1(ime));
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->isEnabled());
+        EXPECT_EQ(a->toolTip(), QString::fromUtf8(PorukaBezIspisa));
+        EXPECT_TRUE(a->toolTip().contains(QStringLiteral("programu za obradu teksta")));
+        // In the File menu, whose tooltips show.
+        EXPECT_TRUE(datoteka->actions().contains(a));
+        // Triggering does nothing, and says nothing.
+        a->trigger();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(alati->Poruke.empty());
+    }
+}
+#endif
 
+}  // namespace
