@@ -253,24 +253,7 @@ TEST_F(Mapa, CsvLayoutNumberMustBeAWholeInt)
     EXPECT_NE(r.izlaz.find("\n5;D;"), std::string::npos) << r.izlaz;
 }
 
-// What a folder holds: each entry's relative name with its kind and, for a
-// regular file, its bytes; a link also names where it leads.
-std::map<std::string, std::string> Snimka(const fs::path& d)
-{
-    std::map<std::string, std::string> m;
-    for (const auto& e : fs::recursive_directory_iterator(d)) {
-        const std::string ime = e.path().lexically_relative(d).string();
-        if (e.is_symlink())
-            m[ime] = "veza " + fs::read_symlink(e.path()).string();
-        else if (e.is_regular_file())
-            m[ime] = Procitaj(e.path());
-        else if (e.is_directory())
-            m[ime] = "mapa";
-        else
-            m[ime] = "posebna";
-    }
-    return m;
-}
+using kvtest::Snimka;
 
 #if !defined(_WIN32)  // FIFOs and symbolic links as POSIX has them
 // Every target the command line may be given to write, with the message and

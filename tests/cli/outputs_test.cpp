@@ -27,21 +27,7 @@ using kvtest::Ishod;
 using kvtest::Pokreni;
 using kvtest::Procitaj;
 
-// What a folder holds: each entry with its kind and a regular file's bytes.
-std::map<std::string, std::string> Snimka(const fs::path& d)
-{
-    std::map<std::string, std::string> m;
-    for (const auto& e : fs::recursive_directory_iterator(d)) {
-        const std::string ime = e.path().lexically_relative(d).string();
-        if (e.is_symlink())
-            m[ime] = "veza " + fs::read_symlink(e.path()).string();
-        else if (e.is_regular_file())
-            m[ime] = Procitaj(e.path());
-        else
-            m[ime] = e.is_directory() ? "mapa" : "posebna";
-    }
-    return m;
-}
+using kvtest::Snimka;
 
 // Runs in its own folder, which is also the working folder (for the names
 // written without one).

@@ -35,6 +35,23 @@ std::string Procitaj(const fs::path& Put)
     return {std::istreambuf_iterator<char>(f), {}};
 }
 
+std::map<std::string, std::string> Snimka(const fs::path& Mapa)
+{
+    std::map<std::string, std::string> m;
+    for (const auto& e : fs::recursive_directory_iterator(Mapa)) {
+        const std::string ime = e.path().lexically_relative(Mapa).string();
+        if (e.is_symlink())
+            m[ime] = "veza " + fs::read_symlink(e.path()).string();
+        else if (e.is_regular_file())
+            m[ime] = Procitaj(e.path());
+        else if (e.is_directory())
+            m[ime] = "mapa";
+        else
+            m[ime] = "posebna";
+    }
+    return m;
+}
+
 TPrivremenaMapa::~TPrivremenaMapa()
 {
     std::error_code ec;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,11 @@ private:
 
 // The whole file as bytes; empty when it cannot be read.
 std::string Procitaj(const std::filesystem::path& Put);
+
+// What a folder holds: each entry's relative name with its kind and, for a
+// regular file, its bytes; a link names where it leads. Two snapshots
+// compare equal when nothing in the folder was written, added or removed.
+std::map<std::string, std::string> Snimka(const std::filesystem::path& Mapa);
 
 // Whether the program can be started by name (found on PATH).
 bool ImaProgram(const std::string& Ime);

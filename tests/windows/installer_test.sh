@@ -24,6 +24,7 @@
 # - installs and uninstalls once more for the current user only (/KORISNIK)
 #   into the user's programs folder, with the same checks.
 set -euo pipefail
+ovdje=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 setup=$(realpath "$1")
 popis=$(realpath "$2")
 snimke=${3:-}
@@ -145,17 +146,7 @@ krug() {  # all|korisnik
 # display: its window must come up with the project's name in its caption.
 pokreni_program() {
   local mapa=$1 ime=$radna/'Zgrada Čakovec.kvadrelon'
-  cat >"$ime" <<'EOF'
-{"format": "kvadrelon-projekt", "verzija": 1, "pozicije": [
- {"naslov": "Greda G1 – čćđšž", "element": "Greda", "beton": "C30/37", "celik": "B500B",
-  "alfa_cc": "1,00", "b": "30", "h": "50", "d1": "5", "nagib_spona": "90", "udio_as1": "50",
-  "kombinacije": [{"naziv": "", "MEd": "150", "NEd": "0", "VEd": "150"}],
-  "armatura": null, "izvjestaj": {"format": "rtf", "nosivost": false}},
- {"naslov": "Ploča P1 ČĆĐŠŽ", "element": "Ploča - šipke", "beton": "C25/30", "celik": "B500B",
-  "alfa_cc": "1,00", "b": "100", "h": "20", "d1": "3", "nagib_spona": "90", "udio_as1": "50",
-  "kombinacije": [{"naziv": "", "MEd": "30", "NEd": "0", "VEd": "40"}],
-  "armatura": null, "izvjestaj": {"format": "rtf", "nosivost": false}}]}
-EOF
+  cp "$ovdje/Zgrada Čakovec.kvadrelon" "$ime"
   local winime
   winime="Z:${ime//\//\\}"
   (cd "$radna" && exec "$wine" "$mapa/kvadrelon.exe" "$winime") >/dev/null 2>&1 &

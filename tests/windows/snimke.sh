@@ -31,17 +31,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then "$wine" wineboot --init >/dev/null 2>
 "$wine" wineboot </dev/null >/dev/null 2>&1
 
 projekt=$izlaz/'Zgrada Čakovec.kvadrelon'
-cat >"$projekt" <<'EOF'
-{"format": "kvadrelon-projekt", "verzija": 1, "pozicije": [
- {"naslov": "Greda G1 – čćđšž", "element": "Greda", "beton": "C30/37", "celik": "B500B",
-  "alfa_cc": "1,00", "b": "30", "h": "50", "d1": "5", "nagib_spona": "90", "udio_as1": "50",
-  "kombinacije": [{"naziv": "", "MEd": "150", "NEd": "0", "VEd": "150"}],
-  "armatura": null, "izvjestaj": {"format": "rtf", "nosivost": false}},
- {"naslov": "Ploča P1 ČĆĐŠŽ", "element": "Ploča - šipke", "beton": "C25/30", "celik": "B500B",
-  "alfa_cc": "1,00", "b": "100", "h": "20", "d1": "3", "nagib_spona": "90", "udio_as1": "50",
-  "kombinacije": [{"naziv": "", "MEd": "30", "NEd": "0", "VEd": "40"}],
-  "armatura": null, "izvjestaj": {"format": "rtf", "nosivost": false}}]}
-EOF
+cp "$(dirname "${BASH_SOURCE[0]}")/Zgrada Čakovec.kvadrelon" "$projekt"
 
 # Starts the program, waits for its window, saves the screen as NAME.png;
 # with keys, types them into the window first and saves NAME-KEYS.png too.
