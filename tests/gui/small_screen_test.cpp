@@ -192,7 +192,12 @@ TEST_F(MaliEkran, EveryWindowOpensOnTheMainWindowsScreen)
     alati->Poruka("Poruka");
     form->findChild<QAction*>(QStringLiteral("actIspis"))->trigger();
     pogled.stop();
+#if KV_PDF
     EXPECT_EQ(vidjeni, (QStringList{QStringLiteral("QMessageBox"), QStringLiteral("QPrintPreviewDialog")}));
+#else
+    // Without the PDF writer there is no print preview.
+    EXPECT_EQ(vidjeni, (QStringList{QStringLiteral("QMessageBox")}));
+#endif
 }
 
 TEST_F(MaliEkran, SketchAndMemoTakeTheExtraSpace)
