@@ -39,7 +39,6 @@ struct TPropisi {
     // Members without shear reinforcement (6.2.2): CRd,c (= 0,18/γc), k1,
     // vmin = VMin·k^1,5·√fck, k ≤ KMax, ρl ≤ RoLMax, σcp ≤ SigCpFcd·fcd.
     double CRdcBrojnik = 0.18;
-    double CRdc = 0.12;
     double K1 = 0.15;
     double VMin = 0.035;
     double KMax = 2.0;
@@ -82,6 +81,8 @@ struct TPropisi {
     // Largest spacing of a slab's main and distribution bars, h in cm.
     double RazmakMaxGlavnePloce(double h) const { return std::min(PlocaGlavneH * h, PlocaGlavneMax); }
     double RazmakMaxRazdjelnePloce(double h) const { return std::min(PlocaRazdjelneH * h, PlocaRazdjelneMax); }
+    // CRd,c = 0,18/γc (0,12 with γc = 1,5).
+    double CRdc() const { return CRdcBrojnik / GamaC; }
     // ξlim of a concrete class.
     double KsiLim(double fck) const { return fck > GranicaNormalnih ? KsiLimVisoki : KsiLimNormalni; }
 };

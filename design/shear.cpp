@@ -76,7 +76,7 @@ TVelicine Velicine(const TRezultat& R, const TPosmik& P)
 // whether VEd needs more.
 void NosivostBezPoprecne(TPosmik& P, const TRezultat& R, const TVelicine& V, double AsProv, const TPropisi& L)
 {
-    P.CRdc = L.CRdc;
+    P.CRdc = L.CRdc();
     P.k = std::min(1 + std::sqrt(200 / V.d), L.KMax);
     P.roL = std::min(P.UdioAs1 / 100 * AsProv * 100 / (V.bw * V.d), L.RoLMax);
     P.sigCp = std::min(-R.NEd * 1000 / V.Ac, L.SigCpFcd * V.fcd);

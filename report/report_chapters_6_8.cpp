@@ -93,7 +93,7 @@ void PoprecnaSilaMjerodavna(TDokument& R, const TKontekst& K)
     R.Stavka("Nosivost bez popre{ch}ne armature:",
              T("V_Rd,c_ = [C_Rd,c_{.}k{.}(100{.}{ro}_l_{.}f_ck_)^1/3^ + " + k1 + "{.}{sig}_cp_]{.}b{.}d  {ge}  " +
                "(v_min_ + " + k1 + "{.}{sig}_cp_){.}b{.}d"));
-    R.Odlomak(T("C_Rd,c_ = " + BrojPropisa(2, L.CRdcBrojnik) + "/{gama}_c_ = " + BrojPropisa(2, L.CRdc) +
+    R.Odlomak(T("C_Rd,c_ = " + BrojPropisa(2, L.CRdcBrojnik) + "/{gama}_c_ = " + BrojPropisa(2, L.CRdc()) +
                 ";   k = 1 + {sqrt}(200/d) {le} " + BrojPropisa(1, L.KMax) + " = ") +
                   D(Broj3(p.k)) +
                   T(";   {ro}_l_ = A_sl_/(b{.}d) = ") + D(Broj2(p.roL * 100) + " %") + T("  (A_sl_ = ") +

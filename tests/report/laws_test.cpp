@@ -23,7 +23,7 @@ TPropisi DrugiPropisi()
     L.KsiLimNormalni = 0.40;
     L.AsMinBd = 0.002;
     L.AsMaxAc = 0.03;
-    L.CRdc = 0.24;
+    L.CRdcBrojnik = 0.24 * 1.3;  // CRd,c = 0,24 with its γc
     L.PlocaGlavneMax = 35;
     L.NajmanjiSvijetliMm = 30;
     return L;
