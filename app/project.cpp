@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/files.h"
+#include "app/input_fields.h"
 #include "design/number_format.h"
 
 namespace {
@@ -45,16 +46,8 @@ public:
         if (!o.is_object())
             Greska("pozicija " + std::to_string(Redni) + " mora biti JSON objekt.");
         TPozicija P;
-        P.Naslov = Tekst(o, "naslov", gdje);
-        P.Element = Tekst(o, "element", gdje);
-        P.Beton = Tekst(o, "beton", gdje);
-        P.Celik = Tekst(o, "celik", gdje);
-        P.AlfaCC = Tekst(o, "alfa_cc", gdje);
-        P.B = Tekst(o, "b", gdje);
-        P.H = Tekst(o, "h", gdje);
-        P.D1 = Tekst(o, "d1", gdje);
-        P.NagibSpona = Tekst(o, "nagib_spona", gdje);
-        P.UdioAs1 = Tekst(o, "udio_as1", gdje);
+        for (const TPoljeUlaza* f : RedomDatoteke())
+            P.*f->Tekst = Tekst(o, f->Kljuc, gdje);
 
         const auto k = o.find("kombinacije");
         if (k != o.end() && !k->is_null()) {
@@ -156,16 +149,8 @@ TMjestoGreske MjestoGreske(const std::string& Tekst)
 ojson PozicijaUJson(const TPozicija& P)
 {
     ojson o;
-    o["naslov"] = P.Naslov;
-    o["element"] = P.Element;
-    o["beton"] = P.Beton;
-    o["celik"] = P.Celik;
-    o["alfa_cc"] = P.AlfaCC;
-    o["b"] = P.B;
-    o["h"] = P.H;
-    o["d1"] = P.D1;
-    o["nagib_spona"] = P.NagibSpona;
-    o["udio_as1"] = P.UdioAs1;
+    for (const TPoljeUlaza* f : RedomDatoteke())
+        o[f->Kljuc] = P.*f->Tekst;
     ojson k = ojson::array();
     for (const TRedKombinacije& r : P.Kombinacije) {
         ojson red;
@@ -240,17 +225,9 @@ std::string DatumUTekst(const TDatum& Datum)
 TPozicija PocetnaPozicija()
 {
     TPozicija P;
-    P.Naslov = "Greda 101 - presjek u polju";
-    P.Element = "Greda";
-    P.Beton = "C25/30";
-    P.Celik = "B500B";
-    P.AlfaCC = FormatBroj(2, 1.0);
-    P.B = "30";
-    P.H = "50";
-    P.D1 = "5";
-    P.NagibSpona = "90";
-    P.UdioAs1 = "50";
-    P.Kombinacije = {{"", "150", "0", "0"}};
+    P.Kombinacije = {{"", "", "", ""}};
+    for (const TPoljeUlaza& f : PoljaUlaza)
+        PostaviTekst(P, f, PocetniTekst(f, DecimalniZnak()));
     return P;
 }
 

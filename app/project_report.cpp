@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "app/input_fields.h"
 #include "app/window.h"
+#include "engine/position.h"
 #include "design/markup.h"
 #include "design/number_format.h"
 #include "reinforcement/options.h"
@@ -20,9 +22,9 @@ TTekst T(std::string_view s) { return Oznaceno(s); }
 TTekst D(std::string_view s) { return Doslovno(s); }
 
 // A verdict word, bold when the check fails.
-TTekst Ocjena(bool Zadovoljava)
+TTekst OcjenaTablice(bool Zadovoljava)
 {
-    TTekst t = D(TProzor::Ocjena(Zadovoljava));
+    TTekst t = D(::Ocjena(Zadovoljava));
     return Zadovoljava ? t : Podebljano(std::move(t));
 }
 
@@ -123,8 +125,8 @@ void Sadrzaj(TDokument& R, const std::vector<TStavkaProjekta>& Stavke)
             if (!N.Zadovoljava)
                 eta = Podebljano(std::move(eta));
         }
-        t.Redovi.push_back({broj, D(s.Naslov), element, D(OpisOpcije(U.Odabrana, U.Element)), Ocjena(U.SavijanjeOk),
-                            Ocjena(U.Posmik.Ispravno), eta, StranicaSidra(SidroPozicije(i))});
+        t.Redovi.push_back({broj, D(s.Naslov), element, D(OpisOpcije(U.Odabrana, U.Element)), OcjenaTablice(U.SavijanjeOk),
+                            OcjenaTablice(U.Posmik.Ispravno), eta, StranicaSidra(SidroPozicije(i))});
     }
     R.Tablica(t);
     if (!bez.empty()) {
@@ -145,24 +147,23 @@ std::vector<TStavkaProjekta> PozicijeIzvjestaja(const TProjekt& P, bool Nosivost
 {
     std::vector<TStavkaProjekta> stavke;
     stavke.reserve(P.Pozicije.size());
-    TTihiAlati poruke;
-    TProzor W(poruke);
     for (const TPozicija& p : P.Pozicije) {
-        poruke.Poruke.clear();
-        W.PostaviPoziciju(p);
-        W.chkNosivost = W.chkNosivost || Nosivost;
         TStavkaProjekta s;
         s.Naslov = p.Naslov;
         s.Element = p.Element;
-        s.Proracunata = W.Proracunaj();
+        TCitanjePozicije c = CitajPoziciju(p);
+        c.Ulaz.NosivostUIzvjestaju = c.Ulaz.NosivostUIzvjestaju || Nosivost;
+        const TIshodPozicije I =
+            c.Valjano() ? ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi) : TIshodPozicije{c.Greska, {}, {}};
+        s.Proracunata = I.Valjano();
+        const TIshodProracuna& G = I.Kombinacije.Ishod;
         if (!s.Proracunata) {
-            s.Razlog = poruke.Poruke.empty() ? std::string(TProzor::PorukaNijeOdabrana) : poruke.Poruke.back();
-        } else if (!W.FIzvUlaz.ImaOdabranu) {
-            s.Razlog = !W.FIshod.PorukaBezArmature.empty() ? W.FIshod.PorukaBezArmature
-                                                           : std::string(TProzor::PorukaNijeOdabrana);
+            s.Razlog = I.Greska;
+        } else if (!G.IzvUlaz.ImaOdabranu) {
+            s.Razlog = !G.PorukaBezArmature.empty() ? G.PorukaBezArmature : std::string(TProzor::PorukaNijeOdabrana);
         } else {
             s.UIzvjestaju = true;
-            s.Podaci = W.PripremiPodatkeIzvjestaja();
+            s.Podaci = PaketIzvjestaja(I.Kombinacije, c.Ulaz.NosivostUIzvjestaju);
         }
         stavke.push_back(std::move(s));
     }

@@ -5,15 +5,38 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/input_fields.h"
 #include "design/markup.h"
+#include "engine/position.h"
 
 namespace {
 
+TPresuda PresudaPaketa(const TIzvUlaz& U)
+{
+    return U.SavijanjeOk && U.Posmik.Ispravno ? TPresuda::Zadovoljava : TPresuda::NeZadovoljava;
+}
+
 TPresuda PresudaOd(const TProzor& W)
 {
-    if (!W.RezultatAktualan())
-        return TPresuda::Nepoznata;
-    return W.FIzvUlaz.SavijanjeOk && W.FIzvUlaz.Posmik.Ispravno ? TPresuda::Zadovoljava : TPresuda::NeZadovoljava;
+    return W.RezultatAktualan() ? PresudaPaketa(W.Paket()) : TPresuda::Nepoznata;
+}
+
+// A position run as the window runs it, without showing anything: its
+// verdict, and the message that stopped it (empty when it ran).
+struct TProvjeraPozicije {
+    TPresuda Presuda = TPresuda::Nepoznata;
+    std::string Poruka;
+};
+
+TProvjeraPozicije ProvjeriPoziciju(const TPozicija& P)
+{
+    const TCitanjePozicije c = CitajPoziciju(P);
+    if (!c.Valjano())
+        return {TPresuda::Nepoznata, c.Greska};
+    const TIshodPozicije I = ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi);
+    if (!I.Valjano())
+        return {TPresuda::Nepoznata, I.Greska};
+    return {PresudaPaketa(I.Kombinacije.Ishod.IzvUlaz), {}};
 }
 
 }  // namespace
@@ -87,21 +110,17 @@ void TStanjeProjekta::Prikazi(int Indeks)
 {
     tekuca = Indeks;
     prozor.PostaviPoziciju(projekt.Pozicije[static_cast<size_t>(Indeks)]);
-    // Recalculated quietly: a position that cannot be read shows its
+    // Recalculated when it can be: a position that cannot be read shows its
     // message when the user presses "Proračun".
-    TTihiAlati tihi;
-    TProzor probni(tihi);
-    probni.PostaviPoziciju(projekt.Pozicije[static_cast<size_t>(Indeks)]);
-    if (probni.Proracunaj())
+    if (ProvjeriPoziciju(projekt.Pozicije[static_cast<size_t>(Indeks)]).Poruka.empty())
         prozor.Proracunaj();
     presude[static_cast<size_t>(Indeks)] = PresudaOd(prozor);
 }
 
 void TStanjeProjekta::Novi()
 {
-    TProzor pocetni(alati);
     projekt = TProjekt{};
-    projekt.Pozicije = {pocetni.Pozicija()};
+    projekt.Pozicije = {PocetnaPozicija()};
     presude = {TPresuda::Nepoznata};
     putanja.clear();
     izmijenjen = false;
@@ -125,10 +144,8 @@ bool TStanjeProjekta::Ucitaj(const std::string& Putanja, std::string& Poruka)
     TProjekt novi;
     if (!OtvoriProjekt(Putanja, novi, Poruka))
         return false;
-    if (novi.Pozicije.empty()) {
-        TProzor pocetni(alati);
-        novi.Pozicije = {pocetni.Pozicija()};
-    }
+    if (novi.Pozicije.empty())
+        novi.Pozicije = {PocetnaPozicija()};
     projekt = std::move(novi);
     spremljen = projekt;
     presude.assign(projekt.Pozicije.size(), TPresuda::Nepoznata);
@@ -199,8 +216,7 @@ void TStanjeProjekta::NovaPozicija()
     if (!MjestoZaPoziciju())
         return;
     Preuzmi();
-    TProzor pocetni(alati);
-    TPozicija nova = pocetni.Pozicija();
+    TPozicija nova = PocetnaPozicija();
     const TPozicija& prikazana = projekt.Pozicije[static_cast<size_t>(tekuca)];
     nova.Element = prikazana.Element;
     nova.Beton = prikazana.Beton;
@@ -237,8 +253,7 @@ void TStanjeProjekta::Obrisi()
 {
     izmijenjen = true;
     if (projekt.Pozicije.size() == 1) {
-        TProzor pocetni(alati);
-        projekt.Pozicije[0] = pocetni.Pozicija();
+        projekt.Pozicije[0] = PocetnaPozicija();
         presude[0] = TPresuda::Nepoznata;
         Prikazi(0);
         return;
@@ -259,14 +274,11 @@ std::vector<std::string> TStanjeProjekta::ProracunajSve()
 std::vector<std::string> TStanjeProjekta::Presude()
 {
     std::vector<std::string> poruke;
-    TTihiAlati tihi;
-    TProzor W(tihi);
     for (size_t i = 0; i < projekt.Pozicije.size(); ++i) {
-        tihi.Poruke.clear();
-        W.PostaviPoziciju(projekt.Pozicije[i]);
-        if (!W.Proracunaj() && !tihi.Poruke.empty())
-            poruke.push_back(projekt.Pozicije[i].Naslov + ": " + tihi.Poruke.back());
-        presude[i] = PresudaOd(W);
+        const TProvjeraPozicije p = ProvjeriPoziciju(projekt.Pozicije[i]);
+        if (!p.Poruka.empty())
+            poruke.push_back(projekt.Pozicije[i].Naslov + ": " + p.Poruka);
+        presude[i] = p.Presuda;
     }
     return poruke;
 }

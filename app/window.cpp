@@ -18,6 +18,8 @@
 #endif
 #include "report/report.h"
 #include "report/rtf_document.h"
+#include "app/input_fields.h"
+#include "engine/position.h"
 #include "engine/run.h"
 
 namespace {
@@ -65,10 +67,9 @@ void TProzor::FormCreate()
 {
     {
         TZastavica z(FAzuriranje);
-        cbElement.Stavke = {"Greda", "Ploča - šipke", "Ploča - mreže", "Ploča - mreža + šipke"};
-        cbBeton.Stavke = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50",
-                          "C45/55", "C50/60", "C55/67", "C60/75", "C70/85", "C80/95", "C90/105"};
-        cbCelik.Stavke = {"B500A", "B500B", "B500C"};
+        cbElement.Stavke = StavkeElementa;
+        cbBeton.Stavke = StavkeBetona;
+        cbCelik.Stavke = StavkeCelika;
         cbArmatura.Stavke.clear();
         cbArmatura.Indeks = -1;
         UpisiTekstove(PocetnaPozicija());
@@ -108,7 +109,7 @@ void TProzor::ElementPromjena()
         lblMEdJed.Tekst = "kNm/m";
         lblNEdJed.Tekst = "kN/m  (+ vlak, - tlak)";
         lblVEdJed.Tekst = "kN/m";
-        lblArmatura.Tekst = "Glavna armatura:";
+        lblArmatura.Tekst = NatpisArmature(OdabranaVrsta());
         edAlfaS.Omoguceno = false;
         edAlfaS.Pozadina = TPozadina::Gumb;
     } else {
@@ -121,7 +122,7 @@ void TProzor::ElementPromjena()
         lblMEdJed.Tekst = "kNm";
         lblNEdJed.Tekst = "kN  (+ vlak, - tlak)";
         lblVEdJed.Tekst = "kN";
-        lblArmatura.Tekst = "Vlačna armatura:";
+        lblArmatura.Tekst = NatpisArmature(VrstaGreda);
         edAlfaS.Omoguceno = true;
         edAlfaS.Pozadina = TPozadina::Prozor;
     }
@@ -173,83 +174,27 @@ void TProzor::btnProracunClick()
     Proracunaj();
 }
 
-bool TProzor::CitajUlaz(TUlazProracuna& U)
+bool TProzor::CitajUlaz(TUlazPozicije& U)
 {
-    // In the window's order; the first bad input stops the reading.
-    U = TUlazProracuna{};
-    U.Element = OdabranaVrsta();
-    TUnos* polje = nullptr;
-    auto citaj = [&polje](TUnos& u, const char* opis) {
-        polje = &u;
-        const double v = CitajBroj(u.Tekst, opis);
-        u.Neispravan = false;
-        return v;
-    };
-    try {
-        if (cbElement.Indeks < 0)
-            throw TGreskaUnosa(cbElement.Upisano.empty() ? std::string(PorukaBezElementa)
-                                                         : "Nepoznata vrsta elementa: \"" + cbElement.Upisano + "\"");
-        // Only an item of the list is a class: a text read from a project
-        // that none of them has is named, never read for its digits.
-        const auto klasa = [](const TPadajuci& Lista, const char* Opis) {
-            if (Lista.Indeks < 0)
-                throw TGreskaUnosa::NeispravnaKlasa(Opis, Lista.Upisano);
-            return CitajKlasu(Lista.Tekst(), Opis);
-        };
-        U.fyk = klasa(cbCelik, OpisCelika);
-        U.fck = klasa(cbBeton, OpisBetona);
-        if (U.Element != VrstaGreda)
-            edB.Tekst = FormatBroj(0, SirinaPojasaPloce);
-        U.b = citaj(edB, "sirinu b");
-        U.h = citaj(edH, "visinu h");
-        U.d1 = citaj(edD1, "d1");
-        if (BrojKombinacija() == 1) {
-            U.MEd = citaj(edMEd, "moment MEd");
-            U.NEd = citaj(edNEd, "uzduznu silu NEd");
-            U.VEd = citaj(edVEd, "poprecnu silu VEd");
-        } else {
-            // The first combination stands in the fields: the first of
-            // them that is no number is the faulty one.
-            polje = nullptr;
-            for (TUnos* u : {&edMEd, &edNEd, &edVEd}) {
-                double v = 0;
-                if (!polje && !PokusajBroj(u->Tekst, v))
-                    polje = u;
-            }
-            const TKombinacija k = CitajKombinaciju({NazivPrve, edMEd.Tekst, edNEd.Tekst, edVEd.Tekst}, 0);
-            for (TUnos* u : {&edMEd, &edNEd, &edVEd})
-                u->Neispravan = false;
-            U.MEd = k.MEd;
-            U.NEd = k.NEd;
-            U.VEd = k.VEd;
+    // In the window's order; the first bad input stops the reading and is
+    // marked, the ones read before it are no longer.
+    if (OdabranaVrsta() != VrstaGreda && cbElement.Indeks >= 0)
+        edB.Tekst = FormatBroj(0, SirinaPojasaPloce);
+    TCitanjePozicije c = CitajPoziciju(Pozicija());
+    for (const TPoljeUlaza* f : c.Procitana)
+        (this->*f->Unos).Neispravan = false;
+    if (!c.Valjano()) {
+        if (c.Polje) {
+            TUnos& polje = this->*c.Polje->Unos;
+            polje.Neispravan = true;
+            FNeispravno = &polje;
         }
-        U.alfaCC = citaj(edAlfaCC, "alfa_cc");
-        U.NagibSpona = citaj(edAlfaS, "nagib spona");
-        U.UdioAs1 = citaj(edPct, "udio uzduzne armature za ro_l");
-    } catch (const TGreskaUnosa& e) {
-        // The field that could not be read is marked.
-        if (polje) {
-            polje->Neispravan = true;
-            FNeispravno = polje;
-        }
-        alati.Poruka(e.what());
+        alati.Poruka(c.Greska);
         return false;
     }
-    U.Naslov = edNaslov.Tekst;
-    return true;
-}
-
-bool TProzor::CitajKombinacije(const TUlazProracuna& U, std::vector<TKombinacija>& K)
-{
-    K.clear();
-    K.push_back({NazivKombinacije(NazivPrve, 0), U.MEd, U.NEd, U.VEd});
-    try {
-        for (size_t i = 0; i < tblKombinacije.size(); ++i)
-            K.push_back(CitajKombinaciju(tblKombinacije[i], static_cast<int>(i) + 1));
-    } catch (const TGreskaUnosa& e) {
-        alati.Poruka(e.what());
-        return false;
-    }
+    U = std::move(c.Ulaz);
+    // The position's pick is chosen below, once the list is filled.
+    U.Izbor.reset();
     return true;
 }
 
@@ -260,45 +205,39 @@ bool TProzor::Proracunaj()
     FElement = OdabranaVrsta();
 
     FNeispravno = nullptr;
-    TUlazProracuna ulaz;
+    TUlazPozicije ulaz;
     if (!CitajUlaz(ulaz))
         return false;
-    std::vector<TKombinacija> kombinacije;
-    if (!CitajKombinacije(ulaz, kombinacije))
-        return false;
-    TIshodKombinacija ishod = ProracunKombinacija(ulaz, kombinacije);
+    TIshodPozicije ishod = ProracunPozicije(ulaz, ulaz.Presjek.Propisi);
     if (!ishod.Valjano()) {
-        FNeispravno = PoljeIzvanPodrucja(ulaz);
-        if (FNeispravno)
+        if (const TPoljeUlaza* f = PoljeIzvanPodrucja(UlazPrveKombinacije(ulaz))) {
+            FNeispravno = &(this->*f->Unos);
             FNeispravno->Neispravan = true;
+        }
         alati.Poruka(ishod.Greska);
         return false;
     }
-    FIshod = std::move(ishod.Ishod);
-    FKombinacije = std::move(ishod);
+    FKombinacije = std::move(ishod.Kombinacije);
+    const TIshodProracuna& I = Ishod();
     FSkicaKombinacija = -1;
     PopuniArmature();
     // The layout picked in a position just shown, while the list has it.
     if (FOdabirPozicije) {
         const int i = *FOdabirPozicije;
-        if (i < static_cast<int>(FIshod.Opcije.size())) {
+        if (i < static_cast<int>(I.Opcije.size())) {
             cbArmatura.Indeks = i;
-            FIzbor = FIshod.Opcije[static_cast<size_t>(i)];
+            FIzbor = I.Opcije[static_cast<size_t>(i)];
             FIzborVrsta = FElement;
             FImaIzbor = true;
-        } else if (FIshod.Preporucena >= 0) {
+        } else if (I.Preporucena >= 0) {
             // A pick the list no longer has (the texts edited by hand in
             // the file): said by its number, never passed over in silence.
-            ZamjenaIzbora = "Odabrane armature s rednim brojem " + std::to_string(i) + " nema (ima ih " +
-                            std::to_string(FIshod.Opcije.size()) + ") - odabrana je preporučena " +
-                            UObicanTekst(OpisOpcije(FIshod.Opcije[static_cast<size_t>(FIshod.Preporucena)],
-                                                    FElement)) +
-                            ".";
+            ZamjenaIzbora = PorukaIzboraBezOpcije(I, i);
         }
         FOdabirPozicije.reset();
     }
-    if (!FIshod.PorukaBezArmature.empty())
-        alati.Poruka(FIshod.PorukaBezArmature);
+    if (!I.PorukaBezArmature.empty())
+        alati.Poruka(I.PorukaBezArmature);
 
     FPotpis = PotpisUlaza();
     FValjano = true;
@@ -306,27 +245,6 @@ bool TProzor::Proracunaj()
     if (!ZamjenaIzbora.empty())
         sbStatus = ZamjenaIzbora + (sbStatus.empty() ? "" : "  " + sbStatus);
     return true;
-}
-
-TUnos* TProzor::PoljeIzvanPodrucja(const TUlazProracuna& Ulaz)
-{
-    // The first field, in the window's reading order, whose value alone
-    // (the others at their start-up values) the run refuses.
-    const TUlazProracuna pocetni;
-    const std::pair<TUnos*, double TUlazProracuna::*> polja[] = {
-        {&edB, &TUlazProracuna::b},         {&edH, &TUlazProracuna::h},
-        {&edD1, &TUlazProracuna::d1},       {&edMEd, &TUlazProracuna::MEd},
-        {&edNEd, &TUlazProracuna::NEd},     {&edVEd, &TUlazProracuna::VEd},
-        {&edAlfaCC, &TUlazProracuna::alfaCC}, {&edAlfaS, &TUlazProracuna::NagibSpona},
-        {&edPct, &TUlazProracuna::UdioAs1}};
-    for (const auto& [unos, vrijednost] : polja) {
-        TUlazProracuna samo = pocetni;
-        samo.Element = Ulaz.Element;
-        samo.*vrijednost = Ulaz.*vrijednost;
-        if (!Proracun(samo).Valjano())
-            return unos;
-    }
-    return nullptr;
 }
 
 namespace {
@@ -393,9 +311,8 @@ void TProzor::PostaviPoziciju(const TPozicija& P)
         TZastavica z(FAzuriranje);
         FValjano = false;
         FPotpis.clear();
-        FIshod = TIshodProracuna{};
         FKombinacije = TIshodKombinacija{};
-        FIzvUlaz = TIzvUlaz{};
+        FIzvjestaj = TIzvUlaz{};
         FImaIzbor = false;
         FPitanjeZamjene.clear();
         ZamjenaIzbora.clear();
@@ -431,32 +348,24 @@ void TProzor::PopuniArmature()
 {
     // Filled while the change handlers keep still.
     TZastavica z(FAzuriranje);
-    const bool ploca = FElement != VrstaGreda;
-    cbArmatura.Stavke.clear();
-    cbArmatura.Indeks = -1;
-    for (const auto& o : FIshod.Opcije) {
-        std::string t = UObicanTekst(OpisOpcije(o, FElement)) + "   (" + Broj2(o.As) + JedinicaPovrsine(FElement) + ")";
-        if (!o.Zadovoljava)
-            t += ploca ? "  - razmak > s,max" : "  - ne stane u 1 red";
-        cbArmatura.Stavke.push_back(std::move(t));
-    }
-    cbArmatura.Indeks = FIshod.Preporucena;
+    const TIshodProracuna& I = Ishod();
+    cbArmatura.Stavke = StavkeArmature(I);
+    cbArmatura.Indeks = I.Preporucena;
 
     // The user's layout stays while the new list holds it and it is
     // acceptable; otherwise the recommendation takes over, and the status
     // line and the report say so.
     ZamjenaIzbora.clear();
-    if (!FImaIzbor || FIshod.Opcije.empty() || FIshod.Preporucena < 0)
+    if (!FImaIzbor || I.Opcije.empty() || I.Preporucena < 0)
         return;
     if (FIzborVrsta == FElement)
-        for (size_t k = 0; k < FIshod.Opcije.size(); ++k)
-            if (FIshod.Opcije[k].Zadovoljava && IstaOpcija(FIshod.Opcije[k], FIzbor)) {
+        for (size_t k = 0; k < I.Opcije.size(); ++k)
+            if (I.Opcije[k].Zadovoljava && IstaOpcija(I.Opcije[k], FIzbor)) {
                 cbArmatura.Indeks = static_cast<int>(k);
                 return;
             }
     const std::string bila = UObicanTekst(OpisOpcije(FIzbor, FIzborVrsta));
-    const std::string nova =
-        UObicanTekst(OpisOpcije(FIshod.Opcije[static_cast<size_t>(FIshod.Preporucena)], FElement));
+    const std::string nova = UObicanTekst(OpisOpcije(I.Opcije[static_cast<size_t>(I.Preporucena)], FElement));
     ZamjenaIzbora = "Odabrana armatura " + bila + " više ne zadovoljava - odabrana je preporučena " + nova + ".";
     FPitanjeZamjene =
         "Odabrana armatura " + bila + " više ne zadovoljava - izvještaj s preporučenom " + nova + "?";
@@ -467,100 +376,25 @@ void TProzor::PrikaziRezultate()
 {
     if (!FValjano)
         return;
-    const bool ploca = FElement != VrstaGreda;
-    const std::string jed = JedinicaPovrsine(FElement);
-
     // The bundle for the chosen layout and the title as typed now.
-    if (FIshod.Odabrana != cbArmatura.Indeks || FIshod.Ulaz.Naslov != edNaslov.Tekst) {
-        FIshod.Ulaz.Naslov = edNaslov.Tekst;
-        OdaberiArmaturuSvima(cbArmatura.Indeks);
+    TIshodProracuna& I = FKombinacije.Ishod;
+    if (I.Odabrana != cbArmatura.Indeks)
+        OdaberiArmaturuKombinacija(FKombinacije, cbArmatura.Indeks);
+    if (I.Ulaz.Naslov != edNaslov.Tekst) {
+        I.Ulaz.Naslov = edNaslov.Tekst;
+        I.IzvUlaz.Naslov = NaslovPozicije(edNaslov.Tekst);
     }
-    FIzvUlaz = FIshod.IzvUlaz;
-    // The memo, closed by the notes of the checks.
-    memRez = FIshod.Memo;
-    if (!FIzvUlaz.Napomene.empty())
-        memRez.push_back("NAPOMENE: " + UObicanTekst(FIzvUlaz.Napomene));
-
-    // Labels.
-    const TRezultat& R = FIzvUlaz.Rezultat;
-    const TPosmik& P = FIzvUlaz.Posmik;
-    lblAs1.Tekst = "As1,req = " + Broj2(R.As1Mer) + jed + "   (As1 = " + Broj2(R.As1) + ",  As1,min = " +
-                   Broj2(R.As1Min) + ")";
-    lblAs2.Tekst = "As2 = " + Broj2(R.As2) + jed;
-    if (FIzvUlaz.ImaTlacnu)
-        lblAs2.Tekst += "  ->  " + UObicanTekst(OpisOpcije(FIzvUlaz.Tlacna, ploca ? VrstaPlocaSipke : VrstaGreda));
-    if (!ploca) {
-        if (P.fiSpone > 0)
-            lblSpone.Tekst = "Spone: fi" + std::to_string(P.fiSpone) + "/" + BrojKratko(P.sSpone) + " cm, " +
-                             std::to_string(P.BrojRezova) + "-rezne";
-        else
-            lblSpone.Tekst = "Spone: -";
-    } else {
-        const TArmOpcija& O = FIzvUlaz.Odabrana;
-        if (FElement == VrstaPlocaSipke)
-            lblSpone.Tekst = FIzvUlaz.ImaRazdjelnu
-                                 ? "Razdjelna: " + UObicanTekst(OpisOpcije(FIzvUlaz.Razdjelna, VrstaPlocaSipke))
-                                 : "Razdjelna: -";
-        else if (FIzvUlaz.ImaOdabranu && O.ImaDodatak && O.DodatakMreza)
-            lblSpone.Tekst = "Razdjelna: poprečne šipke obiju mreža (" + Broj2(O.AsRaz) + " cm2/m)";
-        else if (FIzvUlaz.ImaOdabranu)
-            lblSpone.Tekst = "Razdjelna: poprečne šipke mreže " + O.Naziv + " (" + Broj2(O.AsRaz) + " cm2/m)";
-        else
-            lblSpone.Tekst.clear();
-        if (FIzvUlaz.ImaOdabranu && !FIzvUlaz.RazdjelnaOk)
-            lblSpone.Tekst += std::string("  - ") + Ocjena(false);
-    }
-    lblKontrola.Tekst = std::string("Savijanje:  ") + Ocjena(FIzvUlaz.SavijanjeOk);
-    lblKontrola.Boja = FIzvUlaz.SavijanjeOk ? BojaZelena : BojaCrvena;
-    lblPosmik.Tekst = std::string("Poprečna sila:  ") + Ocjena(P.Ispravno);
-    lblPosmik.Boja = P.Ispravno ? BojaZelena : BojaCrvena;
-    const TNosivost& Nos = FIzvUlaz.Nosivost;
-    const std::string jM = ploca ? " kNm/m" : " kNm";
-    lblMRd.Tekst = "MRd(NEd) = " + (Nos.ImaMRd ? Broj2(Nos.MRd) + jM : std::string("—"));
-    if (Nos.ImaMRd)
-        lblMRd.Tekst += "   η = " + (Nos.ImaEta ? BrojIskoristenosti(Nos.Eta) : std::string("—"));
-    lblNosivost.Tekst = Nos.Zadovoljava ? "Nosivost: ZADOVOLJAVA" : "Nosivost: NE ZADOVOLJAVA";
-    lblNosivost.Boja = Nos.Zadovoljava ? BojaZelena : BojaCrvena;
-
-    // The governing combinations named, when there are several.
-    if (FKombinacije.ViseKombinacija()) {
-        const auto mjerodavna = [this](int i) {
-            return "   (mjerodavna: " + FKombinacije.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv + ")";
-        };
-        lblAs1.Tekst += mjerodavna(FKombinacije.MjerodavnaSavijanje);
-        if (FKombinacije.MjerodavnaTlacna >= 0)
-            lblAs2.Tekst += mjerodavna(FKombinacije.MjerodavnaTlacna);
-        lblPosmik.Tekst += mjerodavna(FKombinacije.MjerodavnaPosmik);
-        if (FKombinacije.MjerodavnaNosivost >= 0)
-            lblMRd.Tekst += mjerodavna(FKombinacije.MjerodavnaNosivost);
-    }
-
-    // Status line; each verdict shows the warnings that concern it: the
-    // shear design's for the shear, all others for the bending.
-    sbStatus = UObicanTekst(FIzvUlaz.Napomene.empty() ? R.Opis : FIzvUlaz.Napomene);
-    std::string savijanje = FIzvUlaz.Napomene;
-    if (!P.Napomena.empty()) {
-        const size_t i = savijanje.find(P.Napomena);
-        if (i != std::string::npos)
-            savijanje.erase(i, P.Napomena.size());
-    }
-    std::string sazeto;
-    for (char c : Obrezi(savijanje))
-        if (!(c == ' ' && !sazeto.empty() && sazeto.back() == ' '))
-            sazeto += c;
-    lblKontrola.Napomena = UObicanTekst(sazeto);
-    lblPosmik.Napomena = UObicanTekst(P.Napomena);
-
-    // Sketch.
-
+    TPrikazRezultata V = PrikazRezultata(FKombinacije);
+    memRez = std::move(V.Memo);
+    lblAs1 = std::move(V.As1);
+    lblAs2 = std::move(V.As2);
+    lblSpone = std::move(V.Spone);
+    lblKontrola = std::move(V.Kontrola);
+    lblPosmik = std::move(V.Posmik);
+    lblMRd = std::move(V.MRd);
+    lblNosivost = std::move(V.Nosivost);
+    sbStatus = std::move(V.Status);
     alati.OsvjeziSkicu();
-}
-
-void TProzor::OdaberiArmaturuSvima(int Indeks)
-{
-    FKombinacije.Ishod = std::move(FIshod);
-    OdaberiArmaturuKombinacija(FKombinacije, Indeks);
-    FIshod = std::move(FKombinacije.Ishod);
 }
 
 std::string TProzor::NoviNaziv() const
@@ -642,10 +476,10 @@ void TProzor::ArmaturaPromjena()
         return;
     // The user's choice, remembered for the next run.
     const int i = cbArmatura.Indeks;
-    FImaIzbor = i >= 0 && i < static_cast<int>(FIshod.Opcije.size());
+    FImaIzbor = i >= 0 && i < static_cast<int>(Ishod().Opcije.size());
     if (FImaIzbor) {
-        FIzbor = FIshod.Opcije[static_cast<size_t>(i)];
-        FIzborVrsta = FIshod.Ulaz.Element;
+        FIzbor = Ishod().Opcije[static_cast<size_t>(i)];
+        FIzborVrsta = Ishod().Ulaz.Element;
     }
     FPitanjeZamjene.clear();
     if (RezultatAktualan())
@@ -654,67 +488,12 @@ void TProzor::ArmaturaPromjena()
 
 void TProzor::PodaciSkice(TCrtezPodaci& P) const
 {
-    OcistiCrtezPodatke(P);
-    P.Element = OdabranaVrsta();
     if (RezultatAktualan()) {
-        const TIzvUlaz& U = FIzvUlaz;
-        const TRezultat& R = U.Rezultat;
-        const bool ploca = FElement != VrstaGreda;
-        P.Element = FElement;
-        P.b = R.b;
-        P.h = R.h;
-        P.d1 = R.d1;
-        P.d2 = R.d2;
-        P.d = R.d;
-        P.ImaGlavnu = U.ImaOdabranu;
-        if (P.ImaGlavnu) {
-            const TArmOpcija& O = U.Odabrana;
-            P.BrojGlavnih = O.n;
-            P.fi1 = O.fi;
-            P.s1 = O.s;
-            P.JedanRed = O.Zadovoljava;
-            P.ImaDodatak = O.ImaDodatak;
-            P.fiDod = O.fiDod;
-            P.sDod = O.sDod;
-            P.OpisGlavne = OpisOpcije(O, FElement);
-        }
-        if (U.ImaTlacnu) {
-            P.ImaTlacnu = true;
-            P.BrojTlacnih = U.Tlacna.n;
-            P.fi2 = U.Tlacna.fi;
-            P.s2 = U.Tlacna.s;
-            P.OpisTlacne = OpisOpcije(U.Tlacna, ploca ? VrstaPlocaSipke : VrstaGreda);
-        }
-        if (U.ImaRazdjelnu)
-            P.OpisRazdjelne = OpisOpcije(U.Razdjelna, VrstaPlocaSipke);
-        else if (JeMreza(FElement) && U.ImaOdabranu)
-            P.OpisRazdjelne = (U.Odabrana.ImaDodatak && U.Odabrana.DodatakMreza) ? "obje mreze" : U.Odabrana.Naziv;
-        P.fiSpone = U.Posmik.fiSpone >= 1 ? U.Posmik.fiSpone : 8;
-        // The strain state of the chosen combination, else of the governing one.
-        const TRezultat* S = &R;
-        if (FKombinacije.ViseKombinacija()) {
-            const auto& K = FKombinacije.Kombinacije;
-            const bool odabrana = FSkicaKombinacija >= 0 && FSkicaKombinacija < static_cast<int>(K.size());
-            const int i = odabrana ? FSkicaKombinacija : FKombinacije.MjerodavnaSavijanje;
-            S = &K[static_cast<size_t>(i)].Rezultat;
-            P.Kombinacija = (i == FKombinacije.MjerodavnaSavijanje ? "mjerodavna: " : "kombinacija: ") +
-                            K[static_cast<size_t>(i)].Kombinacija.Naziv;
-        }
-        P.ImaMoment = S->miEd > 0;
-        P.VlakMaliEks = S->VlakMaliEks;
-        P.Dvostruko = S->Dvostruko;
-        P.epsC = S->epsC;
-        P.epsS1 = S->epsS1;
-        P.ksi = S->ksi;
-        P.epsC2 = S->epsC2;
-        P.n = S->n;
-        P.z = S->z;
-        double alfaR = 0, ka = 0;
-        BlokNaprezanja(alfaR, ka, S->epsC, S->epsC2, S->n);
-        P.ka = ka;
+        P = ::PodaciSkice(FKombinacije, FSkicaKombinacija);
         return;
     }
-
+    OcistiCrtezPodatke(P);
+    P.Element = OdabranaVrsta();
     P.BezRezultata = true;
     double b = 0, h = 0, d1 = 0;
     if (!PokusajBroj(edB.Tekst, b) || !PokusajBroj(edH.Tekst, h) || !PokusajBroj(edD1.Tekst, d1))
@@ -754,7 +533,7 @@ void TProzor::CrtajDijagramNa(TCrtac& Crtac) const
                    PoravnanjeSredina, false);
         return;
     }
-    CrtajDijagramMN(Crtac, FIzvUlaz.Nosivost, FElement != VrstaGreda);
+    CrtajDijagramMN(Crtac, Paket().Nosivost, FElement != VrstaGreda);
 }
 
 std::string TProzor::PripremiIzvjestaj()
@@ -768,19 +547,15 @@ const TIzvUlaz& TProzor::PripremiPodatkeIzvjestaja()
 {
     PrikaziRezultate();
     // The report's sketch is the governing combination's, whichever the table shows.
-    const int odabrana = std::exchange(FSkicaKombinacija, -1);
-    FIzvUlaz.Skica = SkicaWmf();
-    PodaciSkice(FIzvUlaz.SkicaPodaci);
-    FSkicaKombinacija = odabrana;
-    FIzvUlaz.NosivostUIzvjestaju = chkNosivost;
-    return FIzvUlaz;
+    FIzvjestaj = PaketIzvjestaja(FKombinacije, chkNosivost);
+    return FIzvjestaj;
 }
 
 void TProzor::PripremiIzvjestaj(TDokument& R)
 {
     PripremiPodatkeIzvjestaja();
     const TDatum d = alati.Danas();
-    SastaviIzvjestaj(R, FIzvUlaz, d.Dan, d.Mjesec, d.Godina);
+    SastaviIzvjestaj(R, FIzvjestaj, d.Dan, d.Mjesec, d.Godina);
 }
 
 std::string TProzor::PripremiIzvjestajPdf()
@@ -798,7 +573,7 @@ bool TProzor::IzvjestajSpreman()
 {
     if (!RezultatAktualan() && !Proracunaj())
         return false;
-    if (!FIzvUlaz.ImaOdabranu) {
+    if (!Paket().ImaOdabranu) {
         alati.Poruka(PorukaNijeOdabrana);
         return false;
     }
@@ -825,7 +600,7 @@ void TProzor::btnIzvjestajClick()
     {
         TCekanje c(alati);
         const std::string rtf = PripremiIzvjestaj();
-        spremljeno = SpremiIzvjestaj(alati, ImeDatoteke(FIzvUlaz.Naslov), rtf);
+        spremljeno = SpremiIzvjestaj(alati, ImeDatoteke(Paket().Naslov), rtf);
     }
     if (spremljeno.empty()) {
         alati.Poruka(PorukaNeMoguSpremiti);
@@ -851,7 +626,7 @@ void TProzor::btnSpremiKaoClick()
         mapa = alati.MapaDokumenata() + MapaKvadrelon;
         mapa = OsigurajMapu(mapa) ? PutUtf8(PutIzUtf8(mapa) / "") : alati.MapaDokumenata();
     }
-    const std::string put = alati.SpremiKao(mapa, ImeDatoteke(FIzvUlaz.Naslov) + ".rtf");
+    const std::string put = alati.SpremiKao(mapa, ImeDatoteke(Paket().Naslov) + ".rtf");
     if (put.empty())
         return;
     TRezultatPisanja r;

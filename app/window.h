@@ -10,12 +10,14 @@
 
 #include "app/input.h"
 #include "app/project.h"
+#include "app/result_view.h"
 #include "app/toolkit.h"
 #include "design/bending.h"
 #include "drawing/surface.h"
 #include "reinforcement/options.h"
 #include "engine/bundle.h"
 #include "engine/combinations.h"
+#include "engine/position.h"
 #include "engine/run.h"
 
 struct TCrtezPodaci;
@@ -46,18 +48,6 @@ struct TPadajuci {
     std::string Tekst() const;
 };
 
-constexpr TBoja BojaCrna = BojaRgb(0x000000);
-constexpr TBoja BojaZelena = BojaRgb(0x008000);
-constexpr TBoja BojaCrvena = BojaRgb(0xFF0000);
-constexpr TBoja BojaSiva = BojaRgb(0x808080);
-
-struct TOznaka {
-    std::string Tekst;
-    TBoja Boja = BojaCrna;
-    // A warning of the run that concerns this verdict, shown beside it.
-    std::string Napomena;
-};
-
 class TProzor {
 public:
     explicit TProzor(TAlati& Alati);
@@ -84,13 +74,15 @@ public:
     int FSkicaKombinacija = -1;
 
     // State.
-    // The last run of the core: the design of the governing combination, the
-    // layouts and the bundle of the chosen layout.
-    TIshodProracuna FIshod;
-    // The last run of every combination; its Ishod is held in FIshod.
+    // The last run: every combination against the chosen layouts; its Ishod
+    // holds the layouts and the bundle of the chosen one.
     TIshodKombinacija FKombinacije;
-    // The bundle as displayed (with the sketch once a report is prepared).
-    TIzvUlaz FIzvUlaz;
+    const TIshodProracuna& Ishod() const { return FKombinacije.Ishod; }
+    // The bundle of the chosen layout, as displayed.
+    const TIzvUlaz& Paket() const { return FKombinacije.Ishod.IzvUlaz; }
+    // The bundle the last report was written from (with the sketch and the
+    // report options).
+    TIzvUlaz FIzvjestaj;
     bool FValjano = false;
     VrstaElementa FElement = VrstaGreda;
     std::string FPotpis;
@@ -161,11 +153,8 @@ public:
     bool RezultatAktualan() const;
 
     // Reads the typed inputs in the window's order into U; the first bad one
-    // is shown in a message box and stops the reading.
-    bool CitajUlaz(TUlazProracuna& U);
-    // Reads every combination, the fields first; the first bad text is shown
-    // in a message box (named after its combination when there are several).
-    bool CitajKombinacije(const TUlazProracuna& U, std::vector<TKombinacija>& K);
+    // is marked and shown in a message box and stops the reading.
+    bool CitajUlaz(TUlazPozicije& U);
     // "Proračun": reading, the core's run, the layout list and the display.
     bool Proracunaj();
     void PrikaziRezultate();
@@ -183,7 +172,7 @@ public:
     void CrtajDijagramNa(TCrtac& Crtac) const;
 
     // The bundle as the report is written from: refreshes the display and
-    // records the sketch and the report options into FIzvUlaz. Needs a
+    // records the sketch and the report options into FIzvjestaj. Needs a
     // current result with a chosen layout.
     const TIzvUlaz& PripremiPodatkeIzvjestaja();
     // Steps of the export after the checks: refreshes the display, records the
@@ -207,8 +196,6 @@ public:
     // How the messages name the class lists: "Ne mogu procitati klasu celika iz ...".
     static constexpr const char* OpisCelika = "klasu celika";
     static constexpr const char* OpisBetona = "klasu betona";
-    // The verdict word of a check.
-    static constexpr const char* Ocjena(bool Zadovoljava) { return Zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA"; }
 
     // Message box texts.
     static constexpr const char* PorukaNijeOdabrana = "Nije odabrana armatura.";
@@ -232,10 +219,6 @@ private:
     // the list holds it and it is acceptable, else the recommended one.
     void PopuniArmature();
     std::string ZamjenaIzbora;  // status text of a replacement in this run
-    // The field whose value alone breaks a range of the run (Ulaz as read).
-    TUnos* PoljeIzvanPodrucja(const TUlazProracuna& Ulaz);
-    // Chooses layout Indeks for every combination.
-    void OdaberiArmaturuSvima(int Indeks);
     // A name "Kn" no combination has yet.
     std::string NoviNaziv() const;
 };

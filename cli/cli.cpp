@@ -1,30 +1,22 @@
 #include "cli.h"
 
 #include <algorithm>
-#include <cmath>
 #include <ctime>
-#include <filesystem>
-#include <limits>
 #include <map>
 #include <new>
 #include <optional>
 #include <ostream>
-#include <set>
-#include <cstring>
 #include <string_view>
-#include <unordered_map>
 
-#include "app/export.h"
 #include "app/files.h"
 #include "app/input.h"
+#include "app/input_fields.h"
 #include "app/project.h"
-#include "app/project_report.h"
-#include "app/window.h"
-#include "design/markup.h"
+#include "batch.h"
+#include "common.h"
 #include "design/number_format.h"
-#include "engine/run.h"
-#include "input_fields.h"
 #include "json_output.h"
+#include "position_run.h"
 #include "sustav.h"
 
 namespace {
@@ -62,31 +54,6 @@ constexpr TOpcija OstaleOpcije[] = {
 
 // Options that name a file or a folder: an empty name is refused at once.
 constexpr std::string_view OpcijeDatoteka[] = {"izvjestaj", "pdf", "skica", "csv", "izvjestaji", "projekt", "spremi"};
-
-// Limits of the batch input: a longer line or a bigger file is refused
-// (an endless line from a device would otherwise fill the memory).
-constexpr size_t NajduljiRedak = 64 * 1024;
-constexpr long long NajvecaDatoteka = 100LL * 1024 * 1024;
-
-class TCliAlati : public TTihiAlati {
-public:
-    std::string MapaPrograma() override { return PutUtf8(std::filesystem::current_path() / ""); }
-    std::string PrivremenaMapa() override { return PutUtf8(std::filesystem::temp_directory_path() / ""); }
-};
-
-// A run that cannot go on; Kod is the exit status.
-struct TPrekid {
-    int Kod;
-    std::string Poruka;
-};
-
-const TPoljeUlaza* PoljeUlaza(std::string_view Ime)
-{
-    for (const TPoljeUlaza& f : PoljaUlaza)
-        if (Ime == f.Ime)
-            return &f;
-    return nullptr;
-}
 
 const TOpcija* Opcija(std::string_view Ime)
 {
@@ -281,787 +248,157 @@ TDatum CitajDatum(const std::string& s)
     throw TPrekid{2, "Neispravan datum: \"" + s + "\" (DD.MM.GGGG, od 1900. godine)"};
 }
 
-// A layout number: decimal digits only (no sign, no octal or hex), within int.
-int RedniBroj(const std::string& Tekst)
-{
-    const std::string t = Obrezi(Tekst);
-    long long v = 0;
-    bool ok = !t.empty() && t.size() <= 10;
-    for (char c : t)
-        if (c < '0' || c > '9')
-            ok = false;
-        else
-            v = v * 10 + (c - '0');
-    if (!ok || v > std::numeric_limits<int>::max())
-        throw TPrekid{2, "Neispravan redni broj armature: \"" + Tekst + "\""};
-    return static_cast<int>(v);
-}
-
-int IndeksStavke(const TPadajuci& Lista, const std::string& Tekst)
-{
-    for (size_t i = 0; i < Lista.Stavke.size(); ++i)
-        if (Lista.Stavke[i] == Tekst)
-            return static_cast<int>(i);
-    return -1;
-}
-
-// Types the given texts into the window's fields, as a user would. Returns
-// the warnings: a width typed for a slab, whose strip is fixed.
-std::vector<std::string> PostaviUlaz(TProzor& P, const std::map<std::string, std::string, std::less<>>& Ulaz)
-{
-    std::vector<std::string> upozorenja;
-    for (const TPoljeUlaza& f : PoljaUlaza) {
-        const auto it = Ulaz.find(f.Ime);
-        if (it == Ulaz.end())
-            continue;
-        const std::string& v = it->second;
-        if (f.Lista == &TProzor::cbElement) {
-            int i = IndeksStavke(P.cbElement, v);
-            if (i < 0 && v.size() == 1 && v[0] >= '0' && v[0] <= '3')
-                i = v[0] - '0';
-            if (i < 0)
-                throw TPrekid{2, "Nepoznat element: \"" + v + "\" (0 do 3 ili naziv iz popisa)"};
-            P.cbElement.Indeks = i;
-            P.ElementPromjena();
-        } else if (f.Lista) {
-            // A class text must be an item of the list; a bad one is reported
-            // as the window would read it.
-            TPadajuci& lista = P.*f.Lista;
-            const int i = IndeksStavke(lista, v);
-            if (i < 0)
-                throw TPrekid{2, TGreskaUnosa::NeispravnaKlasa(
-                                     f.Lista == &TProzor::cbCelik ? TProzor::OpisCelika : TProzor::OpisBetona, v)
-                                     .what()};
-            lista.Indeks = i;
-        } else {
-            TUnos& polje = P.*f.Unos;
-            if (polje.SamoCitanje) {
-                double zadano = 0, fiksno = 0;
-                if (!PokusajBroj(v, zadano) || !PokusajBroj(polje.Tekst, fiksno) || zadano != fiksno)
-                    upozorenja.push_back("za ploču je " + std::string(f.Ime) + " = " + polje.Tekst + " cm (pojas); zadani " +
-                                         f.Ime + " se ne koristi");
-                continue;
-            }
-            polje.Tekst = v;
-        }
-    }
-    P.UlazPromjena();
-    return upozorenja;
-}
-
-// Types the load combinations into the window: the first into the fields
-// MEd, NEd and VEd, the others into the table.
-void PostaviKombinacije(TProzor& P, const std::vector<TRedKombinacije>& Kombinacije)
-{
-    if (Kombinacije.empty())
-        return;
-    P.NazivPrve = Kombinacije[0].Naziv;
-    P.edMEd.Tekst = Kombinacije[0].MEd;
-    P.edNEd.Tekst = Kombinacije[0].NEd;
-    P.edVEd.Tekst = Kombinacije[0].VEd;
-    P.tblKombinacije.assign(Kombinacije.begin() + 1, Kombinacije.end());
-    P.KombinacijaPromjena();
-}
-
-// The rows of the repeated --kombinacija "NAZIV;MEd;NEd;VEd", given in place
-// of --med, --ned and --ved.
-std::vector<TRedKombinacije> RedoviKombinacija(const std::vector<std::string>& Tekstovi,
-                                               const std::map<std::string, std::string, std::less<>>& Ulaz)
-{
-    std::vector<TRedKombinacije> redovi;
-    if (Tekstovi.empty())
-        return redovi;
-    for (const char* sila : {"med", "ned", "ved"})
-        if (Ulaz.count(sila))
-            throw TPrekid{2, "--kombinacija se zadaje umjesto --med, --ned i --ved."};
-    for (const std::string& t : Tekstovi) {
-        TRedKombinacije r;
-        if (!RastaviKombinaciju(t, r))
-            throw TPrekid{2, "Neispravna kombinacija: \"" + t + "\" (NAZIV;MEd;NEd;VEd ili MEd;NEd;VEd)."};
-        redovi.push_back(std::move(r));
-    }
-    return redovi;
-}
-
-// "Proračun" with the texts in the window, then the layout Armatura of its
-// list when given: refused when there is none of that number.
-void OdaberiArmaturu(TProzor& P, TCliAlati& Alati, std::optional<int> Armatura)
-{
-    P.btnProracunClick();
-    if (!P.FValjano)
-        throw TPrekid{2, Alati.Poruke.empty() ? std::string() : Alati.Poruke.back()};
-    if (Armatura) {
-        if (*Armatura < 0 || *Armatura >= static_cast<int>(P.cbArmatura.Stavke.size()))
-            throw TPrekid{2, "Nema armature s rednim brojem " + std::to_string(*Armatura) + " (ima ih " +
-                                 std::to_string(P.cbArmatura.Stavke.size()) + ")."};
-        P.cbArmatura.Indeks = *Armatura;
-        P.ArmaturaPromjena();
-    }
-}
-
-// Runs one position as the window would: inputs, "Proračun", the chosen layout.
-std::vector<std::string> Izracunaj(TProzor& P, TCliAlati& Alati,
-                                   const std::map<std::string, std::string, std::less<>>& Ulaz,
-                                   std::optional<int> Armatura, const std::vector<TRedKombinacije>& Kombinacije = {})
-{
-    std::vector<std::string> upozorenja = PostaviUlaz(P, Ulaz);
-    PostaviKombinacije(P, Kombinacije);
-    OdaberiArmaturu(P, Alati, Armatura);
-    return upozorenja;
-}
-
-std::string PorukaPisanja(const TRezultatPisanja& R, const std::string& Put)
-{
-    std::string p = "Ne mogu zapisati datoteku \"" + Put + "\": " + RazlogNeuspjeha(R);
-    if (R.Putanja != Put)
-        p += " (\"" + R.Putanja + "\")";
-    return p + ".";
-}
-
-void Zapisi(const std::string& Put, const std::string& Bajtovi)
-{
-    const TRezultatPisanja r = ZapisiDatoteku(Put, Bajtovi);
-    if (!r)
-        throw TPrekid{1, PorukaPisanja(r, Put)};
-}
-
-// The report as the window's export writes it (RTF, or PDF when Pdf);
-// refused without a chosen layout.
-std::string Izvjestaj(TProzor& P, bool Pdf = false)
-{
-    if (!P.FIzvUlaz.ImaOdabranu)
-        throw TPrekid{2, TProzor::PorukaNijeOdabrana};
-    return Pdf ? P.PripremiIzvjestajPdf() : P.PripremiIzvjestaj();
-}
-
-void IspisiTekst(std::ostream& out, const TProzor& P, const std::vector<std::string>& Poruke)
-{
-    for (const auto& l : P.memRez)
-        out << l << '\n';
-    out << '\n' << P.lblArmatura.Tekst << '\n';
-    if (P.cbArmatura.Stavke.empty())
-        out << "  (nema)\n";
-    for (size_t i = 0; i < P.cbArmatura.Stavke.size(); ++i)
-        out << (static_cast<int>(i) == P.cbArmatura.Indeks ? "  * " : "    ") << i << ": " << P.cbArmatura.Stavke[i]
-            << '\n';
-    out << '\n';
-    for (const TOznaka* l :
-         {&P.lblAs1, &P.lblAs2, &P.lblSpone, &P.lblKontrola, &P.lblPosmik, &P.lblMRd, &P.lblNosivost})
-        if (!l->Tekst.empty())
-            out << l->Tekst << '\n';
-    out << "Status: " << P.sbStatus << '\n';
-    for (const auto& p : Poruke)
-        out << "Poruka: " << p << '\n';
-}
-
-std::string JsonTekst(const nlohmann::json& j)
-{
-    return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-// A JSON array printed element by element, byte for byte as JsonTekst prints
-// the whole array: each element's lines indented by two blanks (a string
-// never holds a line break in JSON, so the lines are the element's own).
-class TJsonNiz {
-public:
-    explicit TJsonNiz(std::ostream& Out) : out(Out) {}
-
-    void Dodaj(const nlohmann::json& Element)
-    {
-        out << (prazan ? "[\n" : ",\n");
-        prazan = false;
-        const std::string t = JsonTekst(Element);
-        for (size_t i = 0; i < t.size();) {
-            const size_t kraj = std::min(t.find('\n', i), t.size());
-            out << "  ";
-            out.write(t.data() + i, static_cast<std::streamsize>(kraj - i));
-            if (kraj < t.size())
-                out << '\n';
-            i = kraj + 1;
-        }
-    }
-
-    void Zatvori() { out << (prazan ? "[]" : "\n]") << '\n'; }
-
-private:
-    std::ostream& out;
-    bool prazan = true;
+// The inputs of one position given as options.
+struct TPozicijaOpcija {
+    TUlazniTekstovi Ulaz;
+    std::optional<int> Armatura;
+    std::vector<std::string> Kombinacije;  // the texts of --kombinacija
 };
 
-// One row of the batch CSV: a field may be quoted ("..." with "" for a
-// quote; blanks around the quotes are dropped). A quote inside an unquoted
-// field, text after a closing quote, or a quote left open (a line break
-// within a field) make the row unreadable: the message says which field.
-std::vector<std::string> CsvRed(const std::string& red, char sep)
+TPozicijaOpcija PozicijaOpcija(const TArgumenti& A, std::vector<std::string> Kombinacije)
 {
-    std::vector<std::string> polja;
-    std::string polje;
-    size_t i = 0;
-    const auto kvar = [&polja](const std::string& sto) {
-        throw TPrekid{2, "Neispravan CSV u polju " + std::to_string(polja.size() + 1) + ": " + sto + "."};
-    };
-    for (;;) {
-        polje.clear();
-        size_t j = i;
-        while (j < red.size() && (red[j] == ' ' || red[j] == '\t'))
-            ++j;
-        if (j < red.size() && red[j] == '"') {
-            i = j + 1;
-            bool zatvoreno = false;
-            while (i < red.size()) {
-                if (red[i] == '"' && i + 1 < red.size() && red[i + 1] == '"') {
-                    polje += '"';
-                    i += 2;
-                } else if (red[i] == '"') {
-                    zatvoreno = true;
-                    ++i;
-                    break;
-                } else {
-                    polje += red[i++];
-                }
-            }
-            if (!zatvoreno)
-                kvar("navodnici nisu zatvoreni u istom retku (prijelom retka unutar polja nije dopušten)");
-            while (i < red.size() && (red[i] == ' ' || red[i] == '\t' || red[i] == '\r'))
-                ++i;
-            if (i < red.size() && red[i] != sep)
-                kvar("iza zatvorenih navodnika slijedi tekst");
-        } else {
-            while (i < red.size() && red[i] != sep) {
-                if (red[i] == '"')
-                    kvar("navodnik usred polja (polje s navodnicima mora njima početi)");
-                if (red[i] != '\r')
-                    polje += red[i];
-                ++i;
-            }
-        }
-        polja.push_back(polje);
-        if (i >= red.size())
-            break;
-        ++i;  // the separator
-    }
-    return polja;
+    TPozicijaOpcija p;
+    for (const TPoljeUlaza& f : PoljaUlaza)
+        if (const auto it = A.find(f.Ime); it != A.end())
+            p.Ulaz[f.Ime] = it->second;
+    if (const auto it = A.find("armatura"); it != A.end())
+        p.Armatura = RedniBroj(it->second);
+    p.Kombinacije = std::move(Kombinacije);
+    return p;
 }
 
-std::string CsvPolje(const std::string& s)
+// The position the options type, as the window would hold it; the warnings
+// of the typing go to Upozorenja.
+TPozicija UpisanaPozicija(const TPozicijaOpcija& O, std::vector<std::string>& Upozorenja)
 {
-    if (s.find_first_of(";\"\r\n") == std::string::npos)
-        return s;
-    std::string r = "\"";
-    for (char c : s)
-        r += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return r + "\"";
+    TPozicija p = PocetnaPozicija();
+    Upozorenja = PostaviUlaz(p, O.Ulaz);
+    if (std::vector<TRedKombinacije> k = RedoviKombinacija(O.Kombinacije, O.Ulaz); !k.empty())
+        p.Kombinacije = std::move(k);
+    p.Armatura = O.Armatura;
+    return p;
 }
 
-// Lines of the batch input, with the limits of a line and of the file.
-class TCitacRedaka {
-public:
-    TCitacRedaka(const std::string& Ime, TUlaznaDatoteka& D) : ime(Ime), dat(D) {}
-
-    // The next line without its line feed; false at the end. Throws when a
-    // limit is passed.
-    bool Sljedeci(std::string& Red, int BrojReda)
-    {
-        Red.clear();
-        for (;;) {
-            if (pos == kraj) {
-                if (gotovo)
-                    return !Red.empty();
-                const long n = CitajDio(dat, spremnik, sizeof spremnik);
-                if (n < 0)
-                    throw TPrekid{1, "Ne mogu pročitati datoteku \"" + ime + "\"."};
-                if (n == 0) {
-                    gotovo = true;
-                    continue;
-                }
-                procitano += n;
-                if (procitano > NajvecaDatoteka)
-                    throw TPrekid{2, "Datoteka \"" + ime + "\" je veća od 100 MB; skupni proračun je prekinut u redu " +
-                                         std::to_string(BrojReda) + "."};
-                pos = 0;
-                kraj = static_cast<size_t>(n);
-            }
-            const char* p = static_cast<const char*>(std::memchr(spremnik + pos, '\n', kraj - pos));
-            const size_t do_ = p ? static_cast<size_t>(p - spremnik) : kraj;
-            Red.append(spremnik + pos, do_ - pos);
-            pos = p ? do_ + 1 : kraj;
-            if (Red.size() > NajduljiRedak)
-                throw TPrekid{2, "Red " + std::to_string(BrojReda) + ": redak je dulji od 64 kB; skupni proračun je prekinut."};
-            if (p)
-                return true;
-        }
-    }
-
-private:
-    const std::string& ime;
-    TUlaznaDatoteka& dat;
-    char spremnik[1 << 16];
-    size_t pos = 0, kraj = 0;
-    long long procitano = 0;
-    bool gotovo = false;
-};
-
-struct TSkupno {
-    std::string Datoteka;
-    // With --projekt: the project report as RTF and as PDF.
-    std::optional<std::string> IzvjestajProjekta;
-    std::optional<std::string> PdfProjekta;
-    std::optional<std::string> MapaIzvjestaja;
-    bool Prepisi = false;
-    bool Pdf = false;
-    bool Nosivost = false;  // chapter 9 in the reports
-    TDatum Datum;
-    bool DatumZadan = false;  // --datum given: it dates the project report too
-    // The run's input file and its other outputs (the project report), which
-    // no report in the folder may replace.
-    std::vector<std::string> Ulazi;
-    std::vector<std::string> DrugiIzlazi;
-    // When set, the positions are collected as typed into this project:
-    // nothing is calculated or printed.
-    TProjekt* Projekt = nullptr;
-};
-
-// The header of the summary rows.
-void IspisiZaglavlje(std::ostream& out, bool sKombinacijama, bool sIzvjestajima)
+// --spremi without --projekt: the position of the options, or the positions
+// of --csv, saved as a project as typed (a picked layout only when the list
+// has it). Returns the exit status.
+int SpremiNoviProjekt(const TArgumenti& A, const TPozicijaOpcija& O, TSkupno& S, std::ostream& out,
+                      std::ostream& err)
 {
-    out << "red;naslov;element;As1,req;armatura;savijanje;posmik;napomene;MRd;iskoristenost"
-        << (sKombinacijama ? ";mjerodavna" : "") << (sIzvjestajima ? ";izvjestaj" : "") << '\n';
-}
-
-// The summary row of a calculated position; Izvjestaj is the report's file
-// name when reports are written.
-void IspisiRed(std::ostream& out, int Broj, const TProzor& P, const std::vector<std::string>& Poruke,
-               bool sKombinacijama, const std::optional<std::string>& Izvjestaj)
-{
-    const TIzvUlaz& U = P.FIzvUlaz;
-    std::string napomene = UObicanTekst(U.Napomene);
-    for (const auto& p : Poruke)
-        napomene += (napomene.empty() ? "" : " ") + p;
-    out << Broj << ';' << CsvPolje(U.Naslov) << ';' << CsvPolje(P.cbElement.Tekst()) << ';'
-        << CsvPolje(Broj2(U.Rezultat.As1Mer) + JedinicaPovrsine(U.Element)) << ';' << CsvPolje(P.cbArmatura.Tekst())
-        << ';' << TProzor::Ocjena(U.SavijanjeOk) << ';' << TProzor::Ocjena(U.Posmik.Ispravno) << ';'
-        << CsvPolje(napomene) << ';' << (U.Nosivost.ImaMRd ? Broj2(U.Nosivost.MRd) : "") << ';'
-        << (U.Nosivost.ImaEta ? BrojIskoristenosti(U.Nosivost.Eta) : "");
-    if (sKombinacijama) {
-        const TIshodKombinacija& K = P.FKombinacije;
-        const auto naziv = [&](int i) { return K.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv; };
-        out << ';'
-            << (K.ViseKombinacija()
-                    ? CsvPolje("savijanje " + naziv(K.MjerodavnaSavijanje) + ", posmik " + naziv(K.MjerodavnaPosmik))
-                    : std::string());
-    }
-    if (Izvjestaj)
-        out << ';' << CsvPolje(*Izvjestaj);
-    out << '\n';
-}
-
-// The reports of a batch: each position's title gives the file name, a name
-// already used in this batch (or, without --prepisi, already in the folder)
-// gets the next free "_n". The next n to try is kept per title, so that a
-// title repeated thousands of times costs one attempt each.
-class TImenaIzvjestaja {
-public:
-    explicit TImenaIzvjestaja(const TSkupno& S) : s(S) {}
-
-    // Writes the report; the file name written, or throws the reason.
-    std::string Zapisi(const std::string& Naslov, const std::string& Rtf)
-    {
-        namespace fs = std::filesystem;
-        const std::string stem = ImeDatoteke(Naslov);
-        int& n = sljedeci[stem];
-        TNacinPisanja nacin;
-        nacin.Prepisi = s.Prepisi;
-        nacin.Trajno = false;
-        for (;; ++n) {
-            const std::string ime = (n == 0 ? stem : stem + "_" + std::to_string(n)) + (s.Pdf ? ".pdf" : ".rtf");
-            if (!napisani.insert(ime).second)
-                continue;
-            const std::string put = PutUtf8(PutIzUtf8(*s.MapaIzvjestaja) / PutIzUtf8(ime));
-            // A name another output of the run takes is used; an input is
-            // never replaced (without --prepisi it exists and is kept anyway).
-            const auto ista = [&put](const std::string& x) { return IstaDatoteka(put, x); };
-            if (std::any_of(s.DrugiIzlazi.begin(), s.DrugiIzlazi.end(), ista))
-                continue;
-            if (s.Prepisi)
-                if (const auto u = std::find_if(s.Ulazi.begin(), s.Ulazi.end(), ista); u != s.Ulazi.end())
-                    throw TPrekid{2, "Izvještaj \"" + put + "\" ne smije zamijeniti ulaznu datoteku \"" + *u + "\"."};
-            const TRezultatPisanja r = ZapisiDatoteku(put, Rtf, nacin);
-            if (r) {
-                ++n;
-                return ime;
-            }
-            if (r.Ishod != TIshodPisanja::Postoji) {
-                napisani.erase(ime);
-                throw TPrekid{1, PorukaPisanja(r, put)};
-            }
-        }
-    }
-
-private:
-    const TSkupno& s;
-    std::set<std::string> napisani;
-    std::unordered_map<std::string, int> sljedeci;
-};
-
-// The position's report in the batch's folder, when reports are asked for:
-// the name of the file written (empty when it failed), and the failure, to
-// be reported after the position's summary row.
-struct TIzvjestajPozicije {
-    std::optional<std::string> Ime;
-    std::optional<TPrekid> Greska;
-};
-
-TIzvjestajPozicije ZapisiIzvjestajPozicije(const TSkupno& S, TImenaIzvjestaja& Imena, TProzor& P)
-{
-    TIzvjestajPozicije r;
-    if (!S.MapaIzvjestaja)
-        return r;
-    r.Ime.emplace();
-    try {
-        *r.Ime = Imena.Zapisi(P.FIzvUlaz.Naslov, Izvjestaj(P, S.Pdf));
-    } catch (const TPrekid& e) {
-        r.Greska = e;
-    }
-    return r;
-}
-
-int Skupno(const TSkupno& S, std::ostream& out, std::ostream& err)
-{
-    TUlaznaDatoteka dat = OtvoriZaCitanje(S.Datoteka);
-    if (dat.Opisnik < 0) {
-        err << (dat.JeMapa ? "\"" + S.Datoteka + "\" je mapa, a ne CSV datoteka."
-                           : "Ne mogu otvoriti datoteku \"" + S.Datoteka + "\".")
-            << '\n';
-        return dat.JeMapa ? 2 : 1;
-    }
-    struct TZatvori {
-        TUlaznaDatoteka& d;
-        ~TZatvori() { Zatvori(d); }
-    } zatvori{dat};
-    if (dat.Velicina > NajvecaDatoteka) {
-        err << "Datoteka \"" << S.Datoteka << "\" je veća od 100 MB.\n";
-        return 2;
-    }
-    TCitacRedaka citac(S.Datoteka, dat);
-
-    std::string zaglavlje;
-    std::vector<std::string> stupci;
-    char sep = ';';
-    try {
-        if (!citac.Sljedeci(zaglavlje, 1)) {
-            err << "Datoteka \"" << S.Datoteka << "\" je prazna.\n";
-            return 1;
-        }
-        if (zaglavlje.rfind("\xEF\xBB\xBF", 0) == 0)
-            zaglavlje.erase(0, 3);
-        sep = zaglavlje.find(';') != std::string::npos ? ';' : ',';
-        stupci = CsvRed(zaglavlje, sep);
-    } catch (const TPrekid& e) {
-        err << (e.Poruka.rfind("Red", 0) == 0 || e.Poruka.rfind("Datoteka", 0) == 0 ? "" : "Red 1: ") << e.Poruka
-            << '\n';
-        return e.Kod;
-    }
-    for (size_t i = 0; i < stupci.size(); ++i) {
-        std::string& s = stupci[i];
-        s = Obrezi(s);
-        if (s.empty()) {
-            err << "Red 1: stupac " << i + 1 << " u zaglavlju nema imena"
-                << (i + 1 == stupci.size() ? " (separator na kraju zaglavlja?)" : "") << ".\n";
-            return 2;
-        }
-        if (s != "armatura" && s != "kombinacija" && !PoljeUlaza(s)) {
-            err << "Nepoznat stupac \"" << s << "\" u zaglavlju.\n";
-            return 2;
-        }
-        if (std::find(stupci.begin(), stupci.begin() + static_cast<long>(i), s) != stupci.begin() + static_cast<long>(i)) {
-            err << "Red 1: stupac \"" << s << "\" je u zaglavlju dvaput.\n";
-            return 2;
-        }
-    }
-
-    // An optional column names the combination of a row: consecutive rows of
-    // one title that name theirs form one position.
-    const bool sKombinacijama = std::find(stupci.begin(), stupci.end(), "kombinacija") != stupci.end();
-    if (!S.Projekt)
-        IspisiZaglavlje(out, sKombinacijama, S.MapaIzvjestaja.has_value());
-    int losih = 0;
+    TProjekt novi;
     int kod = 0;
-    TImenaIzvjestaja imena(S);
-    const auto greska = [&](int Red, int Kod, const std::string& Poruka) {
-        ++losih;
-        kod = std::max(kod, Kod);
-        err << "Red " << Red << ": " << Poruka << '\n';
-    };
-
-    // One position: its first row, and the rows of its further combinations.
-    struct TRedCsv {
-        int Broj = 0;
-        std::map<std::string, std::string, std::less<>> Ulaz;
-        std::optional<int> Armatura;
-        std::string Kombinacija;
-    };
-    std::vector<TRedCsv> grupa;
-    int losRedGrupe = 0;  // a row of the group that could not be read: the position is not run
-    const auto pozicija = [&]() {
-        if (grupa.empty())
-            return;
-        const TRedCsv& prvi = grupa.front();
-        if (losRedGrupe) {
-            greska(prvi.Broj, 2, "pozicija nije proračunata zbog greške u redu " + std::to_string(losRedGrupe) + ".");
-            return;
+    if (const auto csv = A.find("csv"); csv != A.end()) {
+        // A project never silently lacks a row of its batch.
+        S.Datoteka = csv->second;
+        S.Projekt = &novi;
+        kod = Skupno(S, out, err);
+        if (kod != 0) {
+            err << "Projekt nije spremljen.\n";
+            return kod;
         }
-        TCliAlati alati;
-        alati.Datum = S.Datum;
-        try {
-            std::vector<TRedKombinacije> kombinacije;
-            if (sKombinacijama && !prvi.Kombinacija.empty()) {
-                // A force left out of the file keeps the field's start-up text.
-                TProzor pocetni(alati);
-                for (const TRedCsv& r : grupa) {
-                    TRedKombinacije k;
-                    k.Naziv = r.Kombinacija;
-                    const auto sila = [&](const char* ime, const TUnos& polje) {
-                        const auto it = r.Ulaz.find(ime);
-                        return it != r.Ulaz.end() ? it->second : polje.Tekst;
-                    };
-                    k.MEd = sila("med", pocetni.edMEd);
-                    k.NEd = sila("ned", pocetni.edNEd);
-                    k.VEd = sila("ved", pocetni.edVEd);
-                    kombinacije.push_back(std::move(k));
-                }
-            }
-            std::map<std::string, std::string, std::less<>> ulaz = prvi.Ulaz;
-            if (!kombinacije.empty())
-                for (const char* sila : {"med", "ned", "ved"})
-                    ulaz.erase(sila);
-            TProzor P(alati);
-            if (S.Projekt) {
-                // The position as typed, with the layout picked in the file.
-                PostaviUlaz(P, ulaz);
-                PostaviKombinacije(P, kombinacije);
-                TPozicija poz = P.Pozicija();
-                poz.Armatura = prvi.Armatura;
-                // A picked layout is saved only when the list has it.
-                if (prvi.Armatura)
-                    OdaberiArmaturu(P, alati, prvi.Armatura);
-                S.Projekt->Pozicije.push_back(std::move(poz));
-                return;
-            }
-            P.chkNosivost = S.Nosivost;
-            for (const auto& u : Izracunaj(P, alati, ulaz, prvi.Armatura, kombinacije))
-                err << "Red " << prvi.Broj << ": " << u << '\n';
-            const TIzvjestajPozicije iz = ZapisiIzvjestajPozicije(S, imena, P);
-            IspisiRed(out, prvi.Broj, P, alati.Poruke, sKombinacijama, iz.Ime);
-            if (iz.Greska)
-                throw *iz.Greska;
-        } catch (const TPrekid& e) {
-            greska(prvi.Broj, e.Kod, e.Poruka);
-        } catch (const TGreskaUnosa& e) {
-            greska(prvi.Broj, 2, e.what());
-        }
-    };
-
-    int brojRed = 1;
-    std::string red;
-    for (;;) {
-        ++brojRed;
-        try {
-            if (!citac.Sljedeci(red, brojRed))
-                break;
-        } catch (const TPrekid& e) {
-            grupa.clear();  // the position of an unfinished file is not run
-            err << e.Poruka << '\n';
-            return std::max(kod, e.Kod);
-        }
-        if (Obrezi(red).empty())
-            continue;
-        TRedCsv r;
-        r.Broj = brojRed;
-        bool procitan = true;
-        bool neispravanCsv = false;
-        try {
-            std::vector<std::string> polja;
-            try {
-                polja = CsvRed(red, sep);
-            } catch (const TPrekid&) {
-                neispravanCsv = true;
-                throw;
-            }
-            // The title and the combination are taken first, so that a row
-            // that cannot be read still stops its position.
-            std::string armatura;
-            for (size_t i = 0; i < polja.size() && i < stupci.size(); ++i) {
-                if (stupci[i] == "armatura")
-                    armatura = Obrezi(polja[i]);
-                else if (stupci[i] == "kombinacija")
-                    r.Kombinacija = Obrezi(polja[i]);
-                else
-                    r.Ulaz[stupci[i]] = polja[i];
-            }
-            if (polja.size() > stupci.size())
-                throw TPrekid{2, "Red ima više polja od zaglavlja."};
-            if (polja.size() < stupci.size())
-                throw TPrekid{2, "Red ima manje polja od zaglavlja (" + std::to_string(polja.size()) + " od " +
-                                     std::to_string(stupci.size()) + ")."};
-            if (!armatura.empty())
-                r.Armatura = RedniBroj(armatura);
-        } catch (const TPrekid& e) {
-            greska(brojRed, e.Kod, e.Poruka);
-            procitan = false;
-        } catch (const TGreskaUnosa& e) {
-            greska(brojRed, 2, e.what());
-            procitan = false;
-        }
-
-        // A row whose fields cannot be told apart may belong to the open
-        // position of several combinations: that position is not run.
-        if (neispravanCsv) {
-            if (!grupa.empty() && !grupa.front().Kombinacija.empty() && !losRedGrupe)
-                losRedGrupe = brojRed;
-            continue;
-        }
-        // A row that names its combination joins the position before it when
-        // that one names its combinations too and has the same title.
-        const auto naslov = [](const TRedCsv& x) {
-            const auto it = x.Ulaz.find("naslov");
-            return it == x.Ulaz.end() ? std::string() : Obrezi(it->second);
-        };
-        const bool nastavak = !r.Kombinacija.empty() && !grupa.empty() && !grupa.front().Kombinacija.empty() &&
-                              naslov(grupa.front()) == naslov(r);
-        if (!nastavak) {
-            pozicija();
-            grupa.clear();
-            losRedGrupe = 0;
-            // An unreadable row that names its combination still opens its
-            // position, which is then not run.
-            if (!procitan && !r.Kombinacija.empty())
-                losRedGrupe = brojRed;
-            if (procitan || losRedGrupe)
-                grupa.push_back(std::move(r));
-            continue;
-        }
-        if (!procitan) {
-            if (!losRedGrupe)
-                losRedGrupe = brojRed;
-            continue;
-        }
-        // The section and material columns come from the position's first row.
-        const TRedCsv& prvi = grupa.front();
-        std::string razlika;
-        for (const auto& [stupac, vrijednost] : r.Ulaz) {
-            if (stupac == "med" || stupac == "ned" || stupac == "ved" || Obrezi(vrijednost).empty())
-                continue;
-            const auto it = prvi.Ulaz.find(stupac);
-            const std::string prva = it == prvi.Ulaz.end() ? std::string() : it->second;
-            if (Obrezi(prva) != Obrezi(vrijednost)) {
-                razlika = "stupac \"" + stupac + "\" (\"" + vrijednost + "\") razlikuje se od prvog reda pozicije (\"" +
-                          prva + "\").";
-                break;
-            }
-        }
-        if (razlika.empty() && r.Armatura && r.Armatura != prvi.Armatura)
-            razlika = "stupac \"armatura\" razlikuje se od prvog reda pozicije.";
-        if (!razlika.empty()) {
-            greska(brojRed, 2, razlika);
-            if (!losRedGrupe)
-                losRedGrupe = brojRed;
-            continue;
-        }
-        grupa.push_back(std::move(r));
+    } else {
+        std::vector<std::string> upozorenja;
+        TPozicija p = UpisanaPozicija(O, upozorenja);
+        if (p.Armatura)
+            Izracunaj(p);
+        novi.Pozicije.push_back(std::move(p));
     }
-    pozicija();
-    return losih ? kod : 0;
-}
-
-// Every position of a project run as the window runs it: the summary rows
-// of the batch (or a JSON array), each position's report in the folder.
-int PokreniProjekt(const std::string& Datoteka, const TSkupno& S, bool Json, std::ostream& out, std::ostream& err)
-{
-    TProjekt projekt;
     std::string poruka;
     TNeuspjehProjekta neuspjeh{};
-    if (!OtvoriProjekt(Datoteka, projekt, poruka, &neuspjeh))
+    if (!SpremiProjekt(A.at("spremi"), novi, poruka, &neuspjeh))
         throw TPrekid{neuspjeh == TNeuspjehProjekta::Odbijen ? 2 : 1, poruka};
-    bool sKombinacijama = false;
-    for (const TPozicija& p : projekt.Pozicije)
-        sKombinacijama = sKombinacijama || p.Kombinacije.size() > 1;
-    if (!Json)
-        IspisiZaglavlje(out, sKombinacijama, S.MapaIzvjestaja.has_value());
-    // The JSON array is printed an object at a time, as each position is
-    // run, so that the memory does not grow with the project.
-    TJsonNiz niz(out);
-    TImenaIzvjestaja imena(S);
-    int kod = 0;
-    for (size_t i = 0; i < projekt.Pozicije.size(); ++i) {
-        const int broj = static_cast<int>(i) + 1;
-        TCliAlati alati;
-        alati.Datum = S.Datum;
-        TProzor P(alati);
-        P.PostaviPoziciju(projekt.Pozicije[i]);
-        P.chkNosivost = P.chkNosivost || S.Nosivost;
-        bool ispisana = false;
-        try {
-            P.btnProracunClick();
-            if (!P.FValjano)
-                throw TPrekid{2, alati.Poruke.empty() ? std::string() : alati.Poruke.back()};
-            // A picked layout the list does not have: the run goes on with
-            // the recommended one and says so.
-            if (!P.PorukaZamjene().empty()) {
-                alati.Poruke.push_back(P.PorukaZamjene());
-                err << "Pozicija " << broj << " (" << P.edNaslov.Tekst << "): " << P.PorukaZamjene() << '\n';
-            }
-            const TIzvjestajPozicije iz = ZapisiIzvjestajPozicije(S, imena, P);
-            ispisana = true;
-            if (Json)
-                niz.Dodaj(JsonPozicija(P, alati.Poruke));
-            else
-                IspisiRed(out, broj, P, alati.Poruke, sKombinacijama, iz.Ime);
-            if (iz.Greska)
-                throw *iz.Greska;
-        } catch (const TPrekid& e) {
-            kod = std::max(kod, e.Kod);
-            err << "Pozicija " << broj << " (" << P.edNaslov.Tekst << "): " << e.Poruka << '\n';
-            // A position that has its row already lost only its report.
-            if (Json && !ispisana)
-                niz.Dodaj({{"naslov", P.edNaslov.Tekst}, {"greska", e.Poruka}});
-        }
-    }
-    if (Json)
-        niz.Zatvori();
-
-    // The project report lists every position; one without a layout is
-    // listed with its reason and fails as its report fails in a batch.
-    const std::string ime = PutUtf8(PutIzUtf8(Datoteka).filename());
-    if (S.DatumZadan)
-        projekt.Podaci.Datum = DatumUTekst(S.Datum);
-    bool prijavljeno = false;
-    for (const auto& [put, pdf] : {std::pair{S.IzvjestajProjekta, false}, std::pair{S.PdfProjekta, true}}) {
-        if (!put)
-            continue;
-        TCliAlati alati;
-        alati.Datum = S.Datum;
-        try {
-            const TIzvjestajProjekta I = IzvjestajProjekta(projekt, ime, alati, pdf, S.Nosivost);
-            // Said once; the batch's reports say it already.
-            for (size_t i = 0; i < I.Stavke.size() && !prijavljeno && !S.MapaIzvjestaja; ++i)
-                if (I.Stavke[i].Proracunata && !I.Stavke[i].UIzvjestaju) {
-                    kod = std::max(kod, 2);
-                    err << "Pozicija " << i + 1 << " (" << I.Stavke[i].Naslov
-                        << "): " << TProzor::PorukaNijeOdabrana << '\n';
-                }
-            prijavljeno = true;
-            Zapisi(*put, I.Dokument);
-        } catch (const TPrekid& e) {
-            kod = std::max(kod, e.Kod);
-            err << e.Poruka << '\n';
-        } catch (const std::bad_alloc&) {
-            throw;  // said once, at the top
-        } catch (const std::exception& e) {
-            kod = std::max(kod, 1);
-            err << e.what() << '\n';
-        }
-    }
     return kod;
+}
+
+// --projekt: its run, or with --spremi the project re-saved as read.
+int Projekt(const TArgumenti& A, TSkupno& S, bool Json, std::ostream& out, std::ostream& err)
+{
+    const std::string& projekt = A.at("projekt");
+    if (const auto spremi = A.find("spremi"); spremi != A.end()) {
+        TProjekt P;
+        std::string poruka;
+        TNeuspjehProjekta neuspjeh{};
+        if (!OtvoriProjekt(projekt, P, poruka, &neuspjeh) || !SpremiProjekt(spremi->second, P, poruka, &neuspjeh))
+            throw TPrekid{neuspjeh == TNeuspjehProjekta::Odbijen ? 2 : 1, poruka};
+        return 0;
+    }
+    S.Ulazi = {projekt};
+    if (const auto put = A.find("izvjestaj"); put != A.end())
+        S.IzvjestajProjekta = put->second;
+    if (const auto put = A.find("pdf"); put != A.end())
+        S.PdfProjekta = put->second;
+    for (const auto& put : {S.IzvjestajProjekta, S.PdfProjekta})
+        if (put)
+            S.DrugiIzlazi.push_back(*put);
+    return PokreniProjekt(projekt, S, Json, out, err);
+}
+
+// One position of the options: calculated, its outputs written, its result
+// printed as text or JSON.
+int JednaPozicija(const TArgumenti& A, const TPozicijaOpcija& O, const TDatum& Datum, bool Json, std::ostream& out,
+                  std::ostream& err)
+{
+    std::vector<std::string> upozorenja;
+    TPozicija p = UpisanaPozicija(O, upozorenja);
+    for (const auto& u : upozorenja)
+        err << u << '\n';
+    p.Izvjestaj.Nosivost = A.count("nosivost") > 0;
+    const TIzracunPozicije I = Izracunaj(p);
+    if (const auto put = A.find("izvjestaj"); put != A.end())
+        Zapisi(put->second, Izvjestaj(I, Datum));
+    if (const auto put = A.find("pdf"); put != A.end())
+        Zapisi(put->second, Izvjestaj(I, Datum, true));
+    if (const auto put = A.find("skica"); put != A.end())
+        Zapisi(put->second, SkicaWmf(I));
+    if (Json)
+        out << JsonTekst(JsonPozicija(I)) << '\n';
+    else
+        IspisiTekst(out, I);
+    return 0;
+}
+
+// The decimal separator of the outputs: --decimalni-znak, else the locale's.
+void PostaviZnak(const TArgumenti& A)
+{
+    const auto znak = A.find("decimalni-znak");
+    if (znak == A.end()) {
+        PostaviDecimalniZnak(ZnakIzLokala());
+        return;
+    }
+    if (znak->second != "," && znak->second != ".")
+        throw TPrekid{2, "Decimalni znak mora biti , ili . (upisano \"" + znak->second + "\")."};
+    PostaviDecimalniZnak(znak->second[0]);
+}
+
+// The run the options ask for; its exit status.
+int Pokreni(const TArgumenti& A, const std::vector<std::string>& Kombinacije, bool Json, std::ostream& out,
+            std::ostream& err)
+{
+    PostaviZnak(A);
+    const auto datum = A.find("datum");
+    const TDatum d = datum != A.end() ? CitajDatum(datum->second) : DanasnjiDatum();
+
+    TSkupno s;
+    if (const auto mapa = A.find("izvjestaji"); mapa != A.end())
+        s.MapaIzvjestaja = mapa->second;
+    s.Prepisi = A.count("prepisi") > 0;
+    const auto format = A.find("format");
+    s.Pdf = format != A.end() && format->second == "pdf";
+    s.Nosivost = A.count("nosivost") > 0;
+    s.Datum = d;
+    s.DatumZadan = datum != A.end();
+
+    if (A.count("projekt"))
+        return Projekt(A, s, Json, out, err);
+    const TPozicijaOpcija o = PozicijaOpcija(A, Kombinacije);
+    if (A.count("spremi"))
+        return SpremiNoviProjekt(A, o, s, out, err);
+    if (const auto csv = A.find("csv"); csv != A.end()) {
+        s.Datoteka = csv->second;
+        s.Ulazi = {csv->second};
+        return Skupno(s, out, err);
+    }
+    return JednaPozicija(A, o, d, Json, out, err);
 }
 
 }  // namespace
@@ -1073,120 +410,12 @@ int PokreniCli(const std::vector<std::string>& Argumenti, std::ostream& out, std
     try {
         std::vector<std::string> kombinacije;
         const TArgumenti A = Rasclani(Argumenti, kombinacije);
-        const auto vrijednost = [&A](std::string_view ime) -> const std::string* {
-            const auto it = A.find(ime);
-            return it == A.end() ? nullptr : &it->second;
-        };
-        if (vrijednost("help")) {
+        if (A.count("help")) {
             out << TekstPomoci();
             return 0;
         }
         ProvjeriNacin(A);
-
-        if (const std::string* znak = vrijednost("decimalni-znak")) {
-            if (*znak != "," && *znak != ".")
-                throw TPrekid{2, "Decimalni znak mora biti , ili . (upisano \"" + *znak + "\")."};
-            PostaviDecimalniZnak((*znak)[0]);
-        } else {
-            PostaviDecimalniZnak(ZnakIzLokala());
-        }
-        const std::string* datum = vrijednost("datum");
-        const TDatum d = datum ? CitajDatum(*datum) : DanasnjiDatum();
-
-        TSkupno s;
-        if (const std::string* mapa = vrijednost("izvjestaji"))
-            s.MapaIzvjestaja = *mapa;
-        s.Prepisi = vrijednost("prepisi") != nullptr;
-        const std::string* format = vrijednost("format");
-        s.Pdf = format && *format == "pdf";
-        s.Nosivost = vrijednost("nosivost") != nullptr;
-        s.Datum = d;
-        s.DatumZadan = datum != nullptr;
-
-        if (const std::string* projekt = vrijednost("projekt")) {
-            if (const std::string* spremi = vrijednost("spremi")) {
-                // A re-save: the project as read, in this program's form.
-                TProjekt P;
-                std::string poruka;
-                TNeuspjehProjekta neuspjeh{};
-                if (!OtvoriProjekt(*projekt, P, poruka, &neuspjeh) || !SpremiProjekt(*spremi, P, poruka, &neuspjeh))
-                    throw TPrekid{neuspjeh == TNeuspjehProjekta::Odbijen ? 2 : 1, poruka};
-                return 0;
-            }
-            s.Ulazi = {*projekt};
-            if (const std::string* put = vrijednost("izvjestaj"))
-                s.IzvjestajProjekta = *put;
-            if (const std::string* put = vrijednost("pdf"))
-                s.PdfProjekta = *put;
-            for (const auto& put : {s.IzvjestajProjekta, s.PdfProjekta})
-                if (put)
-                    s.DrugiIzlazi.push_back(*put);
-            return PokreniProjekt(*projekt, s, json, out, err);
-        }
-
-        std::map<std::string, std::string, std::less<>> ulaz;
-        for (const TPoljeUlaza& f : PoljaUlaza)
-            if (const std::string* v = vrijednost(f.Ime))
-                ulaz[f.Ime] = *v;
-        std::optional<int> armatura;
-        if (const std::string* a = vrijednost("armatura"))
-            armatura = RedniBroj(*a);
-
-        if (const std::string* spremi = vrijednost("spremi")) {
-            TProjekt novi;
-            int kod = 0;
-            if (const std::string* csv = vrijednost("csv")) {
-                // A project never silently lacks a row of its batch.
-                s.Datoteka = *csv;
-                s.Projekt = &novi;
-                kod = Skupno(s, out, err);
-                if (kod != 0) {
-                    err << "Projekt nije spremljen.\n";
-                    return kod;
-                }
-            } else {
-                TCliAlati alati;
-                alati.Datum = d;
-                TProzor P(alati);
-                PostaviUlaz(P, ulaz);
-                PostaviKombinacije(P, RedoviKombinacija(kombinacije, ulaz));
-                TPozicija poz = P.Pozicija();
-                poz.Armatura = armatura;
-                // A picked layout is saved only when the list has it.
-                if (armatura)
-                    OdaberiArmaturu(P, alati, armatura);
-                novi.Pozicije.push_back(std::move(poz));
-            }
-            std::string poruka;
-            TNeuspjehProjekta neuspjeh{};
-            if (!SpremiProjekt(*spremi, novi, poruka, &neuspjeh))
-                throw TPrekid{neuspjeh == TNeuspjehProjekta::Odbijen ? 2 : 1, poruka};
-            return kod;
-        }
-
-        if (const std::string* csv = vrijednost("csv")) {
-            s.Datoteka = *csv;
-            s.Ulazi = {*csv};
-            return Skupno(s, out, err);
-        }
-
-        TCliAlati alati;
-        alati.Datum = d;
-        TProzor P(alati);
-        P.chkNosivost = vrijednost("nosivost") != nullptr;
-        for (const auto& u : Izracunaj(P, alati, ulaz, armatura, RedoviKombinacija(kombinacije, ulaz)))
-            err << u << '\n';
-        if (const std::string* put = vrijednost("izvjestaj"))
-            Zapisi(*put, Izvjestaj(P));
-        if (const std::string* put = vrijednost("pdf"))
-            Zapisi(*put, Izvjestaj(P, true));
-        if (const std::string* put = vrijednost("skica"))
-            Zapisi(*put, P.SkicaWmf());
-        if (json)
-            out << JsonTekst(JsonPozicija(P, alati.Poruke)) << '\n';
-        else
-            IspisiTekst(out, P, alati.Poruke);
-        return 0;
+        return Pokreni(A, kombinacije, json, out, err);
     } catch (const TPrekid& e) {
         if (json)
             out << JsonTekst({{"greska", e.Poruka}}) << '\n';

@@ -1,6 +1,6 @@
 #include "json_output.h"
 
-#include "input_fields.h"
+#include "app/input_fields.h"
 
 using nlohmann::json;
 
@@ -78,23 +78,29 @@ json JsonNosivostKombinacije(const TNosivost& N)
     return j;
 }
 
-json JsonPozicija(const TProzor& P, const std::vector<std::string>& Poruke)
+std::string JsonTekst(const json& j)
+{
+    return j.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
+json JsonPozicija(const TIzracunPozicije& I)
 {
     json j = json::object();
     j["ulaz"] = json::object();
     for (const TPoljeUlaza& F : PoljaUlaza)
-        j["ulaz"][F.Ime] = TekstPolja(P, F);
-    const TIzvUlaz& U = P.FIzvUlaz;
-    j["rezultat"] = JsonRezultat(P.FIshod.Rezultat);
+        j["ulaz"][F.Ime] = TekstPolja(I.Pozicija, F);
+    const TIzvUlaz& U = I.Paket();
+    const TIshodProracuna& G = I.Ishod.Ishod;
+    j["rezultat"] = JsonRezultat(G.Rezultat);
     j["posmik"] = JsonPosmik(U.Posmik);
     json opcije = json::array();
-    for (size_t i = 0; i < P.FIshod.Opcije.size(); ++i) {
-        json o = JsonOpcija(P.FIshod.Opcije[i]);
-        o["tekst"] = i < P.cbArmatura.Stavke.size() ? P.cbArmatura.Stavke[i] : std::string();
+    for (size_t i = 0; i < G.Opcije.size(); ++i) {
+        json o = JsonOpcija(G.Opcije[i]);
+        o["tekst"] = i < I.Stavke.size() ? I.Stavke[i] : std::string();
         opcije.push_back(std::move(o));
     }
     j["opcije"] = std::move(opcije);
-    j["odabrana"] = U.ImaOdabranu ? P.cbArmatura.Indeks : -1;
+    j["odabrana"] = U.ImaOdabranu ? G.Odabrana : -1;
     j["tlacna"] = U.ImaTlacnu ? JsonOpcija(U.Tlacna) : json(nullptr);
     j["kontrole"] = {
         {"sMaxGlavne", U.sMaxGlavne},         {"sMaxRazdjelne", U.sMaxRazdjelne},
@@ -105,15 +111,16 @@ json JsonPozicija(const TProzor& P, const std::vector<std::string>& Poruke)
         {"KontrolaPovrsine", U.KontrolaPovrsine}, {"Napomene", U.Napomene},
     };
     j["nosivost"] = JsonNosivost(U.Nosivost);
+    const TPrikazRezultata& V = I.Prikaz;
     j["prikaz"] = {
-        {"lblAs1", P.lblAs1.Tekst},   {"lblAs2", P.lblAs2.Tekst},         {"lblSpone", P.lblSpone.Tekst},
-        {"lblKontrola", P.lblKontrola.Tekst}, {"lblPosmik", P.lblPosmik.Tekst}, {"status", P.sbStatus},
-        {"lblMRd", P.lblMRd.Tekst},   {"lblNosivost", P.lblNosivost.Tekst},
-        {"memo", P.memRez},
+        {"lblAs1", V.As1.Tekst},   {"lblAs2", V.As2.Tekst},         {"lblSpone", V.Spone.Tekst},
+        {"lblKontrola", V.Kontrola.Tekst}, {"lblPosmik", V.Posmik.Tekst}, {"status", V.Status},
+        {"lblMRd", V.MRd.Tekst},   {"lblNosivost", V.Nosivost.Tekst},
+        {"memo", V.Memo},
     };
     // Several combinations: each with its own design, and which governs;
     // rezultat and posmik above are those of the governing ones.
-    const TIshodKombinacija& K = P.FKombinacije;
+    const TIshodKombinacija& K = I.Ishod;
     if (K.ViseKombinacija()) {
         json kombinacije = json::array();
         for (const TRezultatKombinacije& k : K.Kombinacije)
@@ -132,6 +139,6 @@ json JsonPozicija(const TProzor& P, const std::vector<std::string>& Poruke)
                            {"posmik", K.MjerodavnaPosmik},
                            {"nosivost", K.MjerodavnaNosivost >= 0 ? json(K.MjerodavnaNosivost) : json(nullptr)}};
     }
-    j["poruke"] = Poruke;
+    j["poruke"] = I.Poruke;
     return j;
 }

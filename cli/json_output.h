@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/window.h"
+#include "position_run.h"
 
 nlohmann::json JsonRezultat(const TRezultat& R);
 nlohmann::json JsonPosmik(const TPosmik& P);
@@ -16,4 +16,8 @@ nlohmann::json JsonNosivost(const TNosivost& N);
 // The resistance of one of several combinations: JsonNosivost without the
 // diagram, which is the section's and stands once at the top level.
 nlohmann::json JsonNosivostKombinacije(const TNosivost& N);
-nlohmann::json JsonPozicija(const TProzor& P, const std::vector<std::string>& Poruke);
+// The JSON text as printed: indented by two, invalid UTF-8 replaced.
+std::string JsonTekst(const nlohmann::json& j);
+// A calculated position: its inputs as typed, the results, the layouts, the
+// checks, the display and the messages.
+nlohmann::json JsonPozicija(const TIzracunPozicije& I);

@@ -92,6 +92,12 @@ void TlacnaArmatura(TIshodProracuna& I)
 
 }  // namespace
 
+std::string NaslovPozicije(const std::string& Naslov)
+{
+    const std::string n = Obrezi(Naslov);
+    return n.empty() ? "Pozicija" : n;
+}
+
 double SirinaProracuna(const TUlazProracuna& U)
 {
     return U.Element == VrstaGreda ? U.b : SirinaPojasaPloce;
@@ -147,9 +153,7 @@ void OdaberiArmaturu(TIshodProracuna& I, int Indeks)
     TIzvUlaz& U = I.IzvUlaz;
     U = TIzvUlaz{};
     U.Propisi = Ul.Propisi;
-    U.Naslov = Obrezi(Ul.Naslov);
-    if (U.Naslov.empty())
-        U.Naslov = "Pozicija";
+    U.Naslov = NaslovPozicije(Ul.Naslov);
     U.Element = Ul.Element;
     U.Rezultat = I.Rezultat;
     U.ImaOdabranu = I.Odabrana >= 0;

@@ -69,6 +69,10 @@ void OdaberiArmaturu(TIshodProracuna& I, int Indeks);
 // The first range an input leaves (one of the messages below), or nullptr.
 const char* GreskaPodrucja(const TUlazProracuna& U);
 
+// The title a position is reported under: Naslov trimmed, "Pozicija" when
+// nothing is left.
+std::string NaslovPozicije(const std::string& Naslov);
+
 // The width the section is designed with, cm: b of a beam, the strip of a slab.
 double SirinaProracuna(const TUlazProracuna& U);
 

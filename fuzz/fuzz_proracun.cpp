@@ -54,7 +54,7 @@ void ProvjeriWmf(const std::string& w)
 
 void ProvjeriRezultat(const TProzor& p)
 {
-    const TRezultat& R = p.FIshod.Rezultat;
+    const TRezultat& R = p.Ishod().Rezultat;
 #define KV_KONACNO(polje) Konacno(R.polje, "TRezultat." #polje)
     KV_KONACNO(fcd); KV_KONACNO(fyd); KV_KONACNO(fctm); KV_KONACNO(b); KV_KONACNO(h); KV_KONACNO(d1);
     KV_KONACNO(d); KV_KONACNO(MEd); KV_KONACNO(NEd); KV_KONACNO(MEds); KV_KONACNO(miEd); KV_KONACNO(miLim);
@@ -62,13 +62,13 @@ void ProvjeriRezultat(const TProzor& p)
     KV_KONACNO(z); KV_KONACNO(epsS2); KV_KONACNO(sigS2); KV_KONACNO(As1); KV_KONACNO(As2); KV_KONACNO(As1Min);
     KV_KONACNO(AsMax); KV_KONACNO(As1Mer);
 #undef KV_KONACNO
-    const TPosmik& P = p.FIzvUlaz.Posmik;
+    const TPosmik& P = p.Paket().Posmik;
 #define KV_KONACNO(polje) Konacno(P.polje, "TPosmik." #polje)
     KV_KONACNO(VEd); KV_KONACNO(k); KV_KONACNO(roL); KV_KONACNO(sigCp); KV_KONACNO(VRdc); KV_KONACNO(cotTheta);
     KV_KONACNO(VRdMax); KV_KONACNO(AswS); KV_KONACNO(AswSMin); KV_KONACNO(AswSPotr); KV_KONACNO(sMax);
     KV_KONACNO(sSpone); KV_KONACNO(AswSProv);
 #undef KV_KONACNO
-    for (const auto& o : p.FIshod.Opcije)
+    for (const auto& o : p.Ishod().Opcije)
         Konacno(o.As, "TArmOpcija.As");
     for (const auto& l : p.memRez)
         ProvjeriTekst(l, "memo line with a number that is not finite");
@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         return 0;
     }
     fuzz::Provjeri(p.RezultatAktualan(), "result not current after a run");
-    fuzz::Provjeri(p.cbArmatura.Stavke.size() == p.FIshod.Opcije.size(), "option list and options differ");
+    fuzz::Provjeri(p.cbArmatura.Stavke.size() == p.Ishod().Opcije.size(), "option list and options differ");
     ProvjeriRezultat(p);
 
     if (!p.cbArmatura.Stavke.empty()) {
@@ -139,12 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         p.ArmaturaPromjena();
         ProvjeriRezultat(p);
     }
-    if (p.FIzvUlaz.ImaOdabranu) {
+    if (p.Paket().ImaOdabranu) {
         const std::string rtf = p.PripremiIzvjestaj();
         fuzz::Provjeri(rtf.rfind("{\\rtf1", 0) == 0, "report does not start as RTF");
         fuzz::ProvjeriRtf(rtf, true);
         ProvjeriTekst(rtf, "report with a number that is not finite");
-        ProvjeriWmf(p.FIzvUlaz.Skica);
+        ProvjeriWmf(p.FIzvjestaj.Skica);
     } else {
         ProvjeriWmf(p.SkicaWmf());
     }

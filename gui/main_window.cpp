@@ -508,7 +508,7 @@ void TForm1::SinkronizirajProjekt()
             const QString opis =
                 presuda == TPresuda::Nepoznata
                     ? tekst
-                    : tekst + QLatin1Char('\n') + Q(TProzor::Ocjena(presuda == TPresuda::Zadovoljava));
+                    : tekst + QLatin1Char('\n') + Q(Ocjena(presuda == TPresuda::Zadovoljava));
             if (stavka->toolTip() != opis)
                 stavka->setToolTip(opis);
         }

@@ -87,7 +87,7 @@ QAction* DodajIspis(TForm1& Prozor)
                 return;
             TPdfDokument dokument;
             P.PripremiIzvjestaj(dokument);
-            PregledIspisa(Prozor, dokument, QString::fromStdString(P.FIzvUlaz.Naslov));
+            PregledIspisa(Prozor, dokument, QString::fromStdString(P.FIzvjestaj.Naslov));
         } catch (const std::exception& e) {
             QMessageBox::warning(&Prozor, QStringLiteral("Kvadrelon"), QString::fromUtf8(e.what()));
         }

@@ -123,7 +123,7 @@ TEST_F(ProzorKombinacije, SeveralCombinationsAreShownWithTheGoverningOnes)
     EXPECT_THAT(p.memRez[0], StartsWith("KOMBINACIJE OPTERECENJA"));
     EXPECT_THAT(p.memRez[2], StartsWith("  K1: MEd=150,00"));
     EXPECT_THAT(p.memRez[3], StartsWith("  K2: MEd=100,00 NEd=150,00"));
-    EXPECT_EQ(p.FIzvUlaz.Posmik.NEd, 150);
+    EXPECT_EQ(p.Paket().Posmik.NEd, 150);
     // The resistance of every combination; its governing one named.
     ASSERT_GE(p.FKombinacije.MjerodavnaNosivost, 0);
     EXPECT_THAT(p.lblMRd.Tekst,
@@ -147,8 +147,8 @@ TEST_F(ProzorKombinacije, SeveralCombinationsAreShownWithTheGoverningOnes)
     ASSERT_GE(p.cbArmatura.Stavke.size(), 2u);
     p.cbArmatura.Indeks = p.cbArmatura.Indeks == 0 ? 1 : 0;
     p.ArmaturaPromjena();
-    const double As = p.FIshod.Opcije[static_cast<size_t>(p.cbArmatura.Indeks)].As;
-    EXPECT_EQ(p.FIzvUlaz.Odabrana.As, As);
+    const double As = p.Ishod().Opcije[static_cast<size_t>(p.cbArmatura.Indeks)].As;
+    EXPECT_EQ(p.Paket().Odabrana.As, As);
     for (const TRezultatKombinacije& k : p.FKombinacije.Kombinacije)
         EXPECT_NEAR(k.Posmik.roL, 0.5 * As / (30 * 45), 1e-12);
 }
@@ -184,12 +184,12 @@ TEST_F(ProzorKombinacije, ChosenRowShowsItsStrainStateInTheSketch)
     EXPECT_EQ(d.ksi, K[2].Rezultat.ksi);
     EXPECT_EQ(d.z, K[2].Rezultat.z);
     // The layout drawn stays the chosen one.
-    EXPECT_EQ(d.BrojGlavnih, p.FIzvUlaz.Odabrana.n);
+    EXPECT_EQ(d.BrojGlavnih, p.Paket().Odabrana.n);
 
     // The report's sketch is the governing combination's; the screen keeps the row.
     p.PripremiIzvjestaj();
-    EXPECT_EQ(p.FIzvUlaz.SkicaPodaci.Kombinacija, "mjerodavna: K1");
-    EXPECT_EQ(p.FIzvUlaz.SkicaPodaci.epsS1, K[0].Rezultat.epsS1);
+    EXPECT_EQ(p.FIzvjestaj.SkicaPodaci.Kombinacija, "mjerodavna: K1");
+    EXPECT_EQ(p.FIzvjestaj.SkicaPodaci.epsS1, K[0].Rezultat.epsS1);
     p.PodaciSkice(d);
     EXPECT_EQ(d.Kombinacija, "kombinacija: K3");
 

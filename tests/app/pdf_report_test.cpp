@@ -61,7 +61,7 @@ protected:
         p.UlazPromjena();
         p.btnProracunClick();
         ASSERT_TRUE(p.RezultatAktualan());
-        ASSERT_TRUE(p.FIzvUlaz.ImaOdabranu);
+        ASSERT_TRUE(p.Paket().ImaOdabranu);
     }
 };
 

@@ -143,7 +143,7 @@ TEST_F(IzvjestajProjektaTest, ContentsListsEveryPositionWithItsVerdictsOrItsReas
         const std::string pocetak =
             std::to_string(i + 1) + ". | " + projekt.Pozicije[i].Naslov + " | " + elementi[i] + " | ";
         EXPECT_EQ(redovi[i + 1].substr(0, pocetak.size()), pocetak);
-        EXPECT_EQ(s.UIzvjestaju, sam->W.FValjano && sam->W.FIzvUlaz.ImaOdabranu);
+        EXPECT_EQ(s.UIzvjestaju, sam->W.FValjano && sam->W.Paket().ImaOdabranu);
         if (!s.UIzvjestaju) {
             // The reason is the message the window shows for this position.
             ASSERT_FALSE(sam->alati.Poruke.empty());
@@ -158,11 +158,11 @@ TEST_F(IzvjestajProjektaTest, ContentsListsEveryPositionWithItsVerdictsOrItsReas
             EXPECT_NE(sadrzaj.find(obrazlozenje + "\n"), std::string::npos) << obrazlozenje;
             continue;
         }
-        const TIzvUlaz& U = sam->W.FIzvUlaz;
+        const TIzvUlaz& U = sam->W.Paket();
         ASSERT_TRUE(U.Nosivost.ImaEta);
         const std::string layout = Procitano(URtfDoslovno(OpisOpcije(U.Odabrana, U.Element)));
-        EXPECT_EQ(redovi[i + 1], pocetak + layout + " | " + TProzor::Ocjena(U.SavijanjeOk) + " | " +
-                                     TProzor::Ocjena(U.Posmik.Ispravno) + " | " + BrojIskoristenosti(U.Nosivost.Eta) + " | ? | ");
+        EXPECT_EQ(redovi[i + 1], pocetak + layout + " | " + Ocjena(U.SavijanjeOk) + " | " +
+                                     Ocjena(U.Posmik.Ispravno) + " | " + BrojIskoristenosti(U.Nosivost.Eta) + " | ? | ");
         // The word processor fills the page in from the bookmark at the position's start.
         const std::string sidro = "pozicija_" + std::to_string(i + 1);
         EXPECT_NE(I.Dokument.find("{\\field{\\*\\fldinst PAGEREF " + sidro + "}{\\fldrslt ?}}"), std::string::npos);

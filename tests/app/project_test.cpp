@@ -77,7 +77,7 @@ std::string Rezultati(TProzor& W)
         s += l + "\n";
     for (const std::string& l : W.cbArmatura.Stavke)
         s += l + "\n";
-    if (W.FIzvUlaz.ImaOdabranu)
+    if (W.Paket().ImaOdabranu)
         s += W.PripremiIzvjestaj();
     return s;
 }

@@ -80,31 +80,31 @@ TEST_F(SamoprovjeraProzora, RecommendedLayoutsProvideTheGoverningArea)
                 ASSERT_TRUE(p.FValjano) << (alati.Poruke.empty() ? "" : alati.Poruke.back());
                 ++poVrsti[vrsta];
 
-                const TRezultat& R = p.FIshod.Rezultat;
+                const TRezultat& R = p.Ishod().Rezultat;
                 bool imaPrihvatljivu = false;
-                for (const TArmOpcija& o : p.FIshod.Opcije) {
+                for (const TArmOpcija& o : p.Ishod().Opcije) {
                     EXPECT_GE(o.As + 1e-6, R.As1Mer) << "a candidate below the governing area";
                     imaPrihvatljivu = imaPrihvatljivu || o.Zadovoljava;
                 }
-                if (!p.FIshod.Opcije.empty()) {
+                if (!p.Ishod().Opcije.empty()) {
                     ASSERT_GE(p.cbArmatura.Indeks, 0);
-                    const TArmOpcija& o = p.FIshod.Opcije[static_cast<size_t>(p.cbArmatura.Indeks)];
+                    const TArmOpcija& o = p.Ishod().Opcije[static_cast<size_t>(p.cbArmatura.Indeks)];
                     EXPECT_EQ(o.Zadovoljava, imaPrihvatljivu) << "an acceptable layout exists but was not recommended";
                     if (o.Zadovoljava) {
                         EXPECT_GE(o.As + 1e-6, R.As1Mer);
                         ++preporuceno;
                     }
                 }
-                if (p.FIshod.ImaTlacnu) {
+                if (p.Ishod().ImaTlacnu) {
                     EXPECT_GT(R.As2, 0);
-                    if (p.FIshod.Tlacna.Zadovoljava) {
-                        EXPECT_GE(p.FIshod.Tlacna.As + 1e-6, R.As2);
+                    if (p.Ishod().Tlacna.Zadovoljava) {
+                        EXPECT_GE(p.Ishod().Tlacna.As + 1e-6, R.As2);
                     }
                     ++tlacnih;
                 }
 
                 // A passed bending verdict stands on the areas it prints.
-                const TIzvUlaz& U = p.FIzvUlaz;
+                const TIzvUlaz& U = p.Paket();
                 if (U.SavijanjeOk) {
                     ++prolazi;
                     ASSERT_TRUE(U.ImaOdabranu);
@@ -178,8 +178,8 @@ TEST_F(SamoprovjeraProzora, RecommendedLayoutsCarryTheActions)
                 opis << "vrsta " << vrsta << " " << p.PotpisUlaza();
                 SCOPED_TRACE(opis.str());
                 ASSERT_TRUE(p.FValjano);
-                const TIzvUlaz& U = p.FIzvUlaz;
-                const TRezultat& R = p.FIshod.Rezultat;
+                const TIzvUlaz& U = p.Paket();
+                const TRezultat& R = p.Ishod().Rezultat;
                 if (!U.ImaOdabranu)
                     continue;
                 const double As1 = U.Odabrana.As, As2 = U.ImaTlacnu ? U.Tlacna.As : 0;

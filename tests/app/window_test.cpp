@@ -111,10 +111,10 @@ TEST_F(Prozor, BeamRunShowsResult)
     ASSERT_TRUE(p.Proracunaj());
     EXPECT_TRUE(alati.Poruke.empty());
     EXPECT_TRUE(p.RezultatAktualan());
-    EXPECT_NEAR(p.FIshod.Rezultat.As1, 8.23, 0.005);
+    EXPECT_NEAR(p.Ishod().Rezultat.As1, 8.23, 0.005);
     ASSERT_FALSE(p.cbArmatura.Stavke.empty());
     ASSERT_GE(p.cbArmatura.Indeks, 0);
-    EXPECT_TRUE(p.FIzvUlaz.ImaOdabranu);
+    EXPECT_TRUE(p.Paket().ImaOdabranu);
     EXPECT_EQ(p.memRez.front(), "MATERIJAL");
     EXPECT_EQ(p.memRez[14], "  Merodavno As1 = 8.23 cm2");
     EXPECT_EQ(p.memRez[15], "POPRECNA SILA");
@@ -123,7 +123,7 @@ TEST_F(Prozor, BeamRunShowsResult)
     EXPECT_EQ(p.lblSpone.Tekst.rfind("Spone: fi", 0), 0u);
     EXPECT_EQ(p.lblPosmik.Tekst, "Poprečna sila:  ZADOVOLJAVA");
     EXPECT_EQ(p.lblPosmik.Boja, BojaZelena);
-    EXPECT_EQ(p.lblKontrola.Boja, p.FIzvUlaz.SavijanjeOk ? BojaZelena : BojaCrvena);
+    EXPECT_EQ(p.lblKontrola.Boja, p.Paket().SavijanjeOk ? BojaZelena : BojaCrvena);
     EXPECT_FALSE(p.sbStatus.empty());
 
     // Item texts name the layout, its area and the unit.
@@ -151,17 +151,17 @@ TEST_F(Prozor, EditingGreysVerdictsAndTitleDoesNot)
 
     // Choosing another layout while the inputs differ does nothing.
     const std::string memo = p.memRez.back();
-    const auto odabrana = p.FIzvUlaz.Odabrana.As;
+    const auto odabrana = p.Paket().Odabrana.As;
     p.cbArmatura.Indeks = static_cast<int>(p.cbArmatura.Stavke.size()) - 1;
     p.ArmaturaPromjena();
-    EXPECT_EQ(p.FIzvUlaz.Odabrana.As, odabrana);
+    EXPECT_EQ(p.Paket().Odabrana.As, odabrana);
 
     // The old value makes the result current again but leaves the grey.
     Postavi(p.edMEd, "150");
     EXPECT_TRUE(p.RezultatAktualan());
     EXPECT_EQ(p.lblKontrola.Boja, BojaSiva);
     p.ArmaturaPromjena();
-    EXPECT_EQ(p.FIzvUlaz.Odabrana.As, p.FIshod.Opcije.back().As);
+    EXPECT_EQ(p.Paket().Odabrana.As, p.Ishod().Opcije.back().As);
     EXPECT_NE(p.lblKontrola.Boja, BojaSiva);
 }
 
@@ -258,9 +258,9 @@ TEST_F(Prozor, NegativeMomentAndShearAreMagnitudes)
     Postavi(p.edVEd, "-200");
     Postavi(p.edNEd, "-100");
     ASSERT_TRUE(p.Proracunaj());
-    EXPECT_EQ(p.FIshod.Rezultat.MEd, 150);
-    EXPECT_EQ(p.FIshod.Rezultat.NEd, -100);
-    EXPECT_EQ(p.FIzvUlaz.Posmik.VEd, 200);
+    EXPECT_EQ(p.Ishod().Rezultat.MEd, 150);
+    EXPECT_EQ(p.Ishod().Rezultat.NEd, -100);
+    EXPECT_EQ(p.Paket().Posmik.VEd, 200);
 }
 
 TEST_F(Prozor, SlabRunUsesFullWidthAndSlabHeader)
@@ -272,13 +272,13 @@ TEST_F(Prozor, SlabRunUsesFullWidthAndSlabHeader)
     Postavi(p.edMEd, "30");
     ASSERT_TRUE(p.Proracunaj());
     EXPECT_EQ(p.edB.Tekst, "100");
-    EXPECT_EQ(p.FIshod.Rezultat.b, 100);
+    EXPECT_EQ(p.Ishod().Rezultat.b, 100);
     EXPECT_EQ(p.memRez[0], "PLOCA - pojas b = 100 cm (MEd u kNm/m, NEd i VEd u kN/m, As u cm2/m)");
     EXPECT_EQ(p.memRez[1], "");
     EXPECT_EQ(p.memRez[2], "MATERIJAL");
     EXPECT_NE(p.lblAs1.Tekst.find(" cm2/m"), std::string::npos);
     EXPECT_EQ(p.lblSpone.Tekst.rfind("Razdjelna: ", 0), 0u);
-    EXPECT_EQ(p.FIzvUlaz.Posmik.Greda, false);
+    EXPECT_EQ(p.Paket().Posmik.Greda, false);
 }
 
 TEST_F(Prozor, NoLayoutAvailable)
@@ -293,7 +293,7 @@ TEST_F(Prozor, NoLayoutAvailable)
               std::string::npos);
     EXPECT_TRUE(p.cbArmatura.Stavke.empty());
     EXPECT_EQ(p.cbArmatura.Indeks, -1);
-    EXPECT_FALSE(p.FIzvUlaz.ImaOdabranu);
+    EXPECT_FALSE(p.Paket().ImaOdabranu);
     EXPECT_EQ(p.lblKontrola.Tekst, "Savijanje:  NE ZADOVOLJAVA");
     EXPECT_EQ(p.lblKontrola.Boja, BojaCrvena);
     EXPECT_FALSE(p.lblAs1.Tekst.empty());
@@ -344,7 +344,7 @@ TEST_F(Prozor, ResistanceLineVerdictAndDiagram)
 
     PostaviDecimalniZnak(',');
     ASSERT_TRUE(p.Proracunaj());
-    const TNosivost& N = p.FIzvUlaz.Nosivost;
+    const TNosivost& N = p.Paket().Nosivost;
     ASSERT_TRUE(N.Izracunata && N.ImaEta);
     EXPECT_EQ(p.lblMRd.Tekst, "MRd(NEd) = " + Broj2(N.MRd) + " kNm   η = " + BrojIskoristenosti(N.Eta));
     EXPECT_EQ(p.lblMRd.Tekst.find('.'), std::string::npos);
@@ -359,7 +359,7 @@ TEST_F(Prozor, ResistanceLineVerdictAndDiagram)
     const double MRd = N.MRd;
     p.cbArmatura.Indeks = 0;
     p.ArmaturaPromjena();
-    EXPECT_NE(p.FIzvUlaz.Nosivost.MRd, MRd);
+    EXPECT_NE(p.Paket().Nosivost.MRd, MRd);
 
     // Editing greys the verdict.
     Postavi(p.edMEd, "151");
@@ -392,7 +392,7 @@ TEST_F(Prozor, ResistanceLineVerdictAndDiagram)
     // A compression beyond the centric resistance: no MRd at this NEd.
     Postavi(p.edNEd, "-6000");
     ASSERT_TRUE(p.Proracunaj());
-    ASSERT_FALSE(p.FIzvUlaz.Nosivost.ImaMRd);
+    ASSERT_FALSE(p.Paket().Nosivost.ImaMRd);
     EXPECT_EQ(p.lblMRd.Tekst, "MRd(NEd) = —");
     EXPECT_EQ(p.lblNosivost.Tekst, "Nosivost: NE ZADOVOLJAVA");
 }
@@ -432,7 +432,7 @@ TEST_F(Izvoz, RunsTheCalculationFirstAndOpensTheFile)
     EXPECT_EQ(alati.Cekanja, 0);
     const std::string rtf = Procitaj(cilj);
     EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
-    EXPECT_FALSE(p.FIzvUlaz.Skica.empty());
+    EXPECT_FALSE(p.FIzvjestaj.Skica.empty());
     EXPECT_NE(rtf.find("\\wmetafile8"), std::string::npos);
     EXPECT_EQ(rtf, p.PripremiIzvjestaj());
 

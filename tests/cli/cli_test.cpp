@@ -157,7 +157,7 @@ TEST_F(Mapa, ReportAndSketchEqualTheWindowsExport)
     PostaviDecimalniZnak('.');
     ASSERT_EQ(alati.Otvoreni.size(), 1u);
     EXPECT_EQ(Procitaj(rtf), Procitaj(alati.Otvoreni[0]));
-    EXPECT_EQ(Procitaj(wmf), p.FIzvUlaz.Skica);
+    EXPECT_EQ(Procitaj(wmf), p.FIzvjestaj.Skica);
     EXPECT_NE(Procitaj(rtf).find("05.03.2026"), std::string::npos);
 }
 

@@ -397,7 +397,7 @@ TEST_F(Prozor, HeavyMomentGivesADoublyReinforcedBeam)
     Upisi(*form, "edMEd", QStringLiteral("400"));
     Enter(*form, "edMEd");
 
-    EXPECT_TRUE(form->Prozor().FIshod.Rezultat.Dvostruko);
+    EXPECT_TRUE(form->Prozor().Ishod().Rezultat.Dvostruko);
     EXPECT_TRUE(Tekst(*form, "lblAs2").contains(QStringLiteral("  ->  "))) << Tekst(*form, "lblAs2").toStdString();
     EXPECT_TRUE(Memo(*form).contains(QStringLiteral("  Dvostruko armirani presjek (miEd > milim).")));
     ProvjeriPrikaz();
@@ -412,18 +412,18 @@ TEST_F(Prozor, ChoosingAnotherLayoutUpdatesTheDisplayWhileCurrent)
 
     QTest::keyClick(lista, Qt::Key_Down);
     EXPECT_EQ(form->Prozor().cbArmatura.Indeks, preporucena + 1);
-    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.As, form->Prozor().FIshod.Opcije[preporucena + 1].As);
+    EXPECT_EQ(form->Prozor().Paket().Odabrana.As, form->Prozor().Ishod().Opcije[preporucena + 1].As);
     ProvjeriPrikaz();
 
     // After an edit the choice changes nothing until the inputs are those
     // of the run again.
     Upisi(*form, "edH", QStringLiteral("55"));
     QTest::keyClick(lista, Qt::Key_Up);
-    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.As, form->Prozor().FIshod.Opcije[preporucena + 1].As);
+    EXPECT_EQ(form->Prozor().Paket().Odabrana.As, form->Prozor().Ishod().Opcije[preporucena + 1].As);
     EXPECT_EQ(Boja(*form, "lblKontrola"), Siva);
     Upisi(*form, "edH", QStringLiteral("50"));
     QTest::keyClick(lista, Qt::Key_Down);
-    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.As, form->Prozor().FIshod.Opcije[preporucena + 1].As);
+    EXPECT_EQ(form->Prozor().Paket().Odabrana.As, form->Prozor().Ishod().Opcije[preporucena + 1].As);
     EXPECT_EQ(Boja(*form, "lblKontrola"), Zelena);
     ProvjeriPrikaz();
 }
@@ -672,8 +672,8 @@ TEST_F(Prozor, UsersLayoutSurvivesARerunWhileItStillFits)
     EXPECT_TRUE(alati->Pitanja.empty());
     ASSERT_EQ(alati->Otvoreni.size(), 1u);
     EXPECT_EQ(Nadji<QComboBox>(*form, "cbArmatura")->currentText(), QStringLiteral("2 fi25   (9.82 cm2)"));
-    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.n, 2);
-    EXPECT_EQ(form->Prozor().FIzvUlaz.Odabrana.fi, 25);
+    EXPECT_EQ(form->Prozor().Paket().Odabrana.n, 2);
+    EXPECT_EQ(form->Prozor().Paket().Odabrana.fi, 25);
     ProvjeriPrikaz();
 
     // So does "Proračun".
@@ -711,7 +711,7 @@ TEST_F(Prozor, ReplacedLayoutIsToldAndTheReportAsksFirst)
     Klikni(*form, "btnIzvjestaj");
     ASSERT_EQ(alati->Pitanja.size(), 2u);
     ASSERT_EQ(alati->Otvoreni.size(), 1u);
-    EXPECT_EQ(p.FIzvUlaz.Odabrana.n, 4);
+    EXPECT_EQ(p.Paket().Odabrana.n, 4);
     Klikni(*form, "btnIzvjestaj");
     EXPECT_EQ(alati->Pitanja.size(), 2u);
     EXPECT_EQ(alati->Otvoreni.size(), 2u);
@@ -992,7 +992,7 @@ TEST_F(Prozor, ScreenSketchIsTheReportsPicture)
     Klikni(*form, "btnIzvjestaj");
     ASSERT_EQ(alati->Otvoreni.size(), 1u);
     ekran = NaEkranu(*form);
-    EXPECT_EQ(KaoWmf(ekran), form->Prozor().FIzvUlaz.Skica);
+    EXPECT_EQ(KaoWmf(ekran), form->Prozor().FIzvjestaj.Skica);
 }
 
 TEST_F(Prozor, SketchAreaShowsTheSectionOrStaysWhite)

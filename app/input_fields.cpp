@@ -1,0 +1,167 @@
+#include "app/input_fields.h"
+
+#include <algorithm>
+
+#include "design/number_format.h"
+
+const std::vector<std::string> StavkeElementa = {"Greda", "Ploča - šipke", "Ploča - mreže", "Ploča - mreža + šipke"};
+const std::vector<std::string> StavkeBetona = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37",
+                                               "C35/45", "C40/50", "C45/55", "C50/60", "C55/67",
+                                               "C60/75", "C70/85", "C80/95", "C90/105"};
+const std::vector<std::string> StavkeCelika = {"B500A", "B500B", "B500C"};
+
+const TPoljeUlaza* PoljeUlaza(std::string_view Ime)
+{
+    for (const TPoljeUlaza& f : PoljaUlaza)
+        if (Ime == f.Ime)
+            return &f;
+    return nullptr;
+}
+
+const TPoljeUlaza* PoljeProzora(const TUnos TProzor::*Unos)
+{
+    for (const TPoljeUlaza& f : PoljaUlaza)
+        if (f.Unos == Unos)
+            return &f;
+    return nullptr;
+}
+
+std::vector<const TPoljeUlaza*> RedomDatoteke()
+{
+    std::vector<const TPoljeUlaza*> r;
+    for (const TPoljeUlaza& f : PoljaUlaza)
+        if (f.Kljuc)
+            r.push_back(&f);
+    std::sort(r.begin(), r.end(), [](const TPoljeUlaza* a, const TPoljeUlaza* b) { return a->Datoteka < b->Datoteka; });
+    return r;
+}
+
+int IndeksStavke(const std::vector<std::string>& Stavke, const std::string& Tekst)
+{
+    const auto it = std::find(Stavke.begin(), Stavke.end(), Tekst);
+    return it == Stavke.end() ? -1 : static_cast<int>(it - Stavke.begin());
+}
+
+std::string TekstPolja(const TPozicija& P, const TPoljeUlaza& F)
+{
+    if (F.Tekst)
+        return P.*F.Tekst;
+    return P.Kombinacije.empty() ? std::string() : P.Kombinacije.front().*F.Sila;
+}
+
+void PostaviTekst(TPozicija& P, const TPoljeUlaza& F, const std::string& Tekst)
+{
+    if (F.Tekst) {
+        P.*F.Tekst = Tekst;
+        return;
+    }
+    if (P.Kombinacije.empty())
+        P.Kombinacije.push_back({"", "", "", ""});
+    P.Kombinacije.front().*F.Sila = Tekst;
+}
+
+std::string PocetniTekst(const TPoljeUlaza& F, char Znak)
+{
+    std::string t = F.Pocetno;
+    std::replace(t.begin(), t.end(), '.', Znak);
+    return t;
+}
+
+namespace {
+
+// The rows in the window's reading order.
+std::vector<const TPoljeUlaza*> RedomCitanja()
+{
+    std::vector<const TPoljeUlaza*> r;
+    for (const TPoljeUlaza& f : PoljaUlaza)
+        r.push_back(&f);
+    std::sort(r.begin(), r.end(), [](const TPoljeUlaza* a, const TPoljeUlaza* b) { return a->Citanje < b->Citanje; });
+    return r;
+}
+
+bool JeSila(const TPoljeUlaza& F) { return F.Sila != nullptr; }
+
+}  // namespace
+
+TCitanjePozicije CitajPoziciju(const TPozicija& P)
+{
+    TCitanjePozicije C;
+    TUlazProracuna& U = C.Ulaz.Presjek;
+    const TRedKombinacije prva = P.Kombinacije.empty() ? TRedKombinacije{"", "", "", ""} : P.Kombinacije.front();
+    const bool jedna = P.Kombinacije.size() <= 1;
+    try {
+        const int element = IndeksStavke(StavkeElementa, P.Element);
+        if (element < 0)
+            throw TGreskaUnosa(P.Element.empty() ? std::string(TProzor::PorukaBezElementa)
+                                                 : "Nepoznata vrsta elementa: \"" + P.Element + "\"");
+        U.Element = static_cast<VrstaElementa>(element);
+        bool sile = false;
+        for (const TPoljeUlaza* f : RedomCitanja()) {
+            if (f->Lista == &TProzor::cbElement || (!f->Vrijednost && !f->Lista))
+                continue;
+            if (f->Lista) {
+                // Only an item of the list is a class: a text none of them
+                // has is named, never read for its digits.
+                const std::vector<std::string>& stavke = f->Lista == &TProzor::cbCelik ? StavkeCelika : StavkeBetona;
+                const std::string tekst = TekstPolja(P, *f);
+                if (IndeksStavke(stavke, tekst) < 0)
+                    throw TGreskaUnosa::NeispravnaKlasa(f->Opis, tekst);
+                (f->Lista == &TProzor::cbCelik ? U.fyk : U.fck) = CitajKlasu(tekst, f->Opis);
+                continue;
+            }
+            if (JeSila(*f) && !jedna) {
+                // The first combination stands in the fields: the first of
+                // them that is no number is the faulty one.
+                if (sile)
+                    continue;
+                sile = true;
+                for (const TPoljeUlaza* s : RedomCitanja()) {
+                    double v = 0;
+                    if (JeSila(*s) && !C.Polje && !PokusajBroj(prva.*s->Sila, v))
+                        C.Polje = s;
+                }
+                const TKombinacija k = CitajKombinaciju(prva, 0);
+                C.Polje = nullptr;
+                U.MEd = k.MEd;
+                U.NEd = k.NEd;
+                U.VEd = k.VEd;
+                for (const TPoljeUlaza* s : RedomCitanja())
+                    if (JeSila(*s))
+                        C.Procitana.push_back(s);
+                continue;
+            }
+            // A slab is designed on its strip, whatever width it was given.
+            C.Polje = f;
+            U.*f->Vrijednost = f->Vrijednost == &TUlazProracuna::b && U.Element != VrstaGreda
+                                   ? SirinaPojasaPloce
+                                   : CitajBroj(TekstPolja(P, *f), f->Opis);
+            C.Procitana.push_back(f);
+            C.Polje = nullptr;
+        }
+        U.Naslov = P.Naslov;
+        C.Ulaz.Kombinacije.push_back({NazivKombinacije(prva.Naziv, 0), U.MEd, U.NEd, U.VEd});
+        for (size_t i = 1; i < P.Kombinacije.size(); ++i)
+            C.Ulaz.Kombinacije.push_back(CitajKombinaciju(P.Kombinacije[i], static_cast<int>(i)));
+    } catch (const TGreskaUnosa& e) {
+        C.Greska = e.what();
+        return C;
+    }
+    C.Ulaz.Izbor = P.Armatura;
+    C.Ulaz.NosivostUIzvjestaju = P.Izvjestaj.Nosivost;
+    return C;
+}
+
+const TPoljeUlaza* PoljeIzvanPodrucja(const TUlazProracuna& Ulaz)
+{
+    const TUlazProracuna pocetni;
+    for (const TPoljeUlaza* f : RedomCitanja()) {
+        if (!f->Vrijednost)
+            continue;
+        TUlazProracuna samo = pocetni;
+        samo.Element = Ulaz.Element;
+        samo.*f->Vrijednost = Ulaz.*f->Vrijednost;
+        if (GreskaPodrucja(samo))
+            return f;
+    }
+    return nullptr;
+}

@@ -1,0 +1,114 @@
+// The inputs of a position, one row each: how the command line, its batch
+// CSV and its JSON name it, the key of the project file, where the position
+// keeps its text, the window's control, how messages name it, its unit and
+// its start-up text. Adding an input is one row here; the readers below,
+// the window, the command line and the project files take it from the row.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/input.h"
+#include "app/project.h"
+#include "app/window.h"
+#include "engine/position.h"
+
+struct TPoljeUlaza {
+    // The option --Ime of kvadrelon-cli, the column of its batch CSV and the
+    // key of its JSON "ulaz".
+    const char* Ime;
+    // The key of the project file; nullptr for a force of the first
+    // combination (the file keeps it in "kombinacije").
+    const char* Kljuc;
+    // Where the position keeps the text: a member of the position, or of its
+    // first combination.
+    std::string TPozicija::*Tekst;
+    std::string TRedKombinacije::*Sila;
+    // The window's control: an edit field, or a list whose item is chosen by
+    // its text.
+    TUnos TProzor::*Unos;
+    TPadajuci TProzor::*Lista;
+    // The number it gives the run; nullptr for the title and the lists.
+    double TUlazProracuna::*Vrijednost;
+    // How a message names it ("Neispravan unos za sirinu b: ...").
+    const char* Opis;
+    const char* Jedinica;
+    // The start-up text; a '.' in it stands for the user's decimal separator.
+    const char* Pocetno;
+    // Its place in the window's reading order (the first bad input stops the
+    // reading) and among the project file's keys.
+    int Citanje;
+    int Datoteka;
+};
+
+// In the command line's order (the element first, as it fixes the width of a
+// slab strip; the steel before the concrete, as the window reads them).
+inline const TPoljeUlaza PoljaUlaza[] = {
+    {"element", "element", &TPozicija::Element, nullptr, nullptr, &TProzor::cbElement, nullptr, "vrstu elementa", "",
+     "Greda", 0, 1},
+    {"celik", "celik", &TPozicija::Celik, nullptr, nullptr, &TProzor::cbCelik, nullptr, "klasu celika", "", "B500B", 1,
+     3},
+    {"beton", "beton", &TPozicija::Beton, nullptr, nullptr, &TProzor::cbBeton, nullptr, "klasu betona", "", "C25/30", 2,
+     2},
+    {"naslov", "naslov", &TPozicija::Naslov, nullptr, &TProzor::edNaslov, nullptr, nullptr, "naslov", "",
+     "Greda 101 - presjek u polju", 12, 0},
+    {"alfa-cc", "alfa_cc", &TPozicija::AlfaCC, nullptr, &TProzor::edAlfaCC, nullptr, &TUlazProracuna::alfaCC,
+     "alfa_cc", "", "1.00", 9, 4},
+    {"b", "b", &TPozicija::B, nullptr, &TProzor::edB, nullptr, &TUlazProracuna::b, "sirinu b", "cm", "30", 3, 5},
+    {"h", "h", &TPozicija::H, nullptr, &TProzor::edH, nullptr, &TUlazProracuna::h, "visinu h", "cm", "50", 4, 6},
+    {"d1", "d1", &TPozicija::D1, nullptr, &TProzor::edD1, nullptr, &TUlazProracuna::d1, "d1", "cm", "5", 5, 7},
+    {"med", nullptr, nullptr, &TRedKombinacije::MEd, &TProzor::edMEd, nullptr, &TUlazProracuna::MEd, "moment MEd",
+     "kNm", "150", 6, 10},
+    {"ned", nullptr, nullptr, &TRedKombinacije::NEd, &TProzor::edNEd, nullptr, &TUlazProracuna::NEd,
+     "uzduznu silu NEd", "kN", "0", 7, 11},
+    {"ved", nullptr, nullptr, &TRedKombinacije::VEd, &TProzor::edVEd, nullptr, &TUlazProracuna::VEd,
+     "poprecnu silu VEd", "kN", "0", 8, 12},
+    {"nagib", "nagib_spona", &TPozicija::NagibSpona, nullptr, &TProzor::edAlfaS, nullptr, &TUlazProracuna::NagibSpona,
+     "nagib spona", "°", "90", 10, 8},
+    {"udio", "udio_as1", &TPozicija::UdioAs1, nullptr, &TProzor::edPct, nullptr, &TUlazProracuna::UdioAs1,
+     "udio uzduzne armature za ro_l", "%", "50", 11, 9},
+};
+
+// The row named Ime (command-line name); nullptr for none.
+const TPoljeUlaza* PoljeUlaza(std::string_view Ime);
+// The row whose window control is Unos; nullptr for none.
+const TPoljeUlaza* PoljeProzora(const TUnos TProzor::*Unos);
+
+// The rows the project file keeps, in the order of its keys.
+std::vector<const TPoljeUlaza*> RedomDatoteke();
+
+// The items of the window's lists: the element kinds (in the order of
+// VrstaElementa), the concrete and the steel classes.
+extern const std::vector<std::string> StavkeElementa;
+extern const std::vector<std::string> StavkeBetona;
+extern const std::vector<std::string> StavkeCelika;
+// The item of Stavke that reads Tekst; -1 when none does.
+int IndeksStavke(const std::vector<std::string>& Stavke, const std::string& Tekst);
+
+// The text of a row in a position (a force: of its first combination, "" when
+// it has none) and setting it (a force: the first combination made when
+// there is none).
+std::string TekstPolja(const TPozicija& P, const TPoljeUlaza& F);
+void PostaviTekst(TPozicija& P, const TPoljeUlaza& F, const std::string& Tekst);
+// The row's start-up text with the decimal separator Znak.
+std::string PocetniTekst(const TPoljeUlaza& F, char Znak);
+
+// A position's texts read into the values of the run, in the window's order;
+// the first text that cannot be read stops the reading.
+struct TCitanjePozicije {
+    TUlazPozicije Ulaz;
+    // The message of the text that could not be read; empty when all were.
+    std::string Greska;
+    bool Valjano() const { return Greska.empty(); }
+    // The row whose text could not be read (nullptr for a list or a further
+    // combination), and the rows read before it.
+    const TPoljeUlaza* Polje = nullptr;
+    std::vector<const TPoljeUlaza*> Procitana;
+};
+TCitanjePozicije CitajPoziciju(const TPozicija& P);
+
+// The first row, in the window's reading order, whose value alone (the
+// others at their start-up values) the run refuses; nullptr for none.
+const TPoljeUlaza* PoljeIzvanPodrucja(const TUlazProracuna& Ulaz);

@@ -1,0 +1,126 @@
+#include "app/result_view.h"
+
+#include "design/capacity.h"
+#include "design/markup.h"
+#include "design/number_format.h"
+#include "engine/run.h"
+
+std::string NatpisArmature(VrstaElementa Element)
+{
+    return Element == VrstaGreda ? "Vlačna armatura:" : "Glavna armatura:";
+}
+
+std::vector<std::string> StavkeArmature(const TIshodProracuna& I)
+{
+    const VrstaElementa element = I.Ulaz.Element;
+    const bool ploca = element != VrstaGreda;
+    std::vector<std::string> stavke;
+    for (const auto& o : I.Opcije) {
+        std::string t = UObicanTekst(OpisOpcije(o, element)) + "   (" + Broj2(o.As) + JedinicaPovrsine(element) + ")";
+        if (!o.Zadovoljava)
+            t += ploca ? "  - razmak > s,max" : "  - ne stane u 1 red";
+        stavke.push_back(std::move(t));
+    }
+    return stavke;
+}
+
+namespace {
+
+// The distribution reinforcement of a slab, as its label shows it.
+std::string TekstRazdjelne(const TIzvUlaz& U)
+{
+    const TArmOpcija& O = U.Odabrana;
+    std::string t;
+    if (U.Element == VrstaPlocaSipke)
+        t = U.ImaRazdjelnu ? "Razdjelna: " + UObicanTekst(OpisOpcije(U.Razdjelna, VrstaPlocaSipke)) : "Razdjelna: -";
+    else if (U.ImaOdabranu && O.ImaDodatak && O.DodatakMreza)
+        t = "Razdjelna: poprečne šipke obiju mreža (" + Broj2(O.AsRaz) + " cm2/m)";
+    else if (U.ImaOdabranu)
+        t = "Razdjelna: poprečne šipke mreže " + O.Naziv + " (" + Broj2(O.AsRaz) + " cm2/m)";
+    if (U.ImaOdabranu && !U.RazdjelnaOk)
+        t += std::string("  - ") + Ocjena(false);
+    return t;
+}
+
+// The notes of every check but the shear design's, in one line.
+std::string NapomeneSavijanja(const TIzvUlaz& U)
+{
+    std::string savijanje = U.Napomene;
+    const std::string& posmik = U.Posmik.Napomena;
+    if (!posmik.empty()) {
+        const size_t i = savijanje.find(posmik);
+        if (i != std::string::npos)
+            savijanje.erase(i, posmik.size());
+    }
+    std::string sazeto;
+    for (char c : Obrezi(savijanje))
+        if (!(c == ' ' && !sazeto.empty() && sazeto.back() == ' '))
+            sazeto += c;
+    return sazeto;
+}
+
+}  // namespace
+
+TPrikazRezultata PrikazRezultata(const TIshodKombinacija& I)
+{
+    TPrikazRezultata V;
+    const TIzvUlaz& U = I.Ishod.IzvUlaz;
+    const bool ploca = U.Element != VrstaGreda;
+    const std::string jed = JedinicaPovrsine(U.Element);
+
+    V.Memo = I.Ishod.Memo;
+    if (!U.Napomene.empty())
+        V.Memo.push_back("NAPOMENE: " + UObicanTekst(U.Napomene));
+
+    const TRezultat& R = U.Rezultat;
+    const TPosmik& P = U.Posmik;
+    V.As1.Tekst = "As1,req = " + Broj2(R.As1Mer) + jed + "   (As1 = " + Broj2(R.As1) + ",  As1,min = " +
+                  Broj2(R.As1Min) + ")";
+    V.As2.Tekst = "As2 = " + Broj2(R.As2) + jed;
+    if (U.ImaTlacnu)
+        V.As2.Tekst += "  ->  " + UObicanTekst(OpisOpcije(U.Tlacna, ploca ? VrstaPlocaSipke : VrstaGreda));
+    if (!ploca)
+        V.Spone.Tekst = P.fiSpone > 0 ? "Spone: fi" + std::to_string(P.fiSpone) + "/" + BrojKratko(P.sSpone) + " cm, " +
+                                            std::to_string(P.BrojRezova) + "-rezne"
+                                      : "Spone: -";
+    else
+        V.Spone.Tekst = TekstRazdjelne(U);
+    V.Kontrola.Tekst = std::string("Savijanje:  ") + Ocjena(U.SavijanjeOk);
+    V.Kontrola.Boja = U.SavijanjeOk ? BojaZelena : BojaCrvena;
+    V.Posmik.Tekst = std::string("Poprečna sila:  ") + Ocjena(P.Ispravno);
+    V.Posmik.Boja = P.Ispravno ? BojaZelena : BojaCrvena;
+    const TNosivost& N = U.Nosivost;
+    const std::string jM = ploca ? " kNm/m" : " kNm";
+    V.MRd.Tekst = "MRd(NEd) = " + (N.ImaMRd ? Broj2(N.MRd) + jM : std::string("—"));
+    if (N.ImaMRd)
+        V.MRd.Tekst += "   η = " + (N.ImaEta ? BrojIskoristenosti(N.Eta) : std::string("—"));
+    V.Nosivost.Tekst = std::string("Nosivost: ") + Ocjena(N.Zadovoljava);
+    V.Nosivost.Boja = N.Zadovoljava ? BojaZelena : BojaCrvena;
+
+    // The governing combinations named, when there are several.
+    if (I.ViseKombinacija()) {
+        const auto mjerodavna = [&I](int i) {
+            return "   (mjerodavna: " + I.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv + ")";
+        };
+        V.As1.Tekst += mjerodavna(I.MjerodavnaSavijanje);
+        if (I.MjerodavnaTlacna >= 0)
+            V.As2.Tekst += mjerodavna(I.MjerodavnaTlacna);
+        V.Posmik.Tekst += mjerodavna(I.MjerodavnaPosmik);
+        if (I.MjerodavnaNosivost >= 0)
+            V.MRd.Tekst += mjerodavna(I.MjerodavnaNosivost);
+    }
+
+    // Status line; each verdict shows the warnings that concern it: the
+    // shear design's for the shear, all others for the bending.
+    V.Status = UObicanTekst(U.Napomene.empty() ? R.Opis : U.Napomene);
+    V.Kontrola.Napomena = UObicanTekst(NapomeneSavijanja(U));
+    V.Posmik.Napomena = UObicanTekst(P.Napomena);
+    return V;
+}
+
+std::string PorukaIzboraBezOpcije(const TIshodProracuna& I, int Izbor)
+{
+    return "Odabrane armature s rednim brojem " + std::to_string(Izbor) + " nema (ima ih " +
+           std::to_string(I.Opcije.size()) + ") - odabrana je preporučena " +
+           UObicanTekst(OpisOpcije(I.Opcije[static_cast<size_t>(I.Preporucena)], I.Ulaz.Element)) + ".";
+}

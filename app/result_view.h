@@ -1,0 +1,49 @@
+// What a result is shown with: the layout list's items, the result labels
+// with their colours and warnings, the memo and the status line. The window
+// shows them; the command line prints them and its JSON carries them. All
+// are rendered here from the engine's values and nowhere else.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drawing/surface.h"
+#include "engine/combinations.h"
+
+constexpr TBoja BojaCrna = BojaRgb(0x000000);
+constexpr TBoja BojaZelena = BojaRgb(0x008000);
+constexpr TBoja BojaCrvena = BojaRgb(0xFF0000);
+constexpr TBoja BojaSiva = BojaRgb(0x808080);
+
+struct TOznaka {
+    std::string Tekst;
+    TBoja Boja = BojaCrna;
+    // A warning of the run that concerns this verdict, shown beside it.
+    std::string Napomena;
+};
+
+// The verdict word of a check.
+constexpr const char* Ocjena(bool Zadovoljava) { return Zadovoljava ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA"; }
+
+// The caption of the layout list: "Vlačna armatura:" for a beam, "Glavna
+// armatura:" for slabs.
+std::string NatpisArmature(VrstaElementa Element);
+
+// The items of the layout list: each layout with its area, and why it is
+// not acceptable when it is not.
+std::vector<std::string> StavkeArmature(const TIshodProracuna& I);
+
+struct TPrikazRezultata {
+    TOznaka As1, As2, Spone, Kontrola, Posmik, MRd, Nosivost;
+    // The memo, closed by the notes of the checks.
+    std::vector<std::string> Memo;
+    std::string Status;
+};
+
+// The display of a valid run of every combination (its Ishod holds the
+// chosen layout's bundle).
+TPrikazRezultata PrikazRezultata(const TIshodKombinacija& I);
+
+// The status text of a run whose picked layout (index Izbor) the list does
+// not have, so that the recommended one was chosen.
+std::string PorukaIzboraBezOpcije(const TIshodProracuna& I, int Izbor);

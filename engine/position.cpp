@@ -1,0 +1,117 @@
+#include "engine/position.h"
+
+#include "design/capacity.h"
+#include "design/materials.h"
+#include "drawing/surface.h"
+#include "drawing/wmf.h"
+
+TUlazProracuna UlazPrveKombinacije(const TUlazPozicije& U)
+{
+    TUlazProracuna u = U.Presjek;
+    const TKombinacija k = U.Kombinacije.empty() ? TKombinacija{} : U.Kombinacije.front();
+    u.MEd = k.MEd;
+    u.NEd = k.NEd;
+    u.VEd = k.VEd;
+    return u;
+}
+
+TIshodPozicije ProracunPozicije(const TUlazPozicije& Ulaz, const TPropisi& L)
+{
+    TIshodPozicije I;
+    TUlazProracuna presjek = Ulaz.Presjek;
+    presjek.Propisi = L;
+    presjek.Izbor = IzborPreporucene;
+    I.Kombinacije = ProracunKombinacija(presjek, Ulaz.Kombinacije);
+    if (!I.Kombinacije.Valjano()) {
+        I.Greska = I.Kombinacije.Greska;
+        return I;
+    }
+    // The layout picked, while the list has it; else the recommended one,
+    // and the run says which pick it could not keep.
+    TIshodProracuna& G = I.Kombinacije.Ishod;
+    if (Ulaz.Izbor) {
+        const int i = *Ulaz.Izbor;
+        if (i >= 0 && i < static_cast<int>(G.Opcije.size())) {
+            if (i != G.Odabrana)
+                OdaberiArmaturuKombinacija(I.Kombinacije, i);
+        } else if (G.Preporucena >= 0) {
+            I.IzborBezOpcije = i;
+        }
+    }
+    G.IzvUlaz.NosivostUIzvjestaju = Ulaz.NosivostUIzvjestaju;
+    return I;
+}
+
+TCrtezPodaci PodaciSkice(const TIshodKombinacija& I, int Kombinacija)
+{
+    TCrtezPodaci P;
+    OcistiCrtezPodatke(P);
+    const TIzvUlaz& U = I.Ishod.IzvUlaz;
+    const TRezultat& R = U.Rezultat;
+    const VrstaElementa element = U.Element;
+    const bool ploca = element != VrstaGreda;
+    P.Element = element;
+    P.b = R.b;
+    P.h = R.h;
+    P.d1 = R.d1;
+    P.d2 = R.d2;
+    P.d = R.d;
+    P.ImaGlavnu = U.ImaOdabranu;
+    if (P.ImaGlavnu) {
+        const TArmOpcija& O = U.Odabrana;
+        P.BrojGlavnih = O.n;
+        P.fi1 = O.fi;
+        P.s1 = O.s;
+        P.JedanRed = O.Zadovoljava;
+        P.ImaDodatak = O.ImaDodatak;
+        P.fiDod = O.fiDod;
+        P.sDod = O.sDod;
+        P.OpisGlavne = OpisOpcije(O, element);
+    }
+    if (U.ImaTlacnu) {
+        P.ImaTlacnu = true;
+        P.BrojTlacnih = U.Tlacna.n;
+        P.fi2 = U.Tlacna.fi;
+        P.s2 = U.Tlacna.s;
+        P.OpisTlacne = OpisOpcije(U.Tlacna, ploca ? VrstaPlocaSipke : VrstaGreda);
+    }
+    if (U.ImaRazdjelnu)
+        P.OpisRazdjelne = OpisOpcije(U.Razdjelna, VrstaPlocaSipke);
+    else if (JeMreza(element) && U.ImaOdabranu)
+        P.OpisRazdjelne = (U.Odabrana.ImaDodatak && U.Odabrana.DodatakMreza) ? "obje mreze" : U.Odabrana.Naziv;
+    P.fiSpone = U.Posmik.fiSpone >= 1 ? U.Posmik.fiSpone : 8;
+    // The strain state of the chosen combination, else of the governing one.
+    const TRezultat* S = &R;
+    if (I.ViseKombinacija()) {
+        const auto& K = I.Kombinacije;
+        const bool odabrana = Kombinacija >= 0 && Kombinacija < static_cast<int>(K.size());
+        const int i = odabrana ? Kombinacija : I.MjerodavnaSavijanje;
+        S = &K[static_cast<size_t>(i)].Rezultat;
+        P.Kombinacija =
+            (i == I.MjerodavnaSavijanje ? "mjerodavna: " : "kombinacija: ") + K[static_cast<size_t>(i)].Kombinacija.Naziv;
+    }
+    P.ImaMoment = S->miEd > 0;
+    P.VlakMaliEks = S->VlakMaliEks;
+    P.Dvostruko = S->Dvostruko;
+    P.epsC = S->epsC;
+    P.epsS1 = S->epsS1;
+    P.ksi = S->ksi;
+    P.epsC2 = S->epsC2;
+    P.n = S->n;
+    P.z = S->z;
+    double alfaR = 0, ka = 0;
+    BlokNaprezanja(alfaR, ka, S->epsC, S->epsC2, S->n);
+    P.ka = ka;
+    return P;
+}
+
+TIzvUlaz PaketIzvjestaja(const TIshodKombinacija& I, bool NosivostUIzvjestaju)
+{
+    TIzvUlaz U = I.Ishod.IzvUlaz;
+    U.SkicaPodaci = PodaciSkice(I);
+    TWmfCrtac c(SirinaSkice, VisinaSkice);
+    CrtajSkicu(c, U.SkicaPodaci);
+    U.Skica = c.DajWmf();
+    U.NosivostUIzvjestaju = NosivostUIzvjestaju;
+    return U;
+}

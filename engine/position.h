@@ -1,0 +1,59 @@
+// One position from values to values: the section, its materials and
+// choices, its load combinations, the layout the user picked and the report
+// options in; every combination's design, the layouts, the checks and the
+// sketch's data out. The window, the command line, the project run and the
+// project report all compute through this; none of them keeps a rule of it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/laws.h"
+#include "drawing/sketch.h"
+#include "engine/bundle.h"
+#include "engine/combinations.h"
+#include "engine/run.h"
+
+struct TUlazPozicije {
+    // The section, the materials, the stirrup angle, the share of As1 for
+    // ro_l and the title; its MEd, NEd, VEd, Izbor and Propisi are not used.
+    TUlazProracuna Presjek;
+    std::vector<TKombinacija> Kombinacije;
+    // The index of the layout the user picked; none for the recommended one.
+    std::optional<int> Izbor;
+    // The report gets the chapter on the chosen layout's resistance.
+    bool NosivostUIzvjestaju = false;
+};
+
+struct TIshodPozicije {
+    // Why the run stopped (an input out of its range, no combination, ...);
+    // empty when it ran.
+    std::string Greska;
+    bool Valjano() const { return Greska.empty(); }
+
+    // Every combination's design against the chosen layouts, the governing
+    // ones, the layouts with the recommended and the chosen one, the
+    // compression layout and the bundle of the chosen layout.
+    TIshodKombinacija Kombinacije;
+    // A picked layout the list does not have (its index): the recommended
+    // one was chosen in its place.
+    std::optional<int> IzborBezOpcije;
+};
+
+// The section of U with the forces of its first combination (none: zero
+// forces), as the range checks of the run see it.
+TUlazProracuna UlazPrveKombinacije(const TUlazPozicije& U);
+
+// The whole run of one position by the laws L.
+TIshodPozicije ProracunPozicije(const TUlazPozicije& Ulaz, const TPropisi& L);
+
+// What the sketch of a valid run is drawn from: the chosen layouts and the
+// strain state of combination Kombinacija (-1 or any index outside the list:
+// the governing bending combination).
+TCrtezPodaci PodaciSkice(const TIshodKombinacija& I, int Kombinacija = -1);
+
+// The bundle a report is written from: the chosen layout's, with the
+// governing combination's sketch (the metafile and its data) and the report
+// options.
+TIzvUlaz PaketIzvjestaja(const TIshodKombinacija& I, bool NosivostUIzvjestaju);
