@@ -135,24 +135,18 @@ std::string TProzor::NaslovProzora() const
     return naslov.empty() ? NaslovPrograma : naslov + " - " + NaslovPrograma;
 }
 
-std::string TProzor::PotpisUlaza() const
+TPozicija TProzor::UlazRezultata() const
 {
-    std::string p = cbBeton.Tekst() + "|" + cbCelik.Tekst() + "|" + edAlfaCC.Tekst + "|" + edB.Tekst + "|" +
-                    edH.Tekst + "|" + edD1.Tekst + "|" + edMEd.Tekst + "|" + edNEd.Tekst + "|" + edVEd.Tekst + "|" +
-                    edAlfaS.Tekst + "|" + edPct.Tekst + "|" + std::to_string(cbElement.Indeks);
-    // The combinations' texts, each with its length so that no text can
-    // stand for another.
-    const auto dodaj = [&p](const std::string& t) { p.append("|").append(std::to_string(t.size())).append(":").append(t); };
-    dodaj(NazivPrve);
-    for (const TRedKombinacije& r : tblKombinacije)
-        for (const std::string* t : {&r.Naziv, &r.MEd, &r.NEd, &r.VEd})
-            dodaj(*t);
+    TPozicija p = Pozicija();
+    p.Naslov.clear();
+    p.Armatura.reset();
+    p.Izvjestaj = {};
     return p;
 }
 
 bool TProzor::RezultatAktualan() const
 {
-    return FValjano && PotpisUlaza() == FPotpis;
+    return FValjano && UlazRezultata() == FUlazRezultata;
 }
 
 void TProzor::UlazPromjena()
@@ -202,7 +196,6 @@ bool TProzor::Proracunaj()
 {
     // The previous result is no longer valid, whatever happens below.
     FValjano = false;
-    FElement = OdabranaVrsta();
 
     FNeispravno = nullptr;
     TUlazPozicije ulaz;
@@ -226,9 +219,7 @@ bool TProzor::Proracunaj()
         const int i = *FOdabirPozicije;
         if (i < static_cast<int>(I.Opcije.size())) {
             cbArmatura.Indeks = i;
-            FIzbor = I.Opcije[static_cast<size_t>(i)];
-            FIzborVrsta = FElement;
-            FImaIzbor = true;
+            FIzbor = TIzborKorisnika{I.Opcije[static_cast<size_t>(i)], I.Ulaz.Element};
         } else if (I.Preporucena >= 0) {
             // A pick the list no longer has (the texts edited by hand in
             // the file): said by its number, never passed over in silence.
@@ -239,7 +230,7 @@ bool TProzor::Proracunaj()
     if (!I.PorukaBezArmature.empty())
         alati.Poruka(I.PorukaBezArmature);
 
-    FPotpis = PotpisUlaza();
+    FUlazRezultata = UlazRezultata();
     FValjano = true;
     PrikaziRezultate();
     if (!ZamjenaIzbora.empty())
@@ -275,7 +266,7 @@ TPozicija TProzor::Pozicija() const
     P.Kombinacije.insert(P.Kombinacije.end(), tblKombinacije.begin(), tblKombinacije.end());
     if (FOdabirPozicije)
         P.Armatura = FOdabirPozicije;
-    else if (FImaIzbor && cbArmatura.Indeks >= 0)
+    else if (FIzbor && cbArmatura.Indeks >= 0)
         P.Armatura = cbArmatura.Indeks;
     P.Izvjestaj = FOpcijeIzvjestaja;
     P.Izvjestaj.Nosivost = chkNosivost;
@@ -310,10 +301,10 @@ void TProzor::PostaviPoziciju(const TPozicija& P)
     {
         TZastavica z(FAzuriranje);
         FValjano = false;
-        FPotpis.clear();
+        FUlazRezultata = {};
         FKombinacije = TIshodKombinacija{};
         FIzvjestaj = TIzvUlaz{};
-        FImaIzbor = false;
+        FIzbor.reset();
         FPitanjeZamjene.clear();
         ZamjenaIzbora.clear();
         FNeispravno = nullptr;
@@ -356,20 +347,20 @@ void TProzor::PopuniArmature()
     // acceptable; otherwise the recommendation takes over, and the status
     // line and the report say so.
     ZamjenaIzbora.clear();
-    if (!FImaIzbor || I.Opcije.empty() || I.Preporucena < 0)
+    if (!FIzbor || I.Opcije.empty() || I.Preporucena < 0)
         return;
-    if (FIzborVrsta == FElement)
+    if (FIzbor->Vrsta == I.Ulaz.Element)
         for (size_t k = 0; k < I.Opcije.size(); ++k)
-            if (I.Opcije[k].Zadovoljava && IstaOpcija(I.Opcije[k], FIzbor)) {
+            if (I.Opcije[k].Zadovoljava && IstaOpcija(I.Opcije[k], FIzbor->Opcija)) {
                 cbArmatura.Indeks = static_cast<int>(k);
                 return;
             }
-    const std::string bila = UObicanTekst(OpisOpcije(FIzbor, FIzborVrsta));
-    const std::string nova = UObicanTekst(OpisOpcije(I.Opcije[static_cast<size_t>(I.Preporucena)], FElement));
+    const std::string bila = UObicanTekst(OpisOpcije(FIzbor->Opcija, FIzbor->Vrsta));
+    const std::string nova = UObicanTekst(OpisOpcije(I.Opcije[static_cast<size_t>(I.Preporucena)], I.Ulaz.Element));
     ZamjenaIzbora = "Odabrana armatura " + bila + " više ne zadovoljava - odabrana je preporučena " + nova + ".";
     FPitanjeZamjene =
         "Odabrana armatura " + bila + " više ne zadovoljava - izvještaj s preporučenom " + nova + "?";
-    FImaIzbor = false;
+    FIzbor.reset();
 }
 
 void TProzor::PrikaziRezultate()
@@ -476,11 +467,9 @@ void TProzor::ArmaturaPromjena()
         return;
     // The user's choice, remembered for the next run.
     const int i = cbArmatura.Indeks;
-    FImaIzbor = i >= 0 && i < static_cast<int>(Ishod().Opcije.size());
-    if (FImaIzbor) {
-        FIzbor = Ishod().Opcije[static_cast<size_t>(i)];
-        FIzborVrsta = Ishod().Ulaz.Element;
-    }
+    FIzbor.reset();
+    if (i >= 0 && i < static_cast<int>(Ishod().Opcije.size()))
+        FIzbor = TIzborKorisnika{Ishod().Opcije[static_cast<size_t>(i)], Ishod().Ulaz.Element};
     FPitanjeZamjene.clear();
     if (RezultatAktualan())
         PrikaziRezultate();
@@ -533,7 +522,7 @@ void TProzor::CrtajDijagramNa(TCrtac& Crtac) const
                    PoravnanjeSredina, false);
         return;
     }
-    CrtajDijagramMN(Crtac, Paket().Nosivost, FElement != VrstaGreda);
+    CrtajDijagramMN(Crtac, Paket().Nosivost, Ishod().Ulaz.Element != VrstaGreda);
 }
 
 std::string TProzor::PripremiIzvjestaj()

@@ -84,8 +84,8 @@ public:
     // report options).
     TIzvUlaz FIzvjestaj;
     bool FValjano = false;
-    VrstaElementa FElement = VrstaGreda;
-    std::string FPotpis;
+    // The inputs of the last run as UlazRezultata gives them.
+    TPozicija FUlazRezultata;
     std::string FSirinaGrede;
     bool FAzuriranje = false;
     // The layout picked in a position just shown, until its calculation.
@@ -93,9 +93,11 @@ public:
     TOpcijeIzvjestaja FOpcijeIzvjestaja;
     // The layout the user chose in cbArmatura, kept over a re-run while the
     // new list holds it and it is acceptable.
-    TArmOpcija FIzbor;
-    VrstaElementa FIzborVrsta = VrstaGreda;
-    bool FImaIzbor = false;
+    struct TIzborKorisnika {
+        TArmOpcija Opcija;
+        VrstaElementa Vrsta = VrstaGreda;  // the element kind of the list it was chosen in
+    };
+    std::optional<TIzborKorisnika> FIzbor;
     // The question the report asks when a re-run replaced the user's layout
     // by the recommended one; empty when there is nothing to ask.
     std::string FPitanjeZamjene;
@@ -149,7 +151,9 @@ public:
     VrstaElementa OdabranaVrsta() const;
     // The window's caption: the position's title, then the program's.
     std::string NaslovProzora() const;
-    std::string PotpisUlaza() const;
+    // The inputs the result depends on: the position's texts without its
+    // title, its pick and its report options.
+    TPozicija UlazRezultata() const;
     bool RezultatAktualan() const;
 
     // Reads the typed inputs in the window's order into U; the first bad one

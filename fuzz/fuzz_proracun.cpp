@@ -1,8 +1,8 @@
-// The whole calculation run from arbitrary input texts, as the window does
-// it: the fields are typed, "Proračun" is pressed, a layout is chosen, the
-// sketch is recorded as a metafile and the report is written. Nothing may
-// crash, the window's guards must be released, a result must hold only
-// finite numbers, and the report and the metafile must be well formed.
+// The whole calculation of one position from arbitrary input texts, as
+// every front end computes it: the texts are read, the engine runs, a
+// layout is chosen, the display is rendered, the sketch is recorded as a
+// metafile and the report is written. Nothing may crash, a result must hold
+// only finite numbers, and the report and the metafile must be well formed.
 //
 // Input: the first line holds control characters (element kind, concrete
 // class, steel class, decimal separator, layout), each further line the
@@ -13,26 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "app/toolkit.h"
-#include "app/window.h"
+#include "app/input_fields.h"
+#include "app/project.h"
+#include "app/result_view.h"
 #include "design/number_format.h"
+#include "drawing/surface.h"
+#include "drawing/wmf.h"
 #include "drawing/wmf_citac.h"
+#include "engine/position.h"
 #include "provjera.h"
+#include "report/report.h"
 
 namespace {
-
-class TAlatiFuzz : public TAlati {
-public:
-    int Cekanja = 0;
-    std::vector<std::string> Poruke;
-    void Poruka(const std::string& Tekst) override { Poruke.push_back(Tekst); }
-    bool Pitanje(const std::string&) override { return true; }
-    void Cekanje(bool Ukljuceno) override { Cekanja += Ukljuceno ? 1 : -1; }
-    void OtvoriDokument(const std::string&) override {}
-    std::string MapaPrograma() override { return "/nonexistent/"; }
-    std::string PrivremenaMapa() override { return "/nonexistent/"; }
-    TDatum Danas() override { return {15, 12, 2026}; }
-};
 
 int Ostatak(int a, int n) { return ((a % n) + n) % n; }
 
@@ -52,9 +44,9 @@ void ProvjeriWmf(const std::string& w)
     fuzz::Provjeri(m.Greska.empty(), "sketch metafile not well formed", m.Greska);
 }
 
-void ProvjeriRezultat(const TProzor& p)
+void ProvjeriRezultat(const TIshodKombinacija& I)
 {
-    const TRezultat& R = p.Ishod().Rezultat;
+    const TRezultat& R = I.Ishod.Rezultat;
 #define KV_KONACNO(polje) Konacno(R.polje, "TRezultat." #polje)
     KV_KONACNO(fcd); KV_KONACNO(fyd); KV_KONACNO(fctm); KV_KONACNO(b); KV_KONACNO(h); KV_KONACNO(d1);
     KV_KONACNO(d); KV_KONACNO(MEd); KV_KONACNO(NEd); KV_KONACNO(MEds); KV_KONACNO(miEd); KV_KONACNO(miLim);
@@ -62,21 +54,29 @@ void ProvjeriRezultat(const TProzor& p)
     KV_KONACNO(z); KV_KONACNO(epsS2); KV_KONACNO(sigS2); KV_KONACNO(As1); KV_KONACNO(As2); KV_KONACNO(As1Min);
     KV_KONACNO(AsMax); KV_KONACNO(As1Mer);
 #undef KV_KONACNO
-    const TPosmik& P = p.Paket().Posmik;
+    const TPosmik& P = I.Ishod.IzvUlaz.Posmik;
 #define KV_KONACNO(polje) Konacno(P.polje, "TPosmik." #polje)
     KV_KONACNO(VEd); KV_KONACNO(k); KV_KONACNO(roL); KV_KONACNO(sigCp); KV_KONACNO(VRdc); KV_KONACNO(cotTheta);
     KV_KONACNO(VRdMax); KV_KONACNO(AswS); KV_KONACNO(AswSMin); KV_KONACNO(AswSPotr); KV_KONACNO(sMax);
     KV_KONACNO(sSpone); KV_KONACNO(AswSProv);
 #undef KV_KONACNO
-    for (const auto& o : p.Ishod().Opcije)
+    for (const auto& o : I.Ishod.Opcije)
         Konacno(o.As, "TArmOpcija.As");
-    for (const auto& l : p.memRez)
+    const TPrikazRezultata V = PrikazRezultata(I);
+    for (const auto& l : V.Memo)
         ProvjeriTekst(l, "memo line with a number that is not finite");
-    for (const auto& l : p.cbArmatura.Stavke)
+    for (const auto& l : StavkeArmature(I.Ishod))
         ProvjeriTekst(l, "layout item with a number that is not finite");
-    for (const TOznaka* l : {&p.lblAs1, &p.lblAs2, &p.lblSpone, &p.lblKontrola, &p.lblPosmik})
+    for (const TOznaka* l : {&V.As1, &V.As2, &V.Spone, &V.Kontrola, &V.Posmik})
         ProvjeriTekst(l->Tekst, "label with a number that is not finite");
-    ProvjeriTekst(p.sbStatus, "status line with a number that is not finite");
+    ProvjeriTekst(V.Status, "status line with a number that is not finite");
+}
+
+std::string SkicaKaoWmf(const TCrtezPodaci& P)
+{
+    TWmfCrtac c(SirinaSkice, VisinaSkice);
+    CrtajSkicu(c, P);
+    return c.DajWmf();
 }
 
 }  // namespace
@@ -96,18 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     kontrola.resize(5, '\0');
 
     PostaviDecimalniZnak(kontrola[3] == ',' ? ',' : '.');
-    TAlatiFuzz alati;
-    TProzor p(alati);
-
-    const int element = Ostatak(kontrola[0] - '0', 5);
-    p.cbElement.Indeks = element == 4 ? -1 : element;
-    p.ElementPromjena();
-    const int beton = Ostatak(kontrola[1] - 'a', 15);
-    p.cbBeton.Indeks = beton == 14 ? -1 : beton;
-    const int celik = Ostatak(kontrola[2] - 'a', 4);
-    p.cbCelik.Indeks = celik == 3 ? -1 : celik;
-    TUnos* polja[] = {&p.edNaslov, &p.edAlfaCC, &p.edB,   &p.edH,     &p.edD1,
-                      &p.edMEd,    &p.edNEd,    &p.edVEd, &p.edAlfaS, &p.edPct};
+    TPozicija p = PocetnaPozicija();
+    // The lists' items; one past the last stands for a text none of them has.
+    const auto stavka = [](const std::vector<std::string>& Stavke, int i) {
+        return i < static_cast<int>(Stavke.size()) ? Stavke[static_cast<size_t>(i)] : std::string("X");
+    };
+    p.Element = stavka(StavkeElementa, Ostatak(kontrola[0] - '0', 5));
+    p.Beton = stavka(StavkeBetona, Ostatak(kontrola[1] - 'a', 15));
+    p.Celik = stavka(StavkeCelika, Ostatak(kontrola[2] - 'a', 4));
+    const char* polja[] = {"naslov", "alfa-cc", "b", "h", "d1", "med", "ned", "ved", "nagib", "udio"};
     // The title is printed as typed: keep the words that a number which is
     // not finite would print out of it, so that they stand out when they do.
     if (redovi.size() > 1)
@@ -115,43 +112,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
             for (char& c : t)
                 if (c == 'a' || c == 'F')
                     c = '_';
-    for (size_t i = 0; i < std::size(polja) && i + 1 < redovi.size(); ++i) {
-        polja[i]->Tekst = redovi[i + 1];
-        p.UlazPromjena();
-    }
+    for (size_t i = 0; i < std::size(polja) && i + 1 < redovi.size(); ++i)
+        PostaviTekst(p, *PoljeUlaza(polja[i]), redovi[i + 1]);
 
-    // The preview of the typed geometry.
-    ProvjeriWmf(p.SkicaWmf());
-
-    p.btnProracunClick();
-    fuzz::Provjeri(!p.FAzuriranje, "update guard left set");
-    fuzz::Provjeri(alati.Cekanja == 0, "wait cursor left on");
-    if (!p.FValjano) {
-        fuzz::Provjeri(!alati.Poruke.empty(), "a failed run showed no message");
+    const TCitanjePozicije c = CitajPoziciju(p);
+    if (!c.Valjano())
+        return 0;
+    TIshodPozicije I = ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi);
+    if (!I.Valjano()) {
+        fuzz::Provjeri(!I.Greska.empty(), "a failed run gave no message");
         return 0;
     }
-    fuzz::Provjeri(p.RezultatAktualan(), "result not current after a run");
-    fuzz::Provjeri(p.cbArmatura.Stavke.size() == p.Ishod().Opcije.size(), "option list and options differ");
-    ProvjeriRezultat(p);
+    TIshodKombinacija& K = I.Kombinacije;
+    ProvjeriRezultat(K);
+    ProvjeriWmf(SkicaKaoWmf(PodaciSkice(K)));
 
-    if (!p.cbArmatura.Stavke.empty()) {
-        p.cbArmatura.Indeks = static_cast<unsigned char>(kontrola[4]) % static_cast<int>(p.cbArmatura.Stavke.size());
-        p.ArmaturaPromjena();
-        ProvjeriRezultat(p);
+    const int opcija = static_cast<int>(K.Ishod.Opcije.size());
+    if (opcija > 0) {
+        OdaberiArmaturuKombinacija(K, static_cast<unsigned char>(kontrola[4]) % opcija);
+        ProvjeriRezultat(K);
     }
-    if (p.Paket().ImaOdabranu) {
-        const std::string rtf = p.PripremiIzvjestaj();
+    if (K.Ishod.IzvUlaz.ImaOdabranu) {
+        const TIzvUlaz paket = PaketIzvjestaja(K, true);
+        const std::string rtf = NapisiIzvjestaj(paket, 15, 12, 2026);
         fuzz::Provjeri(rtf.rfind("{\\rtf1", 0) == 0, "report does not start as RTF");
         fuzz::ProvjeriRtf(rtf, true);
         ProvjeriTekst(rtf, "report with a number that is not finite");
-        ProvjeriWmf(p.FIzvjestaj.Skica);
-    } else {
-        ProvjeriWmf(p.SkicaWmf());
+        ProvjeriWmf(paket.Skica);
     }
-
-    // Another kind chosen after the run: the sketch falls back to the preview.
-    p.cbElement.Indeks = (p.cbElement.Indeks + 1) % 4;
-    p.ElementPromjena();
-    ProvjeriWmf(p.SkicaWmf());
     return 0;
 }

@@ -75,7 +75,7 @@ TEST_F(SamoprovjeraProzora, RecommendedLayoutsProvideTheGoverningArea)
                 p.UlazPromjena();
                 p.btnProracunClick();
                 std::ostringstream opis;
-                opis << "vrsta " << vrsta << " " << p.PotpisUlaza();
+                opis << "vrsta " << vrsta << " " << ProjektUJson({{p.Pozicija()}});
                 SCOPED_TRACE(opis.str());
                 ASSERT_TRUE(p.FValjano) << (alati.Poruke.empty() ? "" : alati.Poruke.back());
                 ++poVrsti[vrsta];
@@ -175,7 +175,7 @@ TEST_F(SamoprovjeraProzora, RecommendedLayoutsCarryTheActions)
                 p.UlazPromjena();
                 p.btnProracunClick();
                 std::ostringstream opis;
-                opis << "vrsta " << vrsta << " " << p.PotpisUlaza();
+                opis << "vrsta " << vrsta << " " << ProjektUJson({{p.Pozicija()}});
                 SCOPED_TRACE(opis.str());
                 ASSERT_TRUE(p.FValjano);
                 const TIzvUlaz& U = p.Paket();
