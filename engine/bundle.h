@@ -10,6 +10,38 @@
 #include "drawing/sketch.h"
 #include "reinforcement/options.h"
 
+// One check of a position: what is compared, the two values, the relation
+// that must hold and whether it does. The verdicts are folded from the list;
+// a new check is a new entry.
+enum class TKontrolaVrsta {
+    Odabrana,         // a layout is chosen (no values)
+    IspravanProracun, // the bending design found no fault of the section (no values)
+    As1,              // As1,prov >= As1,req
+    AsMax,            // As,uk <= As,max
+    As2,              // As2,prov >= As2 (when the design needs As2)
+    RazmakGlavne,     // a slab's main spacing <= s,max (also that of its additional bars)
+    Razdjelna,        // a slab's distribution reinforcement: area and spacing
+    CentricniTlak,    // |NEd| <= NRd of centric compression (when NEd compresses)
+    Nosivost,         // MRd-(NEd) <= MEd <= MRd+(NEd) of the chosen bars
+    Posmik,           // the shear design's verdict
+};
+// The relation that must hold between Vrijednost and Granica.
+enum class TRelacija { Nista, NajviseJednako, BaremJednako };
+// Which verdict an entry belongs to.
+enum class TSkupinaKontrole { Savijanje, Posmik };
+
+struct TKontrola {
+    TKontrolaVrsta Vrsta;
+    TSkupinaKontrole Skupina = TSkupinaKontrole::Savijanje;
+    double Vrijednost = 0;  // what is checked
+    double Granica = 0;     // its limit
+    TRelacija Relacija = TRelacija::Nista;
+    bool Zadovoljava = false;
+};
+
+// Every entry of the group holds (an empty group holds).
+bool Zadovoljava(const std::vector<TKontrola>& Kontrole, TSkupinaKontrole Skupina);
+
 // One load combination of a section: its name and its forces.
 struct TKombinacija {
     std::string Naziv;  // as typed; trimmed, "K" and its number when empty
@@ -24,7 +56,9 @@ struct TRezultatKombinacije {
     TRezultat Rezultat;        // its own bending design
     TPosmik Posmik;            // its shear design with the chosen layout's As1 and its own NEd
     // The area checks of its design against the chosen layouts (As1, As2,
-    // As,max, the centric compression) and its design's own verdict.
+    // As,max, the centric compression) and its design's own verdict, folded
+    // from its checks.
+    std::vector<TKontrola> Kontrole;
     bool SavijanjeOk = false;
     std::string KontrolaPovrsine;  // markup, as the bundle's line
     std::string Napomene;          // markup
@@ -52,6 +86,8 @@ struct TIzvUlaz {
     TArmOpcija Razdjelna;
     bool RazmakOk = false;
     bool RazdjelnaOk = false;
+    // The checks of the chosen layout; SavijanjeOk is folded from them.
+    std::vector<TKontrola> Kontrole;
     bool SavijanjeOk = false;
     std::string KontrolaRazmaka;
     std::string KontrolaRazdjelne;

@@ -98,26 +98,52 @@ struct TRazloziPada {
     bool NosivostPada = false;  // the resistance of the bars does not carry (NEd, MEd)
 };
 
-// The bending verdict: areas, spacing, distribution reinforcement, the
-// centric resistance and the resistance of the bars provided (computed into
-// U.Nosivost).
-TRazloziPada PresudaSavijanja(TIzvUlaz& U, const TPovrsine& A, bool DijagramMN)
+// The entry of a comparison "Vrijednost relation Granica", with the
+// tolerance in favour of the layout.
+TKontrola Usporedba(TKontrolaVrsta Vrsta, double Vrijednost, TRelacija Relacija, double Granica)
+{
+    const bool da = Relacija == TRelacija::BaremJednako ? Barem(Vrijednost, Granica) : Barem(Granica, Vrijednost);
+    return {Vrsta, TSkupinaKontrole::Savijanje, Vrijednost, Granica, Relacija, da};
+}
+
+// The entry of a condition without values.
+TKontrola Uvjet(TKontrolaVrsta Vrsta, bool Zadovoljava)
+{
+    return {Vrsta, TSkupinaKontrole::Savijanje, 0, 0, TRelacija::Nista, Zadovoljava};
+}
+
+// The checks of the bending verdict: the layout, its areas, spacing and
+// distribution reinforcement, the centric resistance and the resistance of
+// the bars provided (computed into U.Nosivost); and the shear design's.
+TRazloziPada KontroleSavijanja(TIzvUlaz& U, const TPovrsine& A, bool DijagramMN)
 {
     const TRezultat& R = U.Rezultat;
-    TRazloziPada r;
-    U.SavijanjeOk = U.ImaOdabranu && Barem(A.As1Prov, R.As1Mer) && Barem(R.AsMax, A.AsUk) && R.Ispravno &&
-                    U.RazmakOk && U.RazdjelnaOk && (!(R.As2 > 0) || Barem(A.As2Prov, R.As2));
+    std::vector<TKontrola>& K = U.Kontrole;
+    K.clear();
+    K.push_back(Uvjet(TKontrolaVrsta::Odabrana, U.ImaOdabranu));
+    K.push_back(Usporedba(TKontrolaVrsta::As1, A.As1Prov, TRelacija::BaremJednako, R.As1Mer));
+    K.push_back(Usporedba(TKontrolaVrsta::AsMax, A.AsUk, TRelacija::NajviseJednako, R.AsMax));
+    K.push_back(Uvjet(TKontrolaVrsta::IspravanProracun, R.Ispravno));
+    K.push_back(Uvjet(TKontrolaVrsta::RazmakGlavne, U.RazmakOk));
+    K.push_back(Uvjet(TKontrolaVrsta::Razdjelna, U.RazdjelnaOk));
+    if (R.As2 > 0)
+        K.push_back(Usporedba(TKontrolaVrsta::As2, A.As2Prov, TRelacija::BaremJednako, R.As2));
     // A compressive force beyond the centric resistance of the section is not
     // carried whatever the bending design found (it sets a negative As1 to zero).
+    TRazloziPada r;
     r.NRd = NosivostCentricniTlak(R, A.AsUk);
     r.TlakPrevelik = R.NEd < 0 && -R.NEd > r.NRd;
-    if (r.TlakPrevelik)
-        U.SavijanjeOk = false;
+    if (R.NEd < 0)
+        K.push_back({TKontrolaVrsta::CentricniTlak, TSkupinaKontrole::Savijanje, -R.NEd, r.NRd,
+                     TRelacija::NajviseJednako, !r.TlakPrevelik});
     // The resistance of the bars provided, with the laws of the design.
     ProracunNosivosti(U.Nosivost, R, A.As1Prov, A.As2Prov, DijagramMN);
     r.NosivostPada = U.Nosivost.Izracunata && !U.Nosivost.Zadovoljava;
-    if (r.NosivostPada)
-        U.SavijanjeOk = false;
+    if (U.Nosivost.Izracunata)
+        K.push_back({TKontrolaVrsta::Nosivost, TSkupinaKontrole::Savijanje, R.MEd, U.Nosivost.MRd,
+                     TRelacija::NajviseJednako, U.Nosivost.Zadovoljava});
+    K.push_back({TKontrolaVrsta::Posmik, TSkupinaKontrole::Posmik, 0, 0, TRelacija::Nista, U.Posmik.Ispravno});
+    U.SavijanjeOk = Zadovoljava(K, TSkupinaKontrole::Savijanje);
     return r;
 }
 
@@ -179,6 +205,12 @@ std::string Napomene(const TIzvUlaz& U, bool Greda, const TRazloziPada& Pad)
 
 }  // namespace
 
+bool Zadovoljava(const std::vector<TKontrola>& Kontrole, TSkupinaKontrole Skupina)
+{
+    return std::all_of(Kontrole.begin(), Kontrole.end(),
+                       [Skupina](const TKontrola& k) { return k.Skupina != Skupina || k.Zadovoljava; });
+}
+
 void KontroleArmature(TIzvUlaz& U, bool DijagramMN)
 {
     const TRezultat& R = U.Rezultat;
@@ -192,7 +224,7 @@ void KontroleArmature(TIzvUlaz& U, bool DijagramMN)
     U.sMaxRazdjelne = U.Propisi.RazmakMaxRazdjelnePloce(R.h);
     KontrolaRazmaka(U, greda);
     KontrolaRazdjelne(U, greda, A.As1Prov);
-    const TRazloziPada pad = PresudaSavijanja(U, A, DijagramMN);
+    const TRazloziPada pad = KontroleSavijanja(U, A, DijagramMN);
     U.KontrolaPovrsine = RedPovrsine(U, A, greda);
     U.Napomene = Napomene(U, greda, pad);
 }

@@ -164,6 +164,7 @@ TIshodKombinacija ProracunKombinacija(const TUlazProracuna& Ulaz, const std::vec
         k.Rezultat = I.Ishod.Rezultat;
         k.Posmik = I.Ishod.IzvUlaz.Posmik;
         k.SavijanjeOk = I.Ishod.IzvUlaz.SavijanjeOk;
+        k.Kontrole = I.Ishod.IzvUlaz.Kontrole;
         k.KontrolaPovrsine = I.Ishod.IzvUlaz.KontrolaPovrsine;
         k.Napomene = I.Ishod.IzvUlaz.Napomene;
         k.Nosivost = I.Ishod.IzvUlaz.Nosivost;
@@ -233,6 +234,7 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
         TRezultatKombinacije& k = I.Kombinacije[0];
         k.Posmik = G.IzvUlaz.Posmik;
         k.SavijanjeOk = G.IzvUlaz.SavijanjeOk;
+        k.Kontrole = G.IzvUlaz.Kontrole;
         k.KontrolaPovrsine = G.IzvUlaz.KontrolaPovrsine;
         k.Napomene = G.IzvUlaz.Napomene;
         k.Nosivost = G.IzvUlaz.Nosivost;
@@ -264,6 +266,7 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
         t.Tlacna = U.Tlacna;
         KontroleArmature(t, false);
         k.SavijanjeOk = t.SavijanjeOk;
+        k.Kontrole = std::move(t.Kontrole);
         k.KontrolaPovrsine = std::move(t.KontrolaPovrsine);
         k.Napomene = std::move(t.Napomene);
         k.Nosivost = std::move(t.Nosivost);
