@@ -583,6 +583,18 @@ TForm1::~TForm1() = default;
 
 void TForm1::NapraviKontrole()
 {
+    NapraviUlaze();
+    NapraviGumbe();
+    NapraviPodrucjeSkice();
+    NapraviRezultate();
+    NapraviStatus();
+    NapraviPopisPozicija();
+    RasporediProzor();
+    PostaviRedoslijedTabulatora();
+}
+
+void TForm1::NapraviUlaze()
+{
     // The inputs: five groups at their design places on a panel of fixed
     // size, which scrolls when the window is lower than the panel.
     saUlazi = new TPodrucjeUlaza(this);
@@ -590,26 +602,40 @@ void TForm1::NapraviKontrole()
     pnlUlazi = new QWidget;
     pnlUlazi->setObjectName(QStringLiteral("pnlUlazi"));
     pnlUlazi->setFixedSize(SirinaUlaza, VisinaUlaza);
-    QWidget* u = pnlUlazi;
+    NapraviOpcePodatke(pnlUlazi);
+    NapraviMaterijal(pnlUlazi);
+    NapraviGeometriju(pnlUlazi);
+    NapraviDjelovanja(pnlUlazi);
+    NapraviPoprecnuSilu(pnlUlazi);
+    saUlazi->setWidget(pnlUlazi);
+}
 
-    // Opći podaci
-    gbOpci = Grupa(u, "gbOpci", 8, 6, 330, 84, QStringLiteral("Opći podaci"));
+// Opći podaci: the title and the element kind.
+void TForm1::NapraviOpcePodatke(QWidget* Roditelj)
+{
+    gbOpci = Grupa(Roditelj, "gbOpci", 8, 6, 330, 84, QStringLiteral("Opći podaci"));
     lblNaslov = Oznaka(gbOpci, "lblNaslov", 12, 25, QStringLiteral("Naslov:"));
     edNaslov = Kontrola<QLineEdit>(gbOpci, "edNaslov", 80, 21, 236, 22);
     lblElement = Oznaka(gbOpci, "lblElement", 12, 55, QStringLiteral("Element:"));
     cbElement = Padajuci(gbOpci, "cbElement", 80, 51, 236, 22);
+}
 
-    // Materijal
-    gbMaterijal = Grupa(u, "gbMaterijal", 8, 100, 330, 84, QStringLiteral("Materijal"));
+// Materijal: the concrete and steel classes and αcc.
+void TForm1::NapraviMaterijal(QWidget* Roditelj)
+{
+    gbMaterijal = Grupa(Roditelj, "gbMaterijal", 8, 100, 330, 84, QStringLiteral("Materijal"));
     lblBeton = Oznaka(gbMaterijal, "lblBeton", 12, 25, QStringLiteral("Beton:"));
     cbBeton = Padajuci(gbMaterijal, "cbBeton", 80, 21, 100, 22);
     lblCelik = Oznaka(gbMaterijal, "lblCelik", 12, 55, QStringLiteral("Čelik:"));
     cbCelik = Padajuci(gbMaterijal, "cbCelik", 80, 51, 100, 22);
     lblAlfaCC = Oznaka(gbMaterijal, "lblAlfaCC", 200, 25, QStringLiteral("αcc ="));
     edAlfaCC = Kontrola<QLineEdit>(gbMaterijal, "edAlfaCC", 250, 21, 66, 22);
+}
 
-    // Geometrija presjeka
-    gbGeometrija = Grupa(u, "gbGeometrija", 8, 194, 330, 84, QStringLiteral("Geometrija presjeka"));
+// Geometrija presjeka: b, h and d1 with their units.
+void TForm1::NapraviGeometriju(QWidget* Roditelj)
+{
+    gbGeometrija = Grupa(Roditelj, "gbGeometrija", 8, 194, 330, 84, QStringLiteral("Geometrija presjeka"));
     lblB = Oznaka(gbGeometrija, "lblB", 12, 25, QStringLiteral("b ="));
     edB = Kontrola<QLineEdit>(gbGeometrija, "edB", 44, 21, 56, 22);
     lblBJed = Oznaka(gbGeometrija, "lblBJed", 106, 25, QStringLiteral("cm"));
@@ -619,9 +645,13 @@ void TForm1::NapraviKontrole()
     lblD1 = Oznaka(gbGeometrija, "lblD1", 170, 25, QStringLiteral("d1 ="));
     edD1 = Kontrola<QLineEdit>(gbGeometrija, "edD1", 210, 21, 56, 22);
     lblD1Jed = Oznaka(gbGeometrija, "lblD1Jed", 272, 25, QStringLiteral("cm"));
+}
 
-    // Djelovanja
-    gbDjelovanja = Grupa(u, "gbDjelovanja", 8, 288, 330, 112, QStringLiteral("Djelovanja"));
+// Djelovanja: MEd, NEd and VEd with their units, and the button of the load
+// combinations with their window.
+void TForm1::NapraviDjelovanja(QWidget* Roditelj)
+{
+    gbDjelovanja = Grupa(Roditelj, "gbDjelovanja", 8, 288, 330, 112, QStringLiteral("Djelovanja"));
     lblMEd = Oznaka(gbDjelovanja, "lblMEd", 12, 25, QStringLiteral("MEd ="));
     edMEd = Kontrola<QLineEdit>(gbDjelovanja, "edMEd", 60, 21, 70, 22);
     lblMEdJed = Oznaka(gbDjelovanja, "lblMEdJed", 136, 25);
@@ -635,18 +665,22 @@ void TForm1::NapraviKontrole()
     btnKombinacije = Kontrola<QPushButton>(gbDjelovanja, "btnKombinacije", 200, 80, 118, 24);
     btnKombinacije->setShortcut(QKeySequence(Qt::ALT | Qt::Key_K));
     NapraviKombinacije();
+}
 
-    // Poprečna sila
-    gbPoprecna = Grupa(u, "gbPoprecna", 8, 410, 330, 84, QStringLiteral("Poprečna sila"));
+// Poprečna sila: the stirrups' angle and the share of As1 for ρl.
+void TForm1::NapraviPoprecnuSilu(QWidget* Roditelj)
+{
+    gbPoprecna = Grupa(Roditelj, "gbPoprecna", 8, 410, 330, 84, QStringLiteral("Poprečna sila"));
     lblAlfaS = Oznaka(gbPoprecna, "lblAlfaS", 12, 25, QStringLiteral("Nagib spona  α ="));
     edAlfaS = Kontrola<QLineEdit>(gbPoprecna, "edAlfaS", 150, 21, 56, 22);
     lblAlfaSJed = Oznaka(gbPoprecna, "lblAlfaSJed", 212, 25, QStringLiteral("°"));
     lblPct = Oznaka(gbPoprecna, "lblPct", 12, 55, QStringLiteral("Udio As1 za ρl ="));
     edPct = Kontrola<QLineEdit>(gbPoprecna, "edPct", 150, 51, 56, 22);
     lblPctJed = Oznaka(gbPoprecna, "lblPctJed", 212, 55, QStringLiteral("% As1,prov"));
+}
 
-    saUlazi->setWidget(pnlUlazi);
-
+void TForm1::NapraviGumbe()
+{
     // Buttons: a row under the inputs, always in view; further rows of
     // buttons go below it.
     pnlGumbi = new QWidget(this);
@@ -672,7 +706,10 @@ void TForm1::NapraviKontrole()
     gumbi->addWidget(btnIzvjestaj, 0, 1);
     gumbi->addWidget(btnSpremiKao, 1, 1);
     pnlGumbi->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
 
+void TForm1::NapraviPodrucjeSkice()
+{
     // Sketch: a lowered white panel with the paint box inside its bevel.
     pnlSkica = new QFrame(this);
     pnlSkica->setObjectName(QStringLiteral("pnlSkica"));
@@ -714,7 +751,10 @@ void TForm1::NapraviKontrole()
     chkNosivost = new QCheckBox(Q(TProzor::TekstProvjeraNosivosti), tabSkica);
     chkNosivost->setObjectName(QStringLiteral("chkNosivost"));
     tabSkica->setCornerWidget(chkNosivost, Qt::TopRightCorner);
+}
 
+void TForm1::NapraviRezultate()
+{
     // Rezultati: the rows at their design places, the memo taking the rest
     // (RasporediRezultate).
     gbRezultati = new QGroupBox(QStringLiteral("Rezultati"), this);
@@ -759,7 +799,10 @@ void TForm1::NapraviKontrole()
     siva.setColor(QPalette::Base, QColor(243, 243, 243));
     memRez->setPalette(siva);
     gbRezultati->setMinimumSize(MinSirinaRezultata, VrhMemoaUskog + MinVisinaMemoa + 10);
+}
 
+void TForm1::NapraviStatus()
+{
     // Status bar: one text field across the bottom edge.
     sbStatus = new QStatusBar(this);
     sbStatus->setObjectName(QStringLiteral("sbStatus"));
@@ -768,20 +811,10 @@ void TForm1::NapraviKontrole()
     sbStatusTekst = new QLabel(sbStatus);
     sbStatusTekst->setObjectName(QStringLiteral("sbStatusTekst"));
     sbStatus->addWidget(sbStatusTekst, 1);
+}
 
-    // The window: inputs and buttons on the left at their fixed width; the
-    // sketch above the results on the right, both taking what is left.
-    auto* lijevo = new QVBoxLayout;
-    lijevo->setContentsMargins(0, 0, 0, 0);
-    lijevo->setSpacing(0);
-    lijevo->addWidget(saUlazi);
-    lijevo->addWidget(pnlGumbi);
-    lijevo->addStretch(1);
-    auto* desno = desniStupac = new QVBoxLayout;
-    desno->setContentsMargins(0, 6, 0, 6);
-    desno->setSpacing(6);
-    desno->addWidget(tabSkica, 290);
-    desno->addWidget(gbRezultati, 272);
+void TForm1::NapraviPopisPozicija()
+{
     // The project's positions between the inputs and the sketch, hidden
     // while the project has one position.
     lstPozicije = new QListWidget(this);
@@ -797,6 +830,24 @@ void TForm1::NapraviKontrole()
     lstPozicije->setItemDelegate(new TStavkaPopisa(lstPozicije));
     lstPozicije->setAccessibleName(QStringLiteral("Pozicije projekta"));
     lstPozicije->hide();
+}
+
+void TForm1::RasporediProzor()
+{
+    // The window: inputs and buttons on the left at their fixed width; the
+    // sketch above the results on the right, both taking what is left.
+    auto* lijevo = new QVBoxLayout;
+    lijevo->setContentsMargins(0, 0, 0, 0);
+    lijevo->setSpacing(0);
+    lijevo->addWidget(saUlazi);
+    lijevo->addWidget(pnlGumbi);
+    lijevo->addStretch(1);
+    auto* desno = desniStupac = new QVBoxLayout;
+    desno->setContentsMargins(0, 6, 0, 6);
+    desno->setSpacing(6);
+    desno->addWidget(tabSkica, 290);
+    desno->addWidget(gbRezultati, 272);
+    // The project's positions between the inputs and the sketch.
     auto* popis = new QVBoxLayout;
     popis->setContentsMargins(0, 12, 0, 6);
     popis->addWidget(lstPozicije);
@@ -814,7 +865,10 @@ void TForm1::NapraviKontrole()
     prozorLayout->setMenuBar(mnuGlavni);
     prozorLayout->addLayout(tijelo, 1);
     prozorLayout->addWidget(sbStatus);
+}
 
+void TForm1::PostaviRedoslijedTabulatora()
+{
     // Tab order: the groups from top to bottom, then the buttons, then the
     // results.
     QWidget* redoslijed[] = {edNaslov, cbElement, cbBeton, cbCelik, edAlfaCC, edB, edH, edD1, edMEd,

@@ -163,7 +163,32 @@ protected:
     void closeEvent(QCloseEvent* Dogadjaj) override;
 
 private:
+    // Makes every control of the window at its design place, in this order
+    // (the order of creation is the order in which siblings are stacked).
     void NapraviKontrole();
+    // The five input groups on a panel of fixed size in a scroll area.
+    void NapraviUlaze();
+    void NapraviOpcePodatke(QWidget* Roditelj);
+    void NapraviMaterijal(QWidget* Roditelj);
+    void NapraviGeometriju(QWidget* Roditelj);
+    void NapraviDjelovanja(QWidget* Roditelj);
+    void NapraviPoprecnuSilu(QWidget* Roditelj);
+    // "Proračun", "Izvještaj (Word)" and "Spremi izvještaj kao…" under the inputs.
+    void NapraviGumbe();
+    // The sketch and the M–N diagram on two pages, the report option of the
+    // resistance in their tab row.
+    void NapraviPodrucjeSkice();
+    // The layout list, the result labels and verdicts, and the memo.
+    void NapraviRezultate();
+    void NapraviStatus();
+    // The list of the project's positions, hidden while the project has one.
+    void NapraviPopisPozicija();
+    // The window's layouts: inputs and buttons on the left, the list of
+    // positions, the sketch above the results on the right, the menu bar
+    // and the status line.
+    void RasporediProzor();
+    // The groups from top to bottom, the buttons, then the results.
+    void PostaviRedoslijedTabulatora();
     // Tooltips, label buddies and accessible names of the controls.
     void OpisiKontrole();
     // Today's size where the screen has room, else the largest that fits;

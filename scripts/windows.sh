@@ -242,7 +242,7 @@ if [ "$prozor" = 1 ]; then
     # and of the places that follow the text's size stay Linux's. A test
     # program that wine fails to start (it ends at once with no output, one
     # run in a few dozen) is started once more; a test that fails fails twice.
-    (cd "$b/okno" && GTEST_FILTER='-Prozor.ControlsSitWhereTheDesignPutsThem:Prozor.ControlsHaveTheirKindsFontsAndStates:CanvasCrtac.TextIsAlignedOnXAndCentredOnY' WINEPATH="$(winput "$qt/bin");$(winput /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(winput /usr/x86_64-w64-mingw32/lib)" \
+    (cd "$b/okno" && GTEST_FILTER='-Prozor.ControlsAreLaidOutForTheUser:Prozor.ControlsHaveTheirKindsFontsAndStates:CanvasCrtac.TextIsAlignedOnXAndCentredOnY' WINEPATH="$(winput "$qt/bin");$(winput /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(winput /usr/x86_64-w64-mingw32/lib)" \
        ctest --output-on-failure --repeat until-pass:2 -R '^(test_gui|ProzorNaMalomEkranu)') || neuspjesi=1
   fi
   "$wineserver" -k 2>/dev/null || true

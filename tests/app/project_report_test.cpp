@@ -20,6 +20,7 @@
 #include "report/rtf.h"
 #include "report/rtf_ispis.h"
 #include "support/pomoc.h"
+#include "support/recording_document.h"
 #if KV_PDF
 #include "report/pdf.h"
 #include "report/pdf_alati.h"
@@ -215,10 +216,49 @@ TEST_F(IzvjestajProjektaTest, EachPositionStartsANewPageUnderItsTitleWithItsOwnR
         EXPECT_NE(odjeljak.find("Stranica {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} od "
                                 "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}"),
                   std::string::npos);
-        EXPECT_EQ(odjeljak.find("\\brdrcf2 9.  ") != std::string::npos, i == 0) << "as the position asks";
     }
-    EXPECT_EQ(doc.find("Pozicija: {\\b Greda G3}"), std::string::npos);
     EXPECT_EQ(doc.back(), '}');
+}
+
+// The project report as the document model's calls, without the lines of
+// text: the title page's box, the contents with a page reference to each
+// position that has chapters, then one section per such position under its
+// own title, opened by its anchor, with chapter 9 where the position asks
+// for it. The positions without a layout get no section and no chapters.
+TEST_F(IzvjestajProjektaTest, DocumentModelGetsOneSectionPerPositionWithChapters)
+{
+    TSnimacDokumenta d;
+    NapisiIzvjestajProjekta(d, projekt, Naziv, alati);
+    std::string kostur;
+    for (const std::string& l : d.Retci)
+        if (!l.starts_with("stavka") && !l.starts_with("odlomak") && !l.starts_with("red:") &&
+            !l.starts_with("zaglavlje") && !l.starts_with("razmak") && !l.starts_with("traka"))
+            kostur += (l.starts_with("slika: ") ? l.substr(0, l.find(", WMF")) : l) + "\n";
+    std::string poglavlja;
+    for (const char* p : {"1. MATERIJALI", "2. GEOMETRIJA", "slika", "3. DJELOVANJA", "4. PRORAČUN NA SAVIJANJE",
+                          "5. POTREBNA ARMATURA", "6. ODABRANA ARMATURA", "7. POPREČNA SILA (6.2)", "8. NAPOMENE"})
+        poglavlja += std::string(p) == "slika" ? "slika: 165,0 x 70,0 mm\n" : "poglavlje " + std::string(p) + "\n";
+    EXPECT_EQ(kostur, "ukupno stranica\n"
+                      "okvir: zgrada ČŠ.kvadrelon | Izvještaj projekta | 05.03.2026\n"
+                      "tablica: Projektant: | potpis i pečat\n"
+                      "  red:  | \n"
+                      "odjeljak: zgrada ČŠ.kvadrelon | Izvještaj projekta\n"
+                      "tablica: Br. | Pozicija | Element | Odabrana armatura | Savijanje | Posmik | Nosivost η | Str.\n"
+                      "  red: 1. | Greda G1 | Greda | 3 Ø20 | ZADOVOLJAVA | ZADOVOLJAVA | 0,90 | [str. pozicija_1]\n"
+                      "  red: 2. | Ploča P2 | Ploča - šipke | Ø14/25 cm | ZADOVOLJAVA | *NE ZADOVOLJAVA* | 0,93 | "
+                      "[str. pozicija_2]\n"
+                      "  red: 3. | Greda G3 | Greda | *bez poglavlja* | – | – | – | –\n"
+                      "  red: 4. | Ploča P4 | Ploča - mreže | *bez poglavlja* | – | – | – | –\n"
+                      "odjeljak: Greda G1 | zgrada ČŠ.kvadrelon\n"
+                      "sidro: pozicija_1\n" +
+                          poglavlja +
+                          "poglavlje 9. NOSIVOST ODABRANE ARMATURE\n"
+                          "slika: 165,0 x 70,0 mm\n"
+                          "odjeljak: Ploča P2 | zgrada ČŠ.kvadrelon\n"
+                          "sidro: pozicija_2\n" +
+                          poglavlja + "kraj\n");
+    EXPECT_EQ(d.Tekst().find("Pozicija: *Greda G3*"), std::string::npos);
+    EXPECT_NE(d.Tekst().find("\nodlomak: 3. Greda G3: Neispravan unos za visinu h: \"pedeset\"\n"), std::string::npos);
 }
 
 // The title page names the building in large type and every field, with the

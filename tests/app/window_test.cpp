@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -104,6 +105,8 @@ TEST_F(Prozor, SlabKindsKeepTheBeamWidth)
     EXPECT_EQ(p.lblVEdJed.Tekst, "kN");
 }
 
+// The worked beam of the README (C30/37, MEd = VEd = 150) as the window
+// shows it: As1 = 8.23 cm2 with 3 fi20 recommended, stirrups fi6/16.
 TEST_F(Prozor, BeamRunShowsResult)
 {
     Beton("C30/37");
@@ -111,24 +114,29 @@ TEST_F(Prozor, BeamRunShowsResult)
     ASSERT_TRUE(p.Proracunaj());
     EXPECT_TRUE(alati.Poruke.empty());
     EXPECT_TRUE(p.RezultatAktualan());
-    EXPECT_NEAR(p.Ishod().Rezultat.As1, 8.23, 0.005);
-    ASSERT_FALSE(p.cbArmatura.Stavke.empty());
-    ASSERT_GE(p.cbArmatura.Indeks, 0);
-    EXPECT_TRUE(p.Paket().ImaOdabranu);
-    EXPECT_EQ(p.memRez.front(), "MATERIJAL");
-    EXPECT_EQ(p.memRez[14], "  Merodavno As1 = 8.23 cm2");
-    EXPECT_EQ(p.memRez[15], "POPRECNA SILA");
     EXPECT_EQ(p.lblAs1.Tekst, "As1,req = 8.23 cm2   (As1 = 8.23,  As1,min = 2.03)");
     EXPECT_EQ(p.lblAs2.Tekst, "As2 = 0.00 cm2");
-    EXPECT_EQ(p.lblSpone.Tekst.rfind("Spone: fi", 0), 0u);
+    EXPECT_EQ(p.lblSpone.Tekst, "Spone: fi6/16 cm, 2-rezne");
+    EXPECT_EQ(p.lblKontrola.Tekst, "Savijanje:  ZADOVOLJAVA");
+    EXPECT_EQ(p.lblKontrola.Boja, BojaZelena);
     EXPECT_EQ(p.lblPosmik.Tekst, "Poprečna sila:  ZADOVOLJAVA");
     EXPECT_EQ(p.lblPosmik.Boja, BojaZelena);
-    EXPECT_EQ(p.lblKontrola.Boja, p.Paket().SavijanjeOk ? BojaZelena : BojaCrvena);
-    EXPECT_FALSE(p.sbStatus.empty());
+    EXPECT_EQ(p.sbStatus, "Jednostruko armirani presjek - slom po betonu (epsc2 = 3.50 promil).");
 
-    // Item texts name the layout, its area and the unit.
-    for (const auto& t : p.cbArmatura.Stavke)
-        EXPECT_NE(t.find(" cm2)"), std::string::npos) << t;
+    // The list offers the layouts with their areas; the recommended one is chosen.
+    ASSERT_EQ(p.cbArmatura.Stavke.size(), 10u);
+    EXPECT_EQ(p.cbArmatura.Stavke[0], "11 fi10   (8.64 cm2)  - ne stane u 1 red");
+    ASSERT_EQ(p.cbArmatura.Indeks, 3);
+    EXPECT_EQ(p.cbArmatura.Stavke[3], "3 fi20   (9.42 cm2)");
+
+    // The memo: materials first, the governing area in the bending part, then the shear.
+    ASSERT_FALSE(p.memRez.empty());
+    EXPECT_EQ(p.memRez.front(), "MATERIJAL");
+    const auto redak = [&](const std::string& s) { return std::find(p.memRez.begin(), p.memRez.end(), s); };
+    EXPECT_NE(redak("  As1 = 8.23 cm2    As2 = 0.00 cm2"), p.memRez.end());
+    EXPECT_LT(redak("ARMATURA"), redak("  Merodavno As1 = 8.23 cm2"));
+    EXPECT_LT(redak("  Merodavno As1 = 8.23 cm2"), redak("POPRECNA SILA"));
+    EXPECT_NE(redak("  Spone: fi6/16 cm, 2-rezne, alfa = 90 st.  (3.53 cm2/m)"), p.memRez.end());
 }
 
 TEST_F(Prozor, EditingGreysVerdictsAndTitleDoesNot)

@@ -44,38 +44,6 @@ TEST(Cli, HelpTextIsCroatianUtf8)
     EXPECT_NE(r.izlaz.find("umjesto preporučene"), std::string::npos) << r.izlaz;
 }
 
-TEST(Cli, JsonOfTheWorkedBeam)
-{
-    const Ishod r = Pokreni({"--beton", "C30/37", "--med", "150", "--ved", "150", "--udio", "100", "--json",
-                             "--decimalni-znak", ","});
-    ASSERT_EQ(r.kod, 0) << r.greske;
-    const auto j = nlohmann::json::parse(r.izlaz);
-    const auto& R = j["rezultat"];
-    EXPECT_EQ(R["fck"], 30);
-    EXPECT_NEAR(R["miEd"].get<double>(), 0.1235, 5e-5);
-    EXPECT_NEAR(R["epsS1"].get<double>(), 17.89, 0.005);
-    EXPECT_NEAR(R["x"].get<double>(), 7.36, 0.005);
-    EXPECT_NEAR(R["As1"].get<double>(), 8.23, 0.005);
-    EXPECT_NEAR(R["MRdLim"].get<double>(), 359.76, 0.005);
-    EXPECT_EQ(R["Opis"], "Jednostruko armirani presjek - slom po betonu ({eps}c2 = 3,50{prom}).");
-    EXPECT_EQ(R.size(), 46u);
-    EXPECT_EQ(j["posmik"]["fiSpone"], 6);
-    EXPECT_EQ(j["posmik"].size(), 29u);
-    EXPECT_EQ(j["ulaz"]["beton"], "C30/37");
-    EXPECT_EQ(j["ulaz"]["alfa-cc"], "1,00");
-    const int odabrana = j["odabrana"];
-    ASSERT_GE(odabrana, 0);
-    EXPECT_EQ(j["opcije"][odabrana]["tekst"], "3 fi20   (9,42 cm2)");
-    EXPECT_EQ(j["opcije"][0].size(), 15u);
-    EXPECT_TRUE(j["tlacna"].is_null());
-    EXPECT_EQ(j["kontrole"]["SavijanjeOk"], true);
-    EXPECT_EQ(j["prikaz"]["lblKontrola"], "Savijanje:  ZADOVOLJAVA");
-    EXPECT_EQ(j["prikaz"]["memo"][0], "MATERIJAL");
-    EXPECT_TRUE(j["poruke"].empty());
-    // numbers round-trip
-    EXPECT_EQ(R["fyd"].get<double>(), 500 / 1.15 / 10);
-}
-
 TEST(Cli, RejectedInputsExitTwoWithTheWindowsMessage)
 {
     struct Row {

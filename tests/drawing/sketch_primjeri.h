@@ -6,11 +6,9 @@
 
 namespace primjeri {
 
-// Before any calculation: the start-up geometry b = 30, h = 50, d1 = 5.
-inline TCrtezPodaci GredaPregled()
+// The fields of the start-up preview.
+inline void PostaviPregled(TCrtezPodaci& P)
 {
-    TCrtezPodaci P;
-    OcistiCrtezPodatke(P);
     P.Element = VrstaGreda;
     P.BezRezultata = true;
     P.b = 30;
@@ -20,6 +18,20 @@ inline TCrtezPodaci GredaPregled()
     P.d = 45;
     P.fi1 = 16;
     P.s1 = 20;
+}
+
+// Before any calculation: the start-up geometry b = 30, h = 50, d1 = 5,
+// written over whatever P held, as the window reuses its record.
+inline void UPregled(TCrtezPodaci& P)
+{
+    OcistiCrtezPodatke(P);
+    PostaviPregled(P);
+}
+
+inline TCrtezPodaci GredaPregled()
+{
+    TCrtezPodaci P;
+    UPregled(P);
     return P;
 }
 

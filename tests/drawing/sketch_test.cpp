@@ -447,30 +447,34 @@ TEST(CrtajSkicuTest, ElementKindChoosesBeamOrSlab)
     }
 }
 
-TEST(OcistiCrtezPodatkeTest, ResetsEveryField)
+// The window reuses one record for every sketch: cleared, a record that held
+// a drawn section (bars on both faces, diagrams, a combination's name, the
+// notes of a slab) draws the start-up preview exactly as a new record does.
+TEST(OcistiCrtezPodatkeTest, AReusedRecordDrawsNothingOfItsPast)
 {
-    TCrtezPodaci P = primjeri::GredaDvostruko();
-    P.Element = VrstaPlocaMreze;
-    P.s1 = 3;
-    P.ImaDodatak = true;
-    P.fiDod = 1;
-    P.sDod = 2;
-    P.s2 = 4;
-    P.OpisRazdjelne = "x";
-    P.VlakMaliEks = true;
-    P.epsC2 = 1.75;
-    P.n = 1.4;
-    OcistiCrtezPodatke(P);
-    EXPECT_EQ(P.Element, 0);
-    EXPECT_EQ(P.b + P.h + P.d1 + P.d2 + P.d + P.fi1 + P.s1 + P.fiDod + P.sDod + P.fi2 + P.s2, 0);
-    EXPECT_EQ(P.BrojGlavnih + P.BrojTlacnih, 0);
-    EXPECT_FALSE(P.ImaGlavnu || P.JedanRed || P.ImaDodatak || P.ImaTlacnu || P.BezRezultata ||
-                 P.ImaMoment || P.VlakMaliEks || P.Dvostruko);
-    EXPECT_TRUE(P.OpisGlavne.empty() && P.OpisTlacne.empty() && P.OpisRazdjelne.empty());
-    EXPECT_EQ(P.epsC + P.epsS1 + P.ksi + P.ka + P.z, 0);
-    EXPECT_EQ(P.epsC2, 2.0);
-    EXPECT_EQ(P.n, 2.0);
-    EXPECT_EQ(P.fiSpone, 8.0);
+    TSnimacCrtac nov;
+    CrtajSkicu(nov, primjeri::GredaPregled());
+    ASSERT_FALSE(nov.Pozivi.empty());
+    std::vector<TCrtezPodaci> prije = {primjeri::GredaDvostruko(), primjeri::PlocaMrezaSipke()};
+    prije[0].Kombinacija = "mjerodavna: K2";
+    prije[1].VlakMaliEks = true;
+    prije[1].OpisRazdjelne = "Q-335";
+    prije[1].epsC2 = 1.75;
+    prije[1].n = 1.4;
+    for (TCrtezPodaci P : prije) {
+        SCOPED_TRACE(P.Element);
+        // Without clearing the past shows through, so the case can fail.
+        TCrtezPodaci neociscen = P;
+        primjeri::PostaviPregled(neociscen);
+        TSnimacCrtac stari;
+        CrtajSkicu(stari, neociscen);
+        ASSERT_NE(stari.Ispis(), nov.Ispis());
+
+        primjeri::UPregled(P);
+        TSnimacCrtac c;
+        CrtajSkicu(c, P);
+        EXPECT_EQ(c.Ispis(), nov.Ispis());
+    }
 }
 
 }  // namespace

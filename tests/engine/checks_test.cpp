@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "design/bending.h"
+#include "engine/run.h"
 #include "design/number_format.h"
 #include "reinforcement/options.h"
 
@@ -22,33 +24,37 @@ bool EndsWith(const std::string& s, const std::string& end)
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-// A C30/37 section with B500 steel, as the bending design leaves it.
-TRezultat Presjek(double b, double h)
+// The layout Opis as the catalogue's own list offers it for the area As:
+// bars of a beam b wide with the cover d1, bars, meshes, or a mesh with bars
+// of a slab whose spacings are judged against sMax. A failure when the list
+// does not hold it.
+TArmOpcija IzPopisa(VrstaElementa v, double As, const std::string& Opis, double sMax = 40, double b = 30,
+                    double d1 = 5)
 {
-    TRezultat R;
-    R.b = b;
-    R.h = h;
-    R.d1 = 3;
-    R.fcd = 2.0;
-    R.fyd = 500 / 1.15 / 10;
-    R.epsC2 = 2.0;
-    R.Es = HrnEn1992Na().Es;
-    R.epsUd = HrnEn1992Na().EpsUd;
-    R.AsMax = 0.04 * b * h;
-    R.Ispravno = true;
-    return R;
+    TArmLista L;
+    switch (v) {
+    case VrstaGreda:
+        OpcijeGreda(L, As, b, d1, HrnEn1992Na());
+        break;
+    case VrstaPlocaSipke:
+        OpcijeSipke(L, As, sMax);
+        break;
+    case VrstaPlocaMreze:
+        OpcijeMreze(L, As, sMax);
+        break;
+    case VrstaPlocaMrezaSipke:
+        OpcijeMrezaSipke(L, As, sMax);
+        break;
+    }
+    for (const TArmOpcija& O : L)
+        if (OpisOpcije(O, v) == Opis)
+            return O;
+    ADD_FAILURE() << Opis << " is not among the layouts for As = " << As;
+    return {};
 }
 
-TArmOpcija Greda(int n, double fi, bool staneURed)
-{
-    TArmOpcija O;
-    O.n = n;
-    O.fi = fi;
-    O.As = n * PovrsinaSipke(fi);
-    O.Zadovoljava = staneURed;
-    return O;
-}
-
+// Bars of fi (mm) at the spacing s (cm) in the slab's strip, also at
+// spacings the catalogue's list does not offer.
 TArmOpcija Sipke(double fi, double s)
 {
     TArmOpcija O;
@@ -67,30 +73,24 @@ TArmOpcija Mreza(int i, double sMax = 40)
     return O;
 }
 
-TArmOpcija MrezaISipke(int i, double fi, double s, double sMax = 40)
+// The run of a section with B500 steel (C30/37 unless fck says otherwise)
+// from the engine, without shear: a beam or a slab strip, the moment MEd
+// (kNm) and the axial force NEd (kN, + tension), the recommended layouts
+// chosen.
+TIzvUlaz Izracunaj(VrstaElementa v, double b, double h, double d1, double MEd, double NEd = 0, double fck = 30)
 {
-    TArmOpcija O = Mreza(i, sMax);
-    O.ImaDodatak = true;
-    O.fiDod = fi;
-    O.sDod = s;
-    O.AsDod = 100 * PovrsinaSipke(fi) / s;
-    O.As = O.AsMreza + O.AsDod;
-    return O;
-}
-
-TArmOpcija DvijeMreze(int i, int j, double sMax = 40)
-{
-    TArmOpcija O = Mreza(i, sMax);
-    const TArmOpcija D = Mreza(j, sMax);
-    O.ImaDodatak = O.DodatakMreza = true;
-    O.fiDod = D.fi;
-    O.sDod = D.s;
-    O.AsDod = D.As;
-    O.NazivDod = D.Naziv;
-    O.As += D.As;
-    O.AsRaz += D.AsRaz;
-    O.Zadovoljava = O.Zadovoljava && D.Zadovoljava;
-    return O;
+    TUlazProracuna u;
+    u.Element = v;
+    u.fck = fck;
+    u.b = b;
+    u.h = h;
+    u.d1 = d1;
+    u.MEd = MEd;
+    u.NEd = NEd;
+    u.VEd = 0;
+    const TIshodProracuna I = Proracun(u);
+    EXPECT_TRUE(I.Valjano()) << I.Greska;
+    return I.IzvUlaz;
 }
 
 class ChecksTest : public ::testing::Test {
@@ -98,27 +98,26 @@ protected:
     void SetUp() override { PostaviDecimalniZnak('.'); }
     void TearDown() override { PostaviDecimalniZnak('.'); }
 
-    // A beam 30/50 with the chosen layout and a required area just below it.
+    // The worked beam (30/50, d1 = 5, MEd = 150 kNm: As1 = 8.23 cm2) with the
+    // chosen layout O.
     static TIzvUlaz GredaSa(const TArmOpcija& O)
     {
-        TIzvUlaz U;
-        U.Element = VrstaGreda;
-        U.Rezultat = Presjek(30, 50);
-        U.Rezultat.As1Mer = 8.23;
+        TIzvUlaz U = Izracunaj(VrstaGreda, 30, 50, 5, 150);
+        EXPECT_NEAR(U.Rezultat.As1Mer, 8.23, 0.005);
         U.ImaOdabranu = true;
         U.Odabrana = O;
         return U;
     }
 
+    // A strip of the slab kind v, h thick, under a small moment that any of
+    // these layouts carries; the required area just below the chosen
+    // layout's (2 cm2/m without one).
     static TIzvUlaz Ploca(VrstaElementa v, double h, const TArmOpcija* O)
     {
-        TIzvUlaz U;
-        U.Element = v;
-        U.Rezultat = Presjek(100, h);
+        TIzvUlaz U = Izracunaj(v, 100, h, std::min(3.0, h / 4), 0.5);
         U.Rezultat.As1Mer = O ? O->As - 0.1 : 2.0;
         U.ImaOdabranu = O != nullptr;
-        if (O)
-            U.Odabrana = *O;
+        U.Odabrana = O ? *O : TArmOpcija{};
         return U;
     }
 };
@@ -147,7 +146,7 @@ TEST_F(ChecksTest, SpacingLimitsAreCappedAt40And45)
 
 TEST_F(ChecksTest, BeamInOneRowPassesWithoutDistributionCheck)
 {
-    TIzvUlaz U = GredaSa(Greda(3, 20, true));
+    TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
     KontroleArmature(U);
     EXPECT_TRUE(U.RazmakOk);
     EXPECT_EQ(U.KontrolaRazmaka,
@@ -160,6 +159,11 @@ TEST_F(ChecksTest, BeamInOneRowPassesWithoutDistributionCheck)
               "A_s1,req_ = 8.23 {le} A_s1,prov_ = 9.42 cm{2};   A_s,uk_ = 9.42 {le} A_s,max_ = 60.00 cm{2}" +
                   Verdikt);
     EXPECT_EQ(U.Napomene, "");
+    // The section is the engine's, with its depth: the resistance of the bars
+    // is checked as well (MRd = 170.02 kNm >= 150 kNm).
+    ASSERT_TRUE(U.Nosivost.Izracunata);
+    EXPECT_NEAR(U.Nosivost.MRd, 170.02, 0.005);
+    EXPECT_TRUE(U.Nosivost.Zadovoljava);
 
     PostaviDecimalniZnak(',');
     KontroleArmature(U);
@@ -170,7 +174,7 @@ TEST_F(ChecksTest, BeamInOneRowPassesWithoutDistributionCheck)
 
 TEST_F(ChecksTest, BeamInTwoRowsIsANoteNotAFailure)
 {
-    TIzvUlaz U = GredaSa(Greda(11, 10, false));
+    TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "11 {fi}10"));
     KontroleArmature(U);
     EXPECT_TRUE(U.RazmakOk);
     EXPECT_EQ(U.KontrolaRazmaka, "Armatura NE stane u jedan red {->} predvidjeti dva reda i provjeriti d_1_.");
@@ -196,21 +200,27 @@ TEST_F(ChecksTest, SlabSpacingLine)
     // The relation printed is the one that holds.
     const std::string sm = "  {le}  s_max_ = min(3h; 40 cm) = ";
     const std::string smNe = "  >  s_max_ = min(3h; 40 cm) = ";
+    // Q-257 with bars of 10 mm, the bars moved apart to s.
+    const auto razmaknute = [](double s, double sMax) {
+        TArmOpcija O = IzPopisa(VrstaPlocaMrezaSipke, 7.8, "Q-257 + {fi}10/15 cm", sMax);
+        O.sDod = s;
+        return O;
+    };
     const std::vector<RazmakRow> rows = {
         {"mesh", '.', VrstaPlocaMreze, 12, Mreza(5, 36), true,
          "Razmak glavne armature s = 15 cm" + sm + "36 cm" + "   {->}  zadovoljava"},
         {"mesh too wide", '.', VrstaPlocaMreze, 4, Mreza(5, 12), false,
          "Razmak glavne armature s = 15 cm" + smNe + "12 cm" + VerdiktNe},
-        {"two meshes", '.', VrstaPlocaMreze, 20, DvijeMreze(8, 11), true,
+        {"two meshes", '.', VrstaPlocaMreze, 20, IzPopisa(VrstaPlocaMreze, 9.0, "Q-385 + Q-524"), true,
          "Razmak glavne armature s = 10 cm i 15 cm" + sm + "40 cm" + "   {->}  zadovoljava"},
-        {"mesh plus bars", ',', VrstaPlocaMrezaSipke, 20, MrezaISipke(8, 8, 20), true,
+        {"mesh plus bars", ',', VrstaPlocaMrezaSipke, 20, IzPopisa(VrstaPlocaMrezaSipke, 6.3, "Q-385 + {fi}8/20 cm"), true,
          "Razmak glavne armature s = 10 cm, dodatne {sh}ipke s = 20 cm" + sm + "40 cm" + "   {->}  zadovoljava"},
         // The mesh passes (15 cm within 24 cm), the added bars at 30 cm do not.
-        {"bars too wide", '.', VrstaPlocaMrezaSipke, 8, MrezaISipke(5, 10, 30, 24), false,
+        {"bars too wide", '.', VrstaPlocaMrezaSipke, 8, razmaknute(30, 24), false,
          "Razmak glavne armature s = 15 cm, dodatne {sh}ipke s = 30 cm" + smNe + "24 cm" + VerdiktNe},
-        {"bars at the limit", '.', VrstaPlocaMrezaSipke, 10, MrezaISipke(5, 10, 30 + 5e-7, 30), true,
+        {"bars at the limit", '.', VrstaPlocaMrezaSipke, 10, razmaknute(30 + 5e-7, 30), true,
          "Razmak glavne armature s = 15 cm, dodatne {sh}ipke s = 30 cm" + sm + "30 cm" + "   {->}  zadovoljava"},
-        {"bars a hair over", '.', VrstaPlocaMrezaSipke, 10, MrezaISipke(5, 10, 30 + 2e-6, 30), false,
+        {"bars a hair over", '.', VrstaPlocaMrezaSipke, 10, razmaknute(30 + 2e-6, 30), false,
          "Razmak glavne armature s = 15 cm, dodatne {sh}ipke s = 30 cm" + smNe + "30 cm" + VerdiktNe},
         {"slab bars", ',', VrstaPlocaSipke, 12.8, Sipke(12, 12.5), true,
          "Razmak glavne armature s = 12,5 cm" + sm + "38,4 cm" + "   {->}  zadovoljava"},
@@ -287,7 +297,14 @@ TEST_F(ChecksTest, NoDistributionBarsFailsAndLeavesTheLayoutAlone)
     const TArmOpcija glavna = Sipke(10, 7);
     TArmOpcija golema = Sipke(25, 7);
     golema.As = 1000;
-    for (auto [h, O] : {std::pair{1.8, glavna}, std::pair{20.0, golema}}) {
+    // Under its small moment the 20 cm slab's minimum area governs its design.
+    const struct {
+        double h;
+        TArmOpcija O;
+        std::string napomene;
+    } rows[] = {{1.8, glavna, NapomenaRazdjelna},
+                {20.0, golema, "Merodavna je minimalna armatura. " + NapomenaRazdjelna}};
+    for (const auto& [h, O, napomene] : rows) {
         TIzvUlaz U = Ploca(VrstaPlocaSipke, h, &O);
         U.Rezultat.AsMax = 2000;
         U.Razdjelna.Naziv = "prije";
@@ -296,7 +313,7 @@ TEST_F(ChecksTest, NoDistributionBarsFailsAndLeavesTheLayoutAlone)
         EXPECT_FALSE(U.RazdjelnaOk) << h;
         EXPECT_FALSE(U.SavijanjeOk) << h;
         EXPECT_EQ(U.Razdjelna.Naziv, "prije") << h;
-        EXPECT_EQ(U.Napomene, NapomenaRazdjelna) << h;
+        EXPECT_EQ(U.Napomene, napomene) << h;
     }
 }
 
@@ -309,15 +326,15 @@ TEST_F(ChecksTest, MeshTransverseWiresServeAsDistribution)
         TArmOpcija O;
         bool ok;
     };
-    TArmOpcija naGranici = MrezaISipke(1, 10, 15);  // 1.31 + 5.24
+    TArmOpcija naGranici = IzPopisa(VrstaPlocaMrezaSipke, 6.5, "Q-131 + {fi}10/15 cm");  // 1.31 + 5.24
     naGranici.As = 5 * 1.31 + 2.5e-6;                // 0.2 * As exceeds AsRaz by 5e-7
     TArmOpcija preko = naGranici;
     preko.As = 5 * 1.31 + 1e-5;                      // by 2e-6
     const std::vector<Row> rows = {
         {"Q-257", VrstaPlocaMreze, 12, Mreza(5, 36), true},
         {"wires wider than 3.5h", VrstaPlocaMreze, 4, Mreza(5, 12), false},
-        {"two meshes add their wires", VrstaPlocaMreze, 20, DvijeMreze(13, 13), true},
-        {"small mesh, heavy bars", VrstaPlocaMrezaSipke, 20, MrezaISipke(1, 25, 15), false},
+        {"two meshes add their wires", VrstaPlocaMreze, 20, IzPopisa(VrstaPlocaMreze, 10.0, "2 x Q-785"), true},
+        {"small mesh, heavy bars", VrstaPlocaMrezaSipke, 20, IzPopisa(VrstaPlocaMrezaSipke, 33.5, "Q-131 + {fi}25/15 cm"), false},
         {"area at the limit", VrstaPlocaMrezaSipke, 20, naGranici, true},
         {"area a hair below", VrstaPlocaMrezaSipke, 20, preko, false},
     };
@@ -343,7 +360,7 @@ TEST_F(ChecksTest, AreaChecksAllowOneMillionthInFavourOfTheLayout)
         bool Ispravno;
         bool ok;
     };
-    const double prov = Greda(3, 20, true).As;
+    const double prov = IzPopisa(VrstaGreda, 8.0, "3 {fi}20").As;
     const std::vector<Row> rows = {
         {"equal within 1e-6", prov + 5e-7, 60, true, true},
         {"required a hair above", prov + 2e-6, 60, true, false},
@@ -352,7 +369,7 @@ TEST_F(ChecksTest, AreaChecksAllowOneMillionthInFavourOfTheLayout)
         {"section not valid", 8.23, 60, false, false},
     };
     for (const Row& r : rows) {
-        TIzvUlaz U = GredaSa(Greda(3, 20, true));
+        TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
         U.Rezultat.As1Mer = r.As1Mer;
         U.Rezultat.AsMax = r.AsMax;
         U.Rezultat.Ispravno = r.Ispravno;
@@ -370,10 +387,10 @@ TEST_F(ChecksTest, AreaChecksAllowOneMillionthInFavourOfTheLayout)
 TEST_F(ChecksTest, CompressionReinforcement)
 {
     // Required and provided.
-    TIzvUlaz U = GredaSa(Greda(3, 20, true));
+    TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
     U.Rezultat.As2 = 6.0;
     U.ImaTlacnu = true;
-    U.Tlacna = Greda(2, 20, true);  // 6.28
+    U.Tlacna = IzPopisa(VrstaGreda, 6.0, "2 {fi}20");  // 6.28
     KontroleArmature(U);
     EXPECT_TRUE(U.SavijanjeOk);
     EXPECT_EQ(U.KontrolaPovrsine, "A_s1,req_ = 8.23 {le} A_s1,prov_ = 9.42 cm{2};   A_s,uk_ = 15.71 {le} "
@@ -417,7 +434,7 @@ TEST_F(ChecksTest, CompressionReinforcement)
 TEST_F(ChecksTest, NotesAreJoinedInOrderAndTrimmed)
 {
     // Bending note and shear note: two sentences, one blank between.
-    TIzvUlaz U = GredaSa(Greda(3, 20, true));
+    TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
     U.Rezultat.Napomena = "Merodavna je minimalna armatura.";
     U.Posmik.Napomena = "Potrebna je posmi{ch}na armatura.";
     KontroleArmature(U);
@@ -427,7 +444,7 @@ TEST_F(ChecksTest, NotesAreJoinedInOrderAndTrimmed)
     EXPECT_EQ(U.Napomene, "Merodavna je minimalna armatura. Potrebna je posmi{ch}na armatura.");
 
     // Every beam note at once.
-    U = GredaSa(Greda(11, 10, false));
+    U = GredaSa(IzPopisa(VrstaGreda, 8.0, "11 {fi}10"));
     U.Rezultat.Napomena = "A.";
     U.Posmik.Napomena = "B.";
     U.Rezultat.As2 = 1.0;
@@ -436,15 +453,16 @@ TEST_F(ChecksTest, NotesAreJoinedInOrderAndTrimmed)
 
     // Slab: the distribution note comes first; without a bending note the
     // leading blank goes and the notes begin with "Razdjelna".
-    const TArmOpcija O = MrezaISipke(1, 25, 15);
+    const TArmOpcija O = IzPopisa(VrstaPlocaMrezaSipke, 33.5, "Q-131 + {fi}25/15 cm");
     U = Ploca(VrstaPlocaMrezaSipke, 20, &O);
+    U.Rezultat.Napomena.clear();
     U.Posmik.Napomena = "B.";
     U.Rezultat.As2 = 1.0;
     KontroleArmature(U);
     EXPECT_EQ(U.Napomene, NapomenaRazdjelna + " B. " + NapomenaTlacna);
 
     // Surrounding blanks and line ends of the whole are trimmed.
-    U = GredaSa(Greda(3, 20, true));
+    U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
     U.Rezultat.Napomena = "  A.\r\n";
     KontroleArmature(U);
     EXPECT_EQ(U.Napomene, "A.");
@@ -474,18 +492,10 @@ TEST_P(CentricCompressionTest, BeamBeyondCentricResistanceFails)
     const char znak = GetParam();
     PostaviDecimalniZnak(znak);
     // A 30/50 C30/37 beam under 5000 kN of compression, laid out as the window does.
-    TIzvUlaz U;
-    U.Element = VrstaGreda;
-    ProracunSavijanja(U.Rezultat, nullptr, 500, 30, 30, 50, 5, 0, -5000, 1.0, HrnEn1992Na());
+    TIzvUlaz U = Izracunaj(VrstaGreda, 30, 50, 5, 0, -5000);
     ASSERT_TRUE(U.Rezultat.Ispravno);
     ASSERT_GT(U.Rezultat.As2, 0);
-    TArmLista L;
-    OpcijeGreda(L, U.Rezultat.As1Mer, 30, 5, HrnEn1992Na());
-    U.Odabrana = L[static_cast<size_t>(PreporucenaOpcija(L, VrstaGreda))];
-    U.ImaOdabranu = true;
-    OpcijeGreda(L, U.Rezultat.As2, 30, 5, HrnEn1992Na());
-    U.Tlacna = L[static_cast<size_t>(PreporucenaOpcija(L, VrstaGreda))];
-    U.ImaTlacnu = true;
+    ASSERT_TRUE(U.ImaOdabranu && U.ImaTlacnu);
     ASSERT_EQ(OpisOpcije(U.Odabrana, VrstaGreda) + " + " + OpisOpcije(U.Tlacna, VrstaGreda), "3 {fi}10 + 6 {fi}28");
 
     KontroleArmature(U);
@@ -521,8 +531,9 @@ TEST_P(CentricCompressionTest, SlabIsPerMetreAndNoteComesLast)
     U.Posmik.Napomena = "B.";
     KontroleArmature(U);
     EXPECT_FALSE(U.SavijanjeOk);
-    // NRd = 2.0 * (2000 - 4.52) + 4.52 * 40 = 4171.91 kN/m
-    EXPECT_EQ(U.Napomene, "B. " + NapomenaTlacna + " " +
+    // NRd = 2.0 * (2000 - 4.52) + 4.52 * 40 = 4171.91 kN/m; the slab's
+    // design note (minimum area under its small moment) comes first.
+    EXPECT_EQ(U.Napomene, "Merodavna je minimalna armatura. B. " + NapomenaTlacna + " " +
                               NotaTlak(Zarez("5000.00", znak), Zarez("4171.91", znak), " kN/m"));
 }
 
@@ -531,7 +542,7 @@ INSTANTIATE_TEST_SUITE_P(Separators, CentricCompressionTest, ::testing::Values('
 TEST_F(ChecksTest, CentricResistanceLimitsSteelToYieldStress)
 {
     // C90/105: epsC2 = 2.6 per mille would give 52 kN/cm2, above fyd.
-    TIzvUlaz U = GredaSa(Greda(3, 20, true));
+    TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
     U.Rezultat.fcd = 6.0;
     U.Rezultat.epsC2 = 2.6;
     U.Rezultat.As1Mer = 8.0;
@@ -544,15 +555,25 @@ TEST_F(ChecksTest, CentricResistanceLimitsSteelToYieldStress)
     EXPECT_TRUE(EndsWith(U.Napomene, NotaTlak("9354.00", "9353.22", " kN"))) << U.Napomene;
 }
 
+// Tension and a small compression add no note on the centric resistance; a
+// tension beyond what the bars carry fails by the resistance of the chosen
+// bars, with its own note.
 TEST_F(ChecksTest, TensionOrSmallCompressionAddsNothing)
 {
-    for (double NEd : {5000.0, 0.0, -100.0}) {
-        TIzvUlaz U = GredaSa(Greda(3, 20, true));
+    for (double NEd : {50.0, 0.0, -100.0}) {
+        TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
         U.Rezultat.NEd = NEd;
         KontroleArmature(U);
         EXPECT_TRUE(U.SavijanjeOk) << NEd;
         EXPECT_EQ(U.Napomene, "") << NEd;
     }
+    TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
+    U.Rezultat.NEd = 5000;
+    KontroleArmature(U);
+    EXPECT_FALSE(U.SavijanjeOk);
+    // NRd,max = 9.42 * 43.48 = 409.77 kN
+    EXPECT_EQ(U.Napomene, "Uzdu{zh}na sila NEd = 5000.00 kN izvan je podru{ch}ja nosivosti odabrane armature "
+                          "(NRd,min = -3358.14 kN do NRd,max = 409.77 kN) - odabrati ve{cc}u armaturu.");
 }
 
 }  // namespace
@@ -566,18 +587,9 @@ TEST_F(ChecksTest, ResistanceOfTheChosenBarsDecidesBending)
 {
     // Doubly reinforced under a large compression: the design does not deduct
     // the concrete displaced by the compression bars, the resistance does.
-    TIzvUlaz U;
-    U.Element = VrstaGreda;
-    ProracunSavijanja(U.Rezultat, nullptr, 500, 35, 29, 90, 2.73, 1571.917, -3852.511, 1.0, HrnEn1992Na());
+    TIzvUlaz U = Izracunaj(VrstaGreda, 29, 90, 2.73, 1571.917, -3852.511, 35);
     ASSERT_TRUE(U.Rezultat.Dvostruko);
-    TArmLista L;
-    OpcijeGreda(L, U.Rezultat.As1Mer, 29, 2.73, HrnEn1992Na());
-    U.Odabrana = L[static_cast<size_t>(PreporucenaOpcija(L, VrstaGreda))];
-    U.ImaOdabranu = true;
-    OpcijeGreda(L, U.Rezultat.As2, 29, 2.73, HrnEn1992Na());
-    U.Tlacna = L[static_cast<size_t>(PreporucenaOpcija(L, VrstaGreda))];
-    U.ImaTlacnu = true;
-    KontroleArmature(U);
+    ASSERT_TRUE(U.ImaOdabranu && U.ImaTlacnu);
     const TNosivost& N = U.Nosivost;
     ASSERT_TRUE(N.Izracunata && N.ImaMRd);
     EXPECT_EQ(N.As1, U.Odabrana.As);
@@ -592,16 +604,14 @@ TEST_F(ChecksTest, ResistanceOfTheChosenBarsDecidesBending)
         << U.Napomene;
 
     // A larger bottom layout carries it.
-    U.Odabrana = Greda(6, 20, true);
+    U.Odabrana = IzPopisa(VrstaGreda, 18.5, "6 {fi}20", 40, 29, 2.73);
     KontroleArmature(U);
     EXPECT_TRUE(U.Nosivost.Zadovoljava);
     EXPECT_TRUE(U.SavijanjeOk);
     EXPECT_EQ(U.Napomene.find("MRd"), std::string::npos);
 
     // A tension beyond what all the bars carry, in a slab: kN/m.
-    TIzvUlaz P;
-    P.Element = VrstaPlocaSipke;
-    ProracunSavijanja(P.Rezultat, nullptr, 500, 30, 100, 20, 3, 0, 400, 1.0, HrnEn1992Na());
+    TIzvUlaz P = Izracunaj(VrstaPlocaSipke, 100, 20, 3, 0, 400);
     P.Odabrana = Sipke(8, 20);
     P.ImaOdabranu = true;
     KontroleArmature(P);

@@ -129,42 +129,105 @@ TEST_F(Prozor, WindowHasItsCaptionAndStartsAtTheDesignSize)
     EXPECT_LE(std::abs(form->geometry().center().x() - ekran.center().x()), 1);
 }
 
-TEST_F(Prozor, ControlsSitWhereTheDesignPutsThem)
+// What the user sees of the layout, at the design size and after a run (the
+// result labels then hold their texts): every control inside its group and
+// every group inside the window between the menu bar and the status line,
+// nothing overlapping, each field on one row with its label left of it and
+// its unit right of it, labels as wide as their texts, the input groups
+// stacked in their order with the buttons under them, the sketch and the
+// results to their right.
+TEST_F(Prozor, ControlsAreLaidOutForTheUser)
 {
-    struct {
-        const char* Ime;
-        const char* Roditelj;
-        QRect Mjesto;
-    } const kontrole[] = {
-        {"gbOpci", "Form1", {8, 6, 330, 84}},          {"edNaslov", "gbOpci", {80, 21, 236, 22}},
-        {"cbElement", "gbOpci", {80, 51, 236, 22}},     {"gbMaterijal", "Form1", {8, 100, 330, 84}},
-        {"cbBeton", "gbMaterijal", {80, 21, 100, 22}},  {"cbCelik", "gbMaterijal", {80, 51, 100, 22}},
-        {"edAlfaCC", "gbMaterijal", {250, 21, 66, 22}}, {"gbGeometrija", "Form1", {8, 194, 330, 84}},
-        {"edB", "gbGeometrija", {44, 21, 56, 22}},      {"edH", "gbGeometrija", {44, 51, 56, 22}},
-        {"edD1", "gbGeometrija", {210, 21, 56, 22}},    {"gbDjelovanja", "Form1", {8, 288, 330, 112}},
-        {"edMEd", "gbDjelovanja", {60, 21, 70, 22}},    {"edNEd", "gbDjelovanja", {60, 51, 70, 22}},
-        {"edVEd", "gbDjelovanja", {60, 81, 70, 22}},    {"gbPoprecna", "Form1", {8, 410, 330, 84}},
-        {"edAlfaS", "gbPoprecna", {150, 21, 56, 22}},   {"edPct", "gbPoprecna", {150, 51, 56, 22}},
-        {"btnProracun", "Form1", {8, 504, 160, 50}},    {"btnIzvjestaj", "Form1", {178, 504, 160, 50}},
-        {"btnSpremiKao", "Form1", {178, 556, 160, 22}},
-        {"tabSkica", "Form1", {348, 6, 654, 290}},
-        {"gbRezultati", "Form1", {348, 302, 654, 272}}, {"cbArmatura", "gbRezultati", {130, 23, 340, 22}},
-        {"memRez", "gbRezultati", {12, 138, 630, 124}}, {"sbStatus", "Form1", {0, 580, 1010, 20}},
-    };
-    // Inside the window's layouts: the place in the window (under the menu
-    // bar), or in the group.
-    const int izbornik = VisinaIzbornika(*form);
-    EXPECT_EQ(Nadji<QWidget>(*form, "mnuGlavni")->geometry(), QRect(0, 0, 1010, izbornik));
-    for (const auto& k : kontrole) {
-        auto* w = Nadji<QWidget>(*form, k.Ime);
-        ASSERT_NE(w, nullptr);
-        const bool uProzoru = std::string(k.Roditelj) == "Form1";
-        QWidget* roditelj = uProzoru ? form.get() : Nadji<QWidget>(*form, k.Roditelj);
-        ASSERT_TRUE(roditelj->isAncestorOf(w)) << k.Ime;
-        EXPECT_EQ(QRect(w->mapTo(roditelj, QPoint(0, 0)), w->size()),
-                  k.Mjesto.translated(0, uProzoru ? izbornik : 0))
-            << k.Ime;
+    Klikni(*form, "btnProracun");
+    ASSERT_FALSE(Tekst(*form, "lblAs1").isEmpty());
+    const auto mjesto = [&](const QWidget* w) { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); };
+
+    // The window's blocks: inside the window, under the menu bar, above the
+    // status line, and apart from each other.
+    const char* const ulazi[] = {"gbOpci", "gbMaterijal", "gbGeometrija", "gbDjelovanja", "gbPoprecna"};
+    const char* const blokovi[] = {"gbOpci",      "gbMaterijal", "gbGeometrija", "gbDjelovanja",
+                                   "gbPoprecna",  "btnProracun", "btnIzvjestaj", "btnSpremiKao",
+                                   "tabSkica",    "gbRezultati"};
+    const QRect prozor = form->rect();
+    const int vrh = mjesto(Nadji<QWidget>(*form, "mnuGlavni")).bottom();
+    const int dno = mjesto(Nadji<QWidget>(*form, "sbStatus")).top();
+    EXPECT_EQ(mjesto(Nadji<QWidget>(*form, "sbStatus")).bottom(), prozor.bottom());
+    for (size_t i = 0; i < std::size(blokovi); ++i) {
+        const QRect r = mjesto(Nadji<QWidget>(*form, blokovi[i]));
+        EXPECT_TRUE(prozor.contains(r)) << blokovi[i];
+        EXPECT_GT(r.top(), vrh) << blokovi[i];
+        EXPECT_LT(r.bottom(), dno) << blokovi[i];
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(r.intersects(mjesto(Nadji<QWidget>(*form, blokovi[j])))) << blokovi[i] << " " << blokovi[j];
     }
+    // The input groups one under the other in the order of the tab key, the
+    // buttons under them, the sketch and the results right of them.
+    for (size_t i = 1; i < std::size(ulazi); ++i)
+        EXPECT_LT(mjesto(Nadji<QWidget>(*form, ulazi[i - 1])).bottom(), mjesto(Nadji<QWidget>(*form, ulazi[i])).top())
+            << ulazi[i];
+    const QRect zadnja = mjesto(Nadji<QWidget>(*form, "gbPoprecna"));
+    for (const char* gumb : {"btnProracun", "btnIzvjestaj"})
+        EXPECT_LT(zadnja.bottom(), mjesto(Nadji<QWidget>(*form, gumb)).top()) << gumb;
+    EXPECT_LT(mjesto(Nadji<QWidget>(*form, "btnIzvjestaj")).bottom(), mjesto(Nadji<QWidget>(*form, "btnSpremiKao")).top());
+    const QRect skica = mjesto(Nadji<QWidget>(*form, "tabSkica"));
+    const QRect rezultati = mjesto(Nadji<QWidget>(*form, "gbRezultati"));
+    EXPECT_LT(skica.bottom(), rezultati.top());
+    for (const char* b : blokovi) {
+        if (std::string(b) != "tabSkica" && std::string(b) != "gbRezultati") {
+            EXPECT_LT(mjesto(Nadji<QWidget>(*form, b)).right(), std::min(skica.left(), rezultati.left())) << b;
+        }
+    }
+
+    // In each group: every visible control inside it and under its title,
+    // none overlapping another, every label as wide as its text.
+    for (const char* ime : {"gbOpci", "gbMaterijal", "gbGeometrija", "gbDjelovanja", "gbPoprecna", "gbRezultati"}) {
+        auto* g = Nadji<QGroupBox>(*form, ime);
+        const int naslov = g->fontMetrics().height();
+        std::vector<const QWidget*> djeca;
+        for (const QObject* o : g->children())
+            if (const auto* w = qobject_cast<const QWidget*>(o); w && w->isVisible())
+                djeca.push_back(w);
+        ASSERT_GE(djeca.size(), 2u) << ime;
+        for (size_t i = 0; i < djeca.size(); ++i) {
+            const QWidget* w = djeca[i];
+            const std::string tko = std::string(ime) + "/" + w->objectName().toStdString();
+            EXPECT_TRUE(g->rect().contains(w->geometry())) << tko;
+            EXPECT_GE(w->y(), naslov) << tko;
+            if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty()) {
+                EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << tko;
+            }
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(w->geometry().intersects(djeca[j]->geometry()))
+                    << tko << " overlaps " << djeca[j]->objectName().toStdString();
+        }
+    }
+
+    // Each field on one row with its label on the left and its unit on the right.
+    struct {
+        const char* Polje;
+        const char* Oznaka;
+        const char* Jedinica;
+    } const polja[] = {
+        {"edNaslov", "lblNaslov", nullptr},    {"cbElement", "lblElement", nullptr},
+        {"cbBeton", "lblBeton", nullptr},      {"cbCelik", "lblCelik", nullptr},
+        {"edAlfaCC", "lblAlfaCC", nullptr},    {"edB", "lblB", "lblBJed"},
+        {"edH", "lblH", "lblHJed"},            {"edD1", "lblD1", "lblD1Jed"},
+        {"edMEd", "lblMEd", "lblMEdJed"},      {"edNEd", "lblNEd", "lblNEdJed"},
+        {"edVEd", "lblVEd", "lblVEdJed"},      {"edAlfaS", "lblAlfaS", "lblAlfaSJed"},
+        {"edPct", "lblPct", "lblPctJed"},      {"cbArmatura", "lblArmatura", nullptr},
+    };
+    for (const auto& p : polja) {
+        const QRect polje = mjesto(Nadji<QWidget>(*form, p.Polje));
+        const QRect oznaka = mjesto(Nadji<QWidget>(*form, p.Oznaka));
+        EXPECT_LE(oznaka.right(), polje.left()) << p.Oznaka;
+        EXPECT_LE(std::abs(oznaka.center().y() - polje.center().y()), 4) << p.Oznaka;
+        if (p.Jedinica) {
+            const QRect jedinica = mjesto(Nadji<QWidget>(*form, p.Jedinica));
+            EXPECT_GE(jedinica.left(), polje.right()) << p.Jedinica;
+            EXPECT_LE(std::abs(jedinica.center().y() - polje.center().y()), 4) << p.Jedinica;
+        }
+    }
+
     // The sketch area's two pages: each paint box fills its panel inside the bevel.
     auto* tab = Nadji<QTabWidget>(*form, "tabSkica");
     ASSERT_EQ(tab->count(), 2);
@@ -179,51 +242,23 @@ TEST_F(Prozor, ControlsSitWhereTheDesignPutsThem)
         EXPECT_EQ(b->geometry(), p->rect().adjusted(1, 1, -1, -1)) << box;
     }
     tab->setCurrentIndex(0);
-    // Labels start where the design puts them and are as large as their text.
-    struct {
-        const char* Ime;
-        const char* Roditelj;
-        QPoint Mjesto;
-        const char* Tekst;
-    } const oznake[] = {
-        {"lblNaslov", "gbOpci", {12, 25}, "Naslov:"},
-        {"lblElement", "gbOpci", {12, 55}, "Element:"},
-        {"lblBeton", "gbMaterijal", {12, 25}, "Beton:"},
-        {"lblCelik", "gbMaterijal", {12, 55}, "Čelik:"},
-        {"lblAlfaCC", "gbMaterijal", {200, 25}, "αcc ="},
-        {"lblB", "gbGeometrija", {12, 25}, "b ="},
-        {"lblBJed", "gbGeometrija", {106, 25}, "cm"},
-        {"lblH", "gbGeometrija", {12, 55}, "h ="},
-        {"lblHJed", "gbGeometrija", {106, 55}, "cm"},
-        {"lblD1", "gbGeometrija", {170, 25}, "d1 ="},
-        {"lblD1Jed", "gbGeometrija", {272, 25}, "cm"},
-        {"lblMEd", "gbDjelovanja", {12, 25}, "MEd ="},
-        {"lblMEdJed", "gbDjelovanja", {136, 25}, "kNm"},
-        {"lblNEd", "gbDjelovanja", {12, 55}, "NEd ="},
-        {"lblNEdJed", "gbDjelovanja", {136, 55}, "kN  (+ vlak, - tlak)"},
-        {"lblVEd", "gbDjelovanja", {12, 85}, "VEd ="},
-        {"lblVEdJed", "gbDjelovanja", {136, 85}, "kN"},
-        {"lblAlfaS", "gbPoprecna", {12, 25}, "Nagib spona  α ="},
-        {"lblAlfaSJed", "gbPoprecna", {212, 25}, "°"},
-        {"lblPct", "gbPoprecna", {12, 55}, "Udio As1 za ρl ="},
-        {"lblPctJed", "gbPoprecna", {212, 55}, "% As1,prov"},
-        {"lblArmatura", "gbRezultati", {12, 27}, "Vlačna armatura:"},
-        {"lblAs1", "gbRezultati", {12, 58}, ""},
-        {"lblAs2", "gbRezultati", {12, 78}, ""},
-        {"lblSpone", "gbRezultati", {12, 98}, ""},
-        {"lblKontrola", "gbRezultati", {400, 58}, ""},
-        {"lblPosmik", "gbRezultati", {400, 78}, ""},
+
+    // The texts of the labels and the groups.
+    const std::pair<const char*, const char*> oznake[] = {
+        {"lblNaslov", "Naslov:"},        {"lblElement", "Element:"},
+        {"lblBeton", "Beton:"},          {"lblCelik", "Čelik:"},
+        {"lblAlfaCC", "αcc ="},          {"lblB", "b ="},
+        {"lblBJed", "cm"},               {"lblH", "h ="},
+        {"lblHJed", "cm"},               {"lblD1", "d1 ="},
+        {"lblD1Jed", "cm"},              {"lblMEd", "MEd ="},
+        {"lblMEdJed", "kNm"},            {"lblNEd", "NEd ="},
+        {"lblNEdJed", "kN  (+ vlak, - tlak)"}, {"lblVEd", "VEd ="},
+        {"lblVEdJed", "kN"},             {"lblAlfaS", "Nagib spona  α ="},
+        {"lblAlfaSJed", "°"},            {"lblPct", "Udio As1 za ρl ="},
+        {"lblPctJed", "% As1,prov"},     {"lblArmatura", "Vlačna armatura:"},
     };
-    for (const auto& o : oznake) {
-        auto* l = Nadji<QLabel>(*form, o.Ime);
-        ASSERT_NE(l, nullptr);
-        EXPECT_EQ(l->parentWidget()->objectName().toStdString(), o.Roditelj) << o.Ime;
-        EXPECT_EQ(l->pos(), o.Mjesto) << o.Ime;
-        EXPECT_EQ(l->text().toStdString(), o.Tekst) << o.Ime;
-        if (!l->text().isEmpty()) {
-            EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << o.Ime;
-        }
-    }
+    for (const auto& [ime, tekst] : oznake)
+        EXPECT_EQ(Tekst(*form, ime).toStdString(), tekst) << ime;
     const std::pair<const char*, const char*> grupe[] = {{"gbOpci", "Opći podaci"},
                                                          {"gbMaterijal", "Materijal"},
                                                          {"gbGeometrija", "Geometrija presjeka"},

@@ -11,6 +11,7 @@
 #include "design/shear.h"
 #include "report/report.h"
 #include "engine/run.h"
+#include "support/recording_document.h"
 
 namespace {
 
@@ -69,6 +70,14 @@ TEST(Propisi, ShearFollowsTheLawsItIsGiven)
 // The layouts and the checks of a run take the laws of its input, and the
 // texts print them: the clear distance between bars, the slab spacing
 // limit, the partial factors and the area limits.
+// The report of U as the document model's calls.
+std::string Snimka(const TIzvUlaz& U)
+{
+    TSnimacDokumenta d;
+    SastaviIzvjestaj(d, U, 1, 2, 2026);
+    return d.Tekst();
+}
+
 TEST(Propisi, RunAndReportPrintTheLawsOfTheInput)
 {
     PostaviDecimalniZnak(',');
@@ -93,15 +102,15 @@ TEST(Propisi, RunAndReportPrintTheLawsOfTheInput)
     ASSERT_TRUE(g.Valjano());
     EXPECT_NE(g.IzvUlaz.KontrolaRazmaka.find("d_g_ + 5 mm; 30 mm))"), std::string::npos)
         << g.IzvUlaz.KontrolaRazmaka;
-    const std::string rtf = NapisiIzvjestaj(g.IzvUlaz, 1, 2, 2026);
-    for (const char* dio : {"\\u947?{\\sub c} = 1,30;", "\\u947?{\\sub s} = 1,00;", "0,0020\\u183?b", "s,max} = 0,03\\u183?A"})
-        EXPECT_NE(rtf.find(dio), std::string::npos) << dio;
+    const std::string tekst = Snimka(g.IzvUlaz);
+    for (const char* dio : {"γ_c_ = 1,30;", "γ_s_ = 1,00;", "0,0020·b", "s,max_ = 0,03·A"})
+        EXPECT_NE(tekst.find(dio), std::string::npos) << dio;
 
     // With the point as separator the laws keep the standard's comma, as
     // the report has always printed them.
     PostaviDecimalniZnak('.');
-    const std::string rtfTocka = NapisiIzvjestaj(Proracun(u).IzvUlaz, 1, 2, 2026);
-    EXPECT_NE(rtfTocka.find("\\u947?{\\sub c} = 1,30;"), std::string::npos);
-    EXPECT_NE(rtfTocka.find("} = 19.23 N/mm"), std::string::npos);  // fcd = 25/1,3
+    const std::string tekstTocka = Snimka(Proracun(u).IzvUlaz);
+    EXPECT_NE(tekstTocka.find("γ_c_ = 1,30;"), std::string::npos);
+    EXPECT_NE(tekstTocka.find("_ = 19.23 N/mm²"), std::string::npos);  // fcd = 25/1,3
     PostaviDecimalniZnak(',');
 }

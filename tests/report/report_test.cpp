@@ -27,6 +27,7 @@
 #include "golden.h"
 #include "rtf_ispis.h"
 #include "support/pomoc.h"
+#include "support/recording_document.h"
 
 namespace {
 
@@ -82,6 +83,14 @@ std::string MalaSlika()
 }
 
 std::string Dokument(const TIzvUlaz& U) { return NapisiIzvjestaj(U, 5, 3, 2026); }
+
+// The document model's calls of the same report.
+TSnimacDokumenta Snimka(const TIzvUlaz& U)
+{
+    TSnimacDokumenta d;
+    SastaviIzvjestaj(d, U, 5, 3, 2026);
+    return d;
+}
 
 // Text of chapter n: from its heading to the next one (or the end).
 std::string Poglavlje(const std::string& doc, int n)
@@ -179,18 +188,23 @@ TEST_F(Izvjestaj, GoldenGredaTriKombinacije)
     ProvjeriStrukturu(doc);
     UsporediSGoldenom("report_beam_combinations", doc);
 
-    const std::string c3 = Poglavlje(doc, 3);
-    EXPECT_FALSE(Ima(c3, "Ra\\'e8unski moment savijanja")) << c3;
+    const TSnimacDokumenta d = Snimka(U);
+    const std::string c3 = d.Poglavlje(3);
+    EXPECT_FALSE(Ima(c3, "Računski moment savijanja")) << c3;
     for (const char* n : {"Mmax", "Nmin", "Vmax"})
-        EXPECT_TRUE(Ima(c3, n)) << n;
-    EXPECT_TRUE(Ima(Poglavlje(doc, 4), "Mjerodavna kombinacija:}\\tab {\\b Mmax}"));
-    EXPECT_TRUE(Ima(Poglavlje(doc, 7), "Mjerodavna kombinacija:}\\tab {\\b Vmax}"));
-    const std::string c9 = Poglavlje(doc, 9);
-    EXPECT_TRUE(Ima(c9, "Mjerodavna kombinacija:}\\tab {\\b " +
-                            U.Kombinacije[static_cast<size_t>(U.MjerodavnaNosivost)].Kombinacija.Naziv + "}"));
-    // Every combination's eta in chapter 9.
-    for (const TRezultatKombinacije& k : U.Kombinacije)
-        EXPECT_TRUE(Ima(c9, " " + BrojIskoristenosti(k.Nosivost.Eta) + "\\cell")) << k.Kombinacija.Naziv;
+        EXPECT_TRUE(Ima(c3, "\n  red: " + std::string(n) + " | ")) << n << "\n" << c3;
+    EXPECT_TRUE(Ima(d.Poglavlje(4), "\nstavka: Mjerodavna kombinacija: | *Mmax*")) << d.Poglavlje(4);
+    EXPECT_TRUE(Ima(d.Poglavlje(7), "\nstavka: Mjerodavna kombinacija: | *Vmax*")) << d.Poglavlje(7);
+    const std::string c9 = d.Poglavlje(9);
+    EXPECT_TRUE(Ima(c9, "\nstavka: Mjerodavna kombinacija: | *" +
+                            U.Kombinacije[static_cast<size_t>(U.MjerodavnaNosivost)].Kombinacija.Naziv + "*"));
+    // Every combination's eta in its row of chapter 9's table.
+    for (const TRezultatKombinacije& k : U.Kombinacije) {
+        const size_t red = c9.find("\n  red: " + k.Kombinacija.Naziv + " | ");
+        ASSERT_NE(red, std::string::npos) << k.Kombinacija.Naziv << "\n" << c9;
+        const std::string linija = c9.substr(red + 1, c9.find('\n', red + 1) - red - 1);
+        EXPECT_TRUE(Ima(linija + " |", " | " + BrojIskoristenosti(k.Nosivost.Eta) + " |")) << linija;
+    }
 }
 
 // The header rows of the combination tables repeat on a new page (\trhdr,
@@ -223,7 +237,7 @@ TEST_F(Izvjestaj, TabliceKombinacijaPonavljajuZaglavlje)
         EXPECT_EQ(n, 4u) << "chapters 3, 5, 7 and 9";
         for (size_t i = doc.find("\\cellx"); i != std::string::npos; i = doc.find("\\cellx", i + 1))
             EXPECT_LE(std::stoi(doc.substr(i + 6)), RtfSirinaTeksta);
-        EXPECT_TRUE(Ima(Poglavlje(doc, 3), "K50\\cell"));
+        EXPECT_TRUE(Ima(Snimka(U).Poglavlje(3), "\n  red: K50 | "));
     }
     EXPECT_FALSE(Ima(Dokument(Izracunaj(Ulazi())), "\\trhdr"));
 }
@@ -238,69 +252,64 @@ TEST_F(Izvjestaj, GredaIPlocaIstihBrojeva)
     u.MEd = 40;
     u.VEd = 30;
     u.NEd = -50;
-    const std::string greda = Dokument(Izracunaj(u));
+    const TSnimacDokumenta greda = Snimka(Izracunaj(u));
     u.Element = VrstaPlocaSipke;
-    const std::string ploca = Dokument(Izracunaj(u));
+    const TSnimacDokumenta ploca = Snimka(Izracunaj(u));
 
-    EXPECT_THAT(greda, HasSubstr("dimenzioniranje grede  {\\b Greda 101 - presjek u polju}\\tab Datum: 05.03.2026.\\par}"));
-    EXPECT_THAT(ploca, HasSubstr("dimenzioniranje plo\\u269?e  {\\b "));
-    EXPECT_THAT(greda, HasSubstr("{\\b DIMENZIONIRANJE AB GREDE}\\par"));
-    EXPECT_THAT(ploca, HasSubstr("{\\b DIMENZIONIRANJE AB PLO\\u268?E}\\par"));
-    EXPECT_THAT(greda, HasSubstr(" Pravokutni presjek  \\u183?  grani\\u269?no stanje nosivosti  \\u183?  HRN EN "
-                           "1992-1-1:2013 s NA\\par"));
-    EXPECT_THAT(ploca, HasSubstr(" Plo\\u269?a \\u8211? prora\\u269?unski pojas b = 100 cm, armatura \\u353?ipkama  "
-                           "\\u183?  grani\\u269?no"));
+    EXPECT_EQ(greda.Retci.front(),
+              "okvir: Greda 101 - presjek u polju | Statički proračun – dimenzioniranje grede | 05.03.2026");
+    EXPECT_EQ(ploca.Retci.front(),
+              "okvir: Greda 101 - presjek u polju | Statički proračun – dimenzioniranje ploče | 05.03.2026");
+    EXPECT_THAT(greda.Tekst(), HasSubstr("\nodlomak: *DIMENZIONIRANJE AB GREDE*\n"
+                                         "odlomak: Pozicija: *Greda 101 - presjek u polju*\n"
+                                         "odlomak: Pravokutni presjek  ·  granično stanje nosivosti  ·  "
+                                         "HRN EN 1992-1-1:2013 s NA\n"));
+    EXPECT_THAT(ploca.Tekst(), HasSubstr("\nodlomak: *DIMENZIONIRANJE AB PLOČE*\n"));
+    EXPECT_THAT(ploca.Tekst(), HasSubstr("\nodlomak: Ploča – proračunski pojas b = 100 cm, armatura šipkama  ·  "
+                                         "granično stanje nosivosti  ·  HRN EN 1992-1-1:2013 s NA\n"));
     // Geometry: six columns for a beam, five for a slab.
-    EXPECT_THAT(Poglavlje(greda, 2), HasSubstr("\\qc 30,0 cm\\cell\r\n"));
-    EXPECT_THAT(Poglavlje(greda, 2), HasSubstr("\\qc 17,0 cm\\cell\r\n"));  // d
-    EXPECT_THAT(Poglavlje(greda, 2), HasSubstr("\\qc 600 cm\\u178?\\cell\r\n"));
-    EXPECT_THAT(Poglavlje(ploca, 2), HasSubstr("\\qc\\b Debljina h\\cell"));
-    EXPECT_THAT(Poglavlje(ploca, 2), HasSubstr("\\qc 100 cm\\cell\r\n"));
-    EXPECT_THAT(Poglavlje(ploca, 2), HasSubstr("\\qc 2000 cm\\u178?/m\\cell\r\n"));
-    EXPECT_THAT(Poglavlje(ploca, 2), Not(HasSubstr("{\\sub 2} (te")));
-    // Units in the actions: the value, then the beam's and the slab's unit.
-    struct {
-        const char* pocetak;
-        const char* greda;
-        const char* ploca;
-    } const jedinice[] = {
-        {"M{\\sub Ed} = {\\b 40,00 ", "kNm}\\par", "kNm/m}\\par"},
-        {"N{\\sub Ed} = -50,00 ", "kN\\par", "kN/m\\par"},
-        {"V{\\sub Ed} = 30,00 ", "kN\\par", "kN/m\\par"},
-    };
-    for (const auto& j : jedinice) {
-        EXPECT_THAT(greda, HasSubstr(std::string(j.pocetak) + j.greda));
-        EXPECT_THAT(ploca, HasSubstr(std::string(j.pocetak) + j.ploca));
-    }
-    EXPECT_THAT(Poglavlje(greda, 5), HasSubstr(" cm\\u178?}\\par"));
-    EXPECT_THAT(Poglavlje(greda, 5), Not(HasSubstr(" cm\\u178?/m")));
-    EXPECT_THAT(Poglavlje(ploca, 5), HasSubstr(" cm\\u178?/m}\\par"));
+    EXPECT_THAT(greda.Poglavlje(2), HasSubstr("\nzaglavlje: Širina b | Visina h | d_1_ (težište vlačne) | "
+                                              "d_2_ (težište tlačne) | Statička visina d = h − d_1_ | Površina A_c_\n"
+                                              "red: 30,0 cm | 20,0 cm | 3,0 cm | 3,0 cm | 17,0 cm | 600 cm²\n"));
+    EXPECT_THAT(ploca.Poglavlje(2), HasSubstr("\nzaglavlje: Debljina h | Pojas b | d_1_ (težište armature) | "
+                                              "Statička visina d = h − d_1_ | Površina A_c_\n"
+                                              "red: 20,0 cm | 100 cm | 3,0 cm | 17,0 cm | 2000 cm²/m\n"));
+    // Units in the actions: the beam's and the slab's.
+    EXPECT_THAT(greda.Poglavlje(3), HasSubstr("\nstavka: Računski moment savijanja: | M_Ed_ = *40,00 kNm*\n"
+                                              "stavka: Uzdužna sila (+ vlak, − tlak): | N_Ed_ = -50,00 kN\n"
+                                              "stavka: Poprečna sila: | V_Ed_ = 30,00 kN\n"));
+    EXPECT_THAT(ploca.Poglavlje(3), HasSubstr("\nstavka: Računski moment savijanja: | M_Ed_ = *40,00 kNm/m*\n"
+                                              "stavka: Uzdužna sila (+ vlak, − tlak): | N_Ed_ = -50,00 kN/m\n"
+                                              "stavka: Poprečna sila: | V_Ed_ = 30,00 kN/m\n"));
+    EXPECT_THAT(greda.Poglavlje(5), HasSubstr(" = *5,79 cm²*\n"));
+    EXPECT_THAT(greda.Poglavlje(5), Not(HasSubstr(" cm²/m")));
+    EXPECT_THAT(ploca.Poglavlje(5), HasSubstr(" = *4,99 cm²/m*\n"));
 }
 
 TEST_F(Izvjestaj, MaterijaliKlasaIVrijednosti)
 {
     TUlazProracuna u = Ulazi();
     u.alfaCC = 0.85;
-    const std::string c1 = Poglavlje(Dokument(Izracunaj(u)), 1);
-    EXPECT_THAT(c1, HasSubstr(" C30\\cell")) << c1;
-    EXPECT_THAT(c1, HasSubstr(" B500\\cell"));
-    EXPECT_THAT(c1, HasSubstr("f{\\sub cd} = \\u945?{\\sub cc}\\u183?f{\\sub ck}/\\u947?{\\sub c} = 17,00 N/mm\\u178?\\cell"));
-    EXPECT_THAT(c1, HasSubstr("f{\\sub yd} = f{\\sub yk}/\\u947?{\\sub s} = 434,78 N/mm\\u178?\\cell"));
-    EXPECT_THAT(c1, HasSubstr("\\u945?{\\sub cc} = 0,85;  \\u947?{\\sub c} = 1,50;  f{\\sub ctm} = 2,90 N/mm\\u178?\\cell"));
-    EXPECT_THAT(c1, HasSubstr("\\u949?{\\sub c2} = 2,00 \\u8240?,  \\u949?{\\sub cu2} = 3,50 \\u8240?,  n = 2,00.   "));
-    EXPECT_THAT(c1, HasSubstr("\\u949?{\\sub s,max} = 20 \\u8240?.\\par"));
+    const std::string c1 = Snimka(Izracunaj(u)).Poglavlje(1);
+    EXPECT_EQ(c1, "poglavlje 1. MATERIJALI\n"
+                  "zaglavlje:  | Klasa | Karakteristična čvrstoća | Računska čvrstoća | Ostalo\n"
+                  "red: Beton | C30 | f_ck_ = 30 N/mm² | f_cd_ = α_cc_·f_ck_/γ_c_ = 17,00 N/mm² | "
+                  "α_cc_ = 0,85;  γ_c_ = 1,50;  f_ctm_ = 2,90 N/mm²\n"
+                  "red: Čelik | B500 | f_yk_ = 500 N/mm² | f_yd_ = f_yk_/γ_s_ = 434,78 N/mm² | "
+                  "γ_s_ = 1,15;  E_s_ = 200 000 N/mm²\n"
+                  "odlomak: Računski dijagram betona parabola–pravokutnik: ε_c2_ = 2,00 ‰,  ε_cu2_ = 3,50 ‰,  "
+                  "n = 2,00.   Čelik: ε_yd_ = f_yd_/E_s_ = 2,17 ‰,  ε_s,max_ = 20 ‰.\n");
 }
 
 TEST_F(Izvjestaj, MomentUOdnosuNaArmaturuSamoSUzduznomSilom)
 {
     TUlazProracuna u = Ulazi();
-    const std::string bez = Poglavlje(Dokument(Izracunaj(u)), 3);
+    const std::string bez = Snimka(Izracunaj(u)).Poglavlje(3);
     EXPECT_THAT(bez, Not(HasSubstr("Moment u odnosu na")));
     u.NEd = 0.001;
-    const std::string sa = Poglavlje(Dokument(Izracunaj(u)), 3);
-    EXPECT_THAT(sa, HasSubstr("{\\cf3 Moment u odnosu na A{\\sub s1}:}\\tab M{\\sub Eds} = M{\\sub Ed} \\u8722? "
-                        "N{\\sub Ed}\\u183?z{\\sub s1} = {\\b 150,00 kNm}   (z{\\sub s1} = d \\u8722? h/2 = 20,0 cm)\\par"))
-        << sa;
+    const std::string sa = Snimka(Izracunaj(u)).Poglavlje(3);
+    EXPECT_THAT(sa, HasSubstr("\nstavka: Moment u odnosu na A_s1_: | M_Eds_ = M_Ed_ − N_Ed_·z_s1_ = *150,00 kNm*   "
+                              "(z_s1_ = d − h/2 = 20,0 cm)\n"));
 }
 
 TEST_F(Izvjestaj, SlikaSamoKadJeIma)
@@ -310,17 +319,21 @@ TEST_F(Izvjestaj, SlikaSamoKadJeIma)
     U.Skica = MalaSlika();
     const std::string c2 = Poglavlje(Dokument(U), 2);
     EXPECT_THAT(c2, HasSubstr("{\\pict\\wmetafile8\\picw16500\\pich7000\\picwgoal9356\\pichgoal3969\r\n010009000003"));
+    EXPECT_THAT(Snimka(U).Poglavlje(2), HasSubstr("\nslika: 165,0 x 70,0 mm, WMF 80 B\n"));
 }
 
+// The title is typed text: its toggles are characters, its tokens letters.
 TEST_F(Izvjestaj, NaslovDoslovnoNaSvimMjestima)
 {
     TUlazProracuna u = Ulazi();
     u.Naslov = "Greda_1*x {ch} Б";
-    const std::string doc = Dokument(Izracunaj(u));
-    const std::string t = "Greda_1*x \\u269? \\u1041?";
-    EXPECT_THAT(doc, HasSubstr("{\\info{\\title " + t + "}{\\author Kvadrelon}}"));
-    EXPECT_THAT(doc, HasSubstr("dimenzioniranje grede  {\\b " + t + "}\\tab "));
-    EXPECT_THAT(doc, HasSubstr("Pozicija: {\\b " + t + "}\\par"));
+    const TIzvUlaz U = Izracunaj(u);
+    EXPECT_THAT(Dokument(U), HasSubstr("{\\info{\\title Greda_1*x \\u269? \\u1041?}{\\author Kvadrelon}}"));
+    const TSnimacDokumenta d = Snimka(U);
+    EXPECT_EQ(d.Retci.front(), "okvir: Greda_1*x č Б | Statički proračun – dimenzioniranje grede | 05.03.2026");
+    EXPECT_THAT(d.Tekst(), HasSubstr("\nodlomak: Pozicija: *Greda_1*x č Б*\n"));
+    // and in the RTF, where the toggles would otherwise become formatting
+    EXPECT_THAT(Dokument(U), HasSubstr("Pozicija: {\\b Greda_1*x \\u269? \\u1041?}\\par"));
 }
 
 TEST_F(Izvjestaj, VrstaMrezaJednaIliDvije)
@@ -332,16 +345,17 @@ TEST_F(Izvjestaj, VrstaMrezaJednaIliDvije)
     u.MEd = 40;
     TIzvUlaz jedna = Izracunaj(u);
     ASSERT_FALSE(jedna.Odabrana.ImaDodatak);
-    EXPECT_THAT(Dokument(jedna), HasSubstr("b = 100 cm, armatura mre\\u382?om  \\u183?"));
+    EXPECT_THAT(Snimka(jedna).Tekst(), HasSubstr("\nodlomak: Ploča – proračunski pojas b = 100 cm, armatura mrežom  ·  "));
 
     u.MEd = 90;  // more than the largest single mesh
     TIzvUlaz dvije = Izracunaj(u);
     ASSERT_TRUE(dvije.Odabrana.ImaDodatak && dvije.Odabrana.DodatakMreza);
-    const std::string doc = Dokument(dvije);
-    EXPECT_THAT(doc, HasSubstr("b = 100 cm, armatura dvjema mre\\u382?ama  \\u183?"));
-    const std::string c6 = Poglavlje(doc, 6);
-    EXPECT_THAT(c6, HasSubstr("    \\u8211? druga mre\\u382?a\\cell"));
-    EXPECT_THAT(c6, HasSubstr(" popre\\u269?ne \\u353?ipke obiju mre\\u382?a\\cell"));
+    const TSnimacDokumenta d = Snimka(dvije);
+    EXPECT_THAT(d.Tekst(), HasSubstr("\nodlomak: Ploča – proračunski pojas b = 100 cm, armatura dvjema mrežama  ·  "));
+    const TArmOpcija& O = dvije.Odabrana;
+    EXPECT_THAT(d.Poglavlje(6), HasSubstr("\nred:    – druga mreža | " + O.NazivDod + " (Ø" + BrojKratko(O.fiDod) +
+                                          "/" + BrojKratko(O.sDod) + " cm) | " + Broj2(O.AsDod) + "\n"));
+    EXPECT_THAT(d.Poglavlje(6), HasSubstr("\nred: Razdjelna (poprečna) | poprečne šipke obiju mreža | "));
 }
 
 // ---------------------------------------------------------------- chapters 4 and 5
@@ -351,31 +365,30 @@ TEST_F(Izvjestaj, JednostrukoSIBezUzduzneSile)
     TUlazProracuna u = Ulazi();
     TIzvUlaz U = Izracunaj(u);
     ASSERT_FALSE(U.Rezultat.Dvostruko);
-    std::string doc = Dokument(U);
-    std::string c4 = Poglavlje(doc, 4);
-    std::string c5 = Poglavlje(doc, 5);
-    EXPECT_THAT(c4, HasSubstr("\\u956?{\\sub Ed} = M{\\sub Ed} / (b\\u183?d\\u178?\\u183?f{\\sub cd}) = {\\b " +
-                            FormatBroj(4, U.Rezultat.miEd) + "}\\par"));
-    EXPECT_THAT(c4, HasSubstr("\\u956?{\\sub lim} = " + FormatBroj(4, U.Rezultat.miLim) +
-                            "   (\\u958?{\\sub lim} = x{\\sub u}/d = 0,45;   M{\\sub Rd,lim} = " +
-                            Broj2(U.Rezultat.MRdLim) + " kNm)\\par"))
-        << c4;
-    EXPECT_THAT(c5, HasSubstr("A{\\sub s1} = M{\\sub Ed} / (\\u950?\\u183?d\\u183?f{\\sub yd}) = {\\b "));
-    EXPECT_THAT(c5, HasSubstr("\\tab \\u956?{\\sub Ed} \\u8804? \\u956?{\\sub lim}  \\u8594?  tla\\u269?na armatura "
-                        "ra\\u269?unski nije potrebna.\\par"));
+    const TRezultat& r = U.Rezultat;
+    TSnimacDokumenta d = Snimka(U);
+    // The two lines, the band, then the strain table.
+    EXPECT_THAT(d.Poglavlje(4),
+                HasSubstr("\nstavka: Bezdimenzionalni moment: | μ_Ed_ = M_Ed_ / (b·d²·f_cd_) = *" +
+                          FormatBroj(4, r.miEd) + "*\n"
+                          "stavka: Granica jednostrukog armiranja: | μ_lim_ = " + FormatBroj(4, r.miLim) +
+                          "   (ξ_lim_ = x_u_/d = 0,45;   M_Rd,lim_ = " + Broj2(r.MRdLim) + " kNm)\n"
+                          "razmak\n"
+                          "traka info: Jednostruko armirani presjek - slom po betonu (εc2 = 3,50‰).\n"
+                          "zaglavlje: ε_s1_ (‰) | ε_c2_ (‰) | ξ = x/d | ζ = z/d | x = ξ·d (cm) | z = ζ·d (cm)\n"));
+    const std::string c5 = d.Poglavlje(5);
+    EXPECT_THAT(c5, HasSubstr("\nstavka: Računski potrebna: | A_s1_ = M_Ed_ / (ζ·d·f_yd_) = *" + Broj2(r.As1) +
+                              " cm²*\n"));
+    EXPECT_THAT(c5, HasSubstr("\nstavka:  | μ_Ed_ ≤ μ_lim_  →  tlačna armatura računski nije potrebna.\n"));
     EXPECT_THAT(c5, Not(HasSubstr("Razlika momenata")));
-    // Band after the two lines, strain table after the band.
-    const size_t traka = c4.find("\\clcbpat6");
-    ASSERT_NE(traka, std::string::npos);
-    EXPECT_LT(c4.find("Granica jednostrukog"), traka);
-    EXPECT_LT(traka, c4.find("\\qc\\b \\u949?{\\sub s1} (\\u8240?)\\cell"));
 
     u.NEd = 100;
     U = Izracunaj(u);
     ASSERT_FALSE(U.Rezultat.Dvostruko || U.Rezultat.VlakMaliEks);
-    doc = Dokument(U);
-    EXPECT_THAT(Poglavlje(doc, 4), HasSubstr("\\u956?{\\sub Ed} = M{\\sub Eds} / (b"));
-    EXPECT_THAT(Poglavlje(doc, 5), HasSubstr("A{\\sub s1} = M{\\sub Eds} / (\\u950?\\u183?d\\u183?f{\\sub yd}) + N{\\sub Ed}/f{\\sub yd} = {\\b "));
+    d = Snimka(U);
+    EXPECT_THAT(d.Poglavlje(4), HasSubstr("\nstavka: Bezdimenzionalni moment: | μ_Ed_ = M_Eds_ / (b·d²·f_cd_) = *"));
+    EXPECT_THAT(d.Poglavlje(5), HasSubstr("\nstavka: Računski potrebna: | A_s1_ = M_Eds_ / (ζ·d·f_yd_) + N_Ed_/f_yd_ = *" +
+                                          Broj2(U.Rezultat.As1) + " cm²*\n"));
 }
 
 TEST_F(Izvjestaj, DvostrukoSTlacnomSilom)
@@ -389,31 +402,25 @@ TEST_F(Izvjestaj, DvostrukoSTlacnomSilom)
     TIzvUlaz U = Izracunaj(u);
     ASSERT_TRUE(U.Rezultat.Dvostruko);
     const TRezultat& r = U.Rezultat;
-    const std::string doc = Dokument(U);
-    const std::string c5 = Poglavlje(doc, 5);
-    const size_t razlika = c5.find("{\\cf3 Razlika momenata:}\\tab \\u916?M = M{\\sub Eds} \\u8722? M{\\sub Rd,lim} = " +
-                                   Broj2(r.MEds - r.MRdLim) + " kNm\\par");
-    const size_t as1 = c5.find("A{\\sub s1} = M{\\sub Rd,lim}/(\\u950?{\\sub lim}\\u183?d\\u183?f{\\sub yd}) + "
-                               "\\u916?M/((d \\u8722? d{\\sub 2})\\u183?f{\\sub yd}) + N{\\sub Ed}/f{\\sub yd} = {\\b " +
-                               Broj2(r.As1) + " cm\\u178?}\\par");
-    const size_t eps = c5.find("{\\cf3 Deformacija tla\\u269?ne:}\\tab \\u949?{\\sub s2} = \\u949?{\\sub cu2}\\u183?(x "
-                               "\\u8722? d{\\sub 2})/x = " +
-                               Broj2(r.epsS2) + " \\u8240?  \\u8594?  \\u963?{\\sub s2} = " + Broj1(r.sigS2 * 10) +
-                               " N/mm\\u178?\\par");
-    const size_t as2 = c5.find("A{\\sub s2} = \\u916?M / ((d \\u8722? d{\\sub 2})\\u183?\\u963?{\\sub s2}) = {\\b " +
-                               Broj2(r.As2) + " cm\\u178?}\\par");
-    ASSERT_NE(razlika, std::string::npos) << c5;
-    ASSERT_NE(as1, std::string::npos) << c5;
-    ASSERT_NE(eps, std::string::npos) << c5;
-    ASSERT_NE(as2, std::string::npos) << c5;
-    EXPECT_LT(razlika, as1);
-    EXPECT_LT(as1, eps);
-    EXPECT_LT(eps, as2);
+    const TSnimacDokumenta d = Snimka(U);
+    // The four lines of the doubly reinforced section, in this order.
+    EXPECT_THAT(d.Poglavlje(5),
+                HasSubstr("\nstavka: Razlika momenata: | ΔM = M_Eds_ − M_Rd,lim_ = " + Broj2(r.MEds - r.MRdLim) +
+                          " kNm\n"
+                          "stavka: Računski potrebna: | A_s1_ = M_Rd,lim_/(ζ_lim_·d·f_yd_) + ΔM/((d − d_2_)·f_yd_) + "
+                          "N_Ed_/f_yd_ = *" + Broj2(r.As1) + " cm²*\n"))
+        << d.Poglavlje(5);
+    EXPECT_THAT(d.Poglavlje(5),
+                HasSubstr("\nstavka: Deformacija tlačne: | ε_s2_ = ε_cu2_·(x − d_2_)/x = " + Broj2(r.epsS2) +
+                          " ‰  →  σ_s2_ = " + Broj1(r.sigS2 * 10) + " N/mm²\n"
+                          "stavka: Računski potrebna: | A_s2_ = ΔM / ((d − d_2_)·σ_s2_) = *" + Broj2(r.As2) +
+                          " cm²*\n"));
+    EXPECT_LT(d.Poglavlje(5).find("Razlika momenata"), d.Poglavlje(5).find("Deformacija tlačne"));
     // The compression layout chosen for As2 is in chapter 6.
     ASSERT_TRUE(U.ImaTlacnu);
-    EXPECT_THAT(Poglavlje(doc, 6), HasSubstr("\\b Gornja (tla\\u269?na), A{\\sub s2}\\cell\r\n"
-                                       "\\pard\\plain\\intbl\\f0\\fs20\\cf1\\sb30\\sa30 " +
-                                           URtfDoslovno(OpisOpcije(U.Tlacna, VrstaGreda)) + "\\cell"));
+    EXPECT_THAT(d.Poglavlje(6), HasSubstr("\nred: Gornja (tlačna), A_s2_ | " +
+                                          TekstSnimke(Doslovno(OpisOpcije(U.Tlacna, VrstaGreda))) + " | " +
+                                          Broj2(U.Tlacna.As) + "\n"));
 }
 
 TEST_F(Izvjestaj, NaprezanjeTlacneArmatureJednaDecimala)
@@ -421,9 +428,9 @@ TEST_F(Izvjestaj, NaprezanjeTlacneArmatureJednaDecimala)
     TIzvUlaz U;
     U.Rezultat.Dvostruko = true;
     U.Rezultat.sigS2 = 43.48;
-    EXPECT_THAT(Poglavlje(Dokument(U), 5), HasSubstr("\\u963?{\\sub s2} = 434,8 N/mm\\u178?\\par"));
+    EXPECT_THAT(Snimka(U).Poglavlje(5), HasSubstr("  →  σ_s2_ = 434,8 N/mm²\n"));
     PostaviDecimalniZnak('.');
-    EXPECT_THAT(Poglavlje(Dokument(U), 5), HasSubstr("\\u963?{\\sub s2} = 434.8 N/mm\\u178?\\par"));
+    EXPECT_THAT(Snimka(U).Poglavlje(5), HasSubstr("  →  σ_s2_ = 434.8 N/mm²\n"));
 }
 
 TEST_F(Izvjestaj, VlakMalogEkscentriciteta)
@@ -433,24 +440,21 @@ TEST_F(Izvjestaj, VlakMalogEkscentriciteta)
     u.NEd = 400;
     TIzvUlaz U = Izracunaj(u);
     ASSERT_TRUE(U.Rezultat.VlakMaliEks);
-    const std::string doc = Dokument(U);
-    const std::string c4 = Poglavlje(doc, 4);
-    const std::string c5 = Poglavlje(doc, 5);
+    const TSnimacDokumenta d = Snimka(U);
+    const std::string c4 = d.Poglavlje(4);
     // The band comes first, then the eccentricity lines; no relative moment,
     // no limit, no strain table.
-    const size_t naslov = c4.find("\\par\r\n");
-    EXPECT_EQ(c4.find("\\trowd", naslov), naslov + 6);
-    EXPECT_THAT(c4, HasSubstr("\\clcbpat6\\cellx9638"));
-    EXPECT_THAT(c4, HasSubstr("{\\cf3 Ekscentricitet:}\\tab e = M{\\sub Ed}/N{\\sub Ed} = 2,5 cm \\u8804? z{\\sub s1} = "
-                        "20,0 cm\\par"));
-    EXPECT_THAT(c4, HasSubstr("z{\\sub s2} = h/2 \\u8722? d{\\sub 2} = 20,0 cm\\par"));
+    EXPECT_THAT(c4, testing::StartsWith("poglavlje 4. PRORAČUN NA SAVIJANJE\ntraka info: "));
+    EXPECT_THAT(c4, HasSubstr("\nstavka: Ekscentricitet: | e = M_Ed_/N_Ed_ = 2,5 cm ≤ z_s1_ = 20,0 cm\n"));
+    EXPECT_THAT(c4, HasSubstr("\nstavka: Udaljenosti od težišta: | z_s1_ = 20,0 cm;   z_s2_ = h/2 − d_2_ = 20,0 cm\n"));
     EXPECT_THAT(c4, Not(HasSubstr("Bezdimenzionalni")));
     EXPECT_THAT(c4, Not(HasSubstr("Granica jednostrukog armiranja")));
-    EXPECT_THAT(c4, Not(HasSubstr("\\u958? = x/d")));
-    EXPECT_THAT(c5, HasSubstr("A{\\sub s1} = N{\\sub Ed}\\u183?(z{\\sub s2} + e) / ((z{\\sub s1} + z{\\sub s2})\\u183?f{\\sub "
-                        "yd}) = {\\b " + Broj2(U.Rezultat.As1) + " cm\\u178?}\\par"));
-    EXPECT_THAT(c5, HasSubstr("A{\\sub s2} = N{\\sub Ed}\\u183?(z{\\sub s1} \\u8722? e) / ((z{\\sub s1} + z{\\sub "
-                        "s2})\\u183?f{\\sub yd}) = {\\b " + Broj2(U.Rezultat.As2) + " cm\\u178?}   (vla\\u269?na)\\par"));
+    EXPECT_THAT(c4, Not(HasSubstr("ξ = x/d")));
+    const std::string c5 = d.Poglavlje(5);
+    EXPECT_THAT(c5, HasSubstr(" | A_s1_ = N_Ed_·(z_s2_ + e) / ((z_s1_ + z_s2_)·f_yd_) = *" + Broj2(U.Rezultat.As1) +
+                              " cm²*\n"));
+    EXPECT_THAT(c5, HasSubstr(" | A_s2_ = N_Ed_·(z_s1_ − e) / ((z_s1_ + z_s2_)·f_yd_) = *" + Broj2(U.Rezultat.As2) +
+                              " cm²*   (vlačna)\n"));
 }
 
 // ---------------------------------------------------------------- chapter 6
@@ -461,16 +465,15 @@ TEST_F(Izvjestaj, OdabranaArmaturaGreda)
     u.MEd = 120;
     TIzvUlaz U = Izracunaj(u);
     ASSERT_FALSE(U.ImaTlacnu);
-    const std::string c6 = Poglavlje(Dokument(U), 6);
-    const std::string celija = "\\pard\\plain\\intbl\\f0\\fs20\\cf1\\sb30\\sa30";
-    EXPECT_THAT(c6, HasSubstr(celija + "\\b A{\\sub s,prov} (cm\\u178?)\\cell"));
-    EXPECT_THAT(c6, HasSubstr(celija + "\\b Vla\\u269?na (donja), A{\\sub s1}\\cell\r\n" + celija + " {\\b " +
-                            URtfDoslovno(OpisOpcije(U.Odabrana, VrstaGreda)) + "}\\cell\r\n" + celija + " " +
-                            Broj2(U.Odabrana.As) + "\\cell"));
-    EXPECT_THAT(c6, HasSubstr(" konstruktivno (min. 2\\u216?10 za spone)\\cell\r\n" + celija + " -\\cell"));
+    const std::string c6 = Snimka(U).Poglavlje(6);
+    EXPECT_THAT(c6, HasSubstr("\nzaglavlje: Armatura | Odabrano | A_s,prov_ (cm²)\n"
+                              "red: Vlačna (donja), A_s1_ | *" +
+                              TekstSnimke(Doslovno(OpisOpcije(U.Odabrana, VrstaGreda))) + "* | " +
+                              Broj2(U.Odabrana.As) + "\n"
+                              "red: Gornja (tlačna), A_s2_ | konstruktivno (min. 2Ø10 za spone) | -\n"));
     EXPECT_THAT(c6, Not(HasSubstr("Razdjelna")));
-    EXPECT_THAT(c6, HasSubstr("\\fs20\\cf3\\li0\\sb40\\sa20 Armatura stane u jedan red"));
-    EXPECT_THAT(c6, HasSubstr("\\clbrdrl\\brdrs\\brdrw45\\brdrcf11\\clcbpat7"));
+    EXPECT_THAT(c6, HasSubstr("\nodlomak: Armatura stane u jedan red"));
+    EXPECT_THAT(c6, HasSubstr("\ntraka ok: Kontrola:  A_s1,req_ = "));
 }
 
 TEST_F(Izvjestaj, OdabranaArmaturaPloce)
@@ -480,43 +483,36 @@ TEST_F(Izvjestaj, OdabranaArmaturaPloce)
     u.d1 = 3;
     u.MEd = 40;
     u.VEd = 30;
-    const std::string celija = "\\pard\\plain\\intbl\\f0\\fs20\\cf1\\sb30\\sa30";
 
     u.Element = VrstaPlocaMrezaSipke;
     TIzvUlaz U = Izracunaj(u);
     ASSERT_TRUE(U.Odabrana.ImaDodatak && !U.Odabrana.DodatakMreza);
     const TArmOpcija& O = U.Odabrana;
-    std::string c6 = Poglavlje(Dokument(U), 6);
-    const size_t glavna = c6.find("\\b Glavna vla\\u269?na, A{\\sub s1}\\cell");
-    const size_t mreza = c6.find(celija + "    \\u8211? mre\\u382?a\\cell\r\n" + celija + " " + O.Naziv +
-                                 " (\\u216?" + BrojKratko(O.fi) + "/" + BrojKratko(O.s) + " cm)\\cell\r\n" + celija +
-                                 " " + Broj2(O.AsMreza) + "\\cell");
-    const size_t sipke = c6.find(celija + "    \\u8211? dodatne \\u353?ipke\\cell\r\n" + celija + " \\u216?" +
-                                 BrojKratko(O.fiDod) + "/" + BrojKratko(O.sDod) + " cm\\cell\r\n" + celija + " " +
-                                 Broj2(O.AsDod) + "\\cell");
-    const size_t razdjelna = c6.find("\\b Razdjelna (popre\\u269?na)\\cell\r\n" + celija +
-                                     " popre\\u269?ne \\u353?ipke mre\\u382?e " + O.Naziv + "\\cell\r\n" + celija +
-                                     " " + Broj2(O.AsRaz) + "\\cell");
-    const size_t tlacna = c6.find(" nije ra\\u269?unski potrebna\\cell\r\n" + celija + " -\\cell");
-    ASSERT_NE(glavna, std::string::npos) << c6;
-    ASSERT_NE(mreza, std::string::npos) << c6;
-    ASSERT_NE(sipke, std::string::npos) << c6;
-    ASSERT_NE(razdjelna, std::string::npos) << c6;
-    ASSERT_NE(tlacna, std::string::npos) << c6;
-    EXPECT_TRUE(glavna < mreza && mreza < sipke && sipke < razdjelna && razdjelna < tlacna);
-    EXPECT_THAT(c6, HasSubstr("Razdjelna armatura (9.3.1.1(2)):  A{\\sub s,raz} \\u8805? 0,2\\u183?A{\\sub s1,prov} = "));
+    // The main layout, its mesh and its bars, the distribution, the compression face, in this order.
+    std::string c6 = Snimka(U).Poglavlje(6);
+    EXPECT_THAT(c6, HasSubstr("\nred: Glavna vlačna, A_s1_ | *" +
+                              TekstSnimke(Doslovno(OpisOpcije(O, VrstaPlocaMrezaSipke))) + "* | " + Broj2(O.As) +
+                              "\n"
+                              "red:    – mreža | " + O.Naziv + " (Ø" + BrojKratko(O.fi) + "/" + BrojKratko(O.s) +
+                              " cm) | " + Broj2(O.AsMreza) + "\n"
+                              "red:    – dodatne šipke | Ø" + BrojKratko(O.fiDod) + "/" + BrojKratko(O.sDod) +
+                              " cm | " + Broj2(O.AsDod) + "\n"
+                              "red: Razdjelna (poprečna) | poprečne šipke mreže " + O.Naziv + " | " +
+                              Broj2(O.AsRaz) + "\n"
+                              "red: Gornja (tlačna), A_s2_ | nije računski potrebna | -\n"))
+        << c6;
+    EXPECT_THAT(c6, HasSubstr("\nodlomak: Razdjelna armatura (9.3.1.1(2)):  A_s,raz_ ≥ 0,2·A_s1,prov_ = "));
 
     // Slab with bars: distribution bars from the checks, or "-" twice.
     u.Element = VrstaPlocaSipke;
     U = Izracunaj(u);
     ASSERT_TRUE(U.ImaRazdjelnu);
-    c6 = Poglavlje(Dokument(U), 6);
-    EXPECT_THAT(c6, HasSubstr("\\b Razdjelna (popre\\u269?na)\\cell\r\n" + celija + " " +
-                            URtfDoslovno(OpisOpcije(U.Razdjelna, VrstaPlocaSipke)) + "\\cell\r\n" + celija + " " +
-                            Broj2(U.Razdjelna.As) + "\\cell"));
+    c6 = Snimka(U).Poglavlje(6);
+    EXPECT_THAT(c6, HasSubstr("\nred: Razdjelna (poprečna) | " +
+                              TekstSnimke(Doslovno(OpisOpcije(U.Razdjelna, VrstaPlocaSipke))) + " | " +
+                              Broj2(U.Razdjelna.As) + "\n"));
     U.ImaRazdjelnu = false;
-    c6 = Poglavlje(Dokument(U), 6);
-    EXPECT_THAT(c6, HasSubstr("\\b Razdjelna (popre\\u269?na)\\cell\r\n" + celija + " -\\cell\r\n" + celija + " -\\cell"));
+    EXPECT_THAT(Snimka(U).Poglavlje(6), HasSubstr("\nred: Razdjelna (poprečna) | - | -\n"));
 }
 
 TEST_F(Izvjestaj, BezOdabraneArmature)
@@ -526,14 +522,13 @@ TEST_F(Izvjestaj, BezOdabraneArmature)
     TIzvUlaz U = Izracunaj(u);
     ASSERT_FALSE(U.ImaOdabranu);
     ASSERT_FALSE(U.SavijanjeOk);
-    const std::string doc = Dokument(U);
-    ProvjeriStrukturu(doc);
-    const std::string c6 = Poglavlje(doc, 6);
-    EXPECT_THAT(c6, HasSubstr("\\sb30\\sa30 {\\b -}\\cell\r\n\\pard\\plain\\intbl\\f0\\fs20\\cf1\\sb30\\sa30 0,00\\cell"));
+    ProvjeriStrukturu(Dokument(U));
+    const std::string c6 = Snimka(U).Poglavlje(6);
+    EXPECT_THAT(c6, HasSubstr("\nred: Vlačna (donja), A_s1_ | *-* | 0,00\n"));
     EXPECT_THAT(c6, Not(HasSubstr("Koeficijent armiranja")));
-    EXPECT_THAT(c6, HasSubstr("\\brdrcf9\\clcbpat10\\cellx9638"));
-    EXPECT_THAT(c6, Not(HasSubstr("\\clcbpat7")));
-    EXPECT_THAT(c6, HasSubstr("NE ZADOVOLJAVA\\cell\\row"));
+    EXPECT_THAT(c6, HasSubstr("\ntraka greska: "));
+    EXPECT_THAT(c6, Not(HasSubstr("traka ok")));
+    EXPECT_THAT(c6, HasSubstr("NE ZADOVOLJAVA\n"));
 }
 
 TEST_F(Izvjestaj, KoeficijentIIskoristenost)
@@ -541,11 +536,9 @@ TEST_F(Izvjestaj, KoeficijentIIskoristenost)
     TUlazProracuna u = Ulazi();
     TIzvUlaz U = Izracunaj(u);
     U.Odabrana.As = U.Rezultat.As1Mer / 0.996;  // 99.6 per cent used
-    const std::string c6 = Poglavlje(Dokument(U), 6);
     const double ro = U.Odabrana.As / (U.Rezultat.b * U.Rezultat.d) * 100;
-    EXPECT_THAT(c6, HasSubstr("\\fs20\\cf1\\li0\\sb20\\sa60 Koeficijent armiranja \\u961? = A{\\sub s1,prov}/(b\\u183?d) = " +
-                            Broj2(ro) + " %;   iskori\\u353?tenost A{\\sub s1,req}/A{\\sub s1,prov} = 100 %.\\par"))
-        << c6;
+    EXPECT_THAT(Snimka(U).Poglavlje(6), HasSubstr("\nodlomak: Koeficijent armiranja ρ = A_s1,prov_/(b·d) = " + Broj2(ro) +
+                                                  " %;   iskorištenost A_s1,req_/A_s1,prov_ = 100 %.\n"));
 }
 
 // ---------------------------------------------------------------- chapters 7 and 8
@@ -556,32 +549,32 @@ TEST_F(Izvjestaj, PoprecnaSilaGreda)
     u.VEd = 250;
     TIzvUlaz U = Izracunaj(u);
     ASSERT_TRUE(U.Posmik.Potrebna);
-    std::string c7 = Poglavlje(Dokument(U), 7);
-    EXPECT_THAT(c7, HasSubstr("(100\\u183?\\u961?{\\sub l}\\u183?f{\\sub ck}){\\super 1/3} + 0,15"));
-    EXPECT_THAT(c7, HasSubstr("\\fs19\\cf3\\li200\\sb20\\sa20 C{\\sub Rd,c} = 0,18/\\u947?{\\sub c} = 0,12;"));
-    EXPECT_THAT(c7, HasSubstr("v{\\sub min} = 0,035\\u183?k{\\super 1,5}\\u183?\\u8730?f{\\sub ck} = "));
-    EXPECT_THAT(c7, HasSubstr("{\\cf3 Nagib spona:}\\tab \\u945? = 90\\u176?\\par"));
-    EXPECT_THAT(c7, HasSubstr("Tla\\u269?ne dijagonale:"));
-    EXPECT_THAT(c7, HasSubstr("V{\\sub Rd,max} = "));
-    EXPECT_THAT(c7, HasSubstr("Potrebna popre\\u269?na armatura:"));
+    std::string c7 = Snimka(U).Poglavlje(7);
+    EXPECT_THAT(c7, HasSubstr("(100·ρ_l_·f_ck_)^1/3^ + 0,15"));
+    EXPECT_THAT(c7, HasSubstr("\nodlomak: C_Rd,c_ = 0,18/γ_c_ = 0,12;"));
+    EXPECT_THAT(c7, HasSubstr("v_min_ = 0,035·k^1,5^·√f_ck_ = "));
+    EXPECT_THAT(c7, HasSubstr("\nstavka: Nagib spona: | α = 90°\n"));
+    EXPECT_THAT(c7, HasSubstr("\nstavka: Tlačne dijagonale: | "));
+    EXPECT_THAT(c7, HasSubstr("V_Rd,max_ = "));
+    EXPECT_THAT(c7, HasSubstr("\nstavka: Potrebna poprečna armatura: | "));
     const TPosmik& p = U.Posmik;
     ASSERT_GT(p.fiSpone, 0);
-    EXPECT_THAT(c7, HasSubstr("{\\cf3 Odabrane spone:}\\tab {\\b \\u216?" + std::to_string(p.fiSpone) + "/" +
-                            BrojKratko(p.sSpone) + " cm, " + std::to_string(p.BrojRezova) + "-rezne}   (A{\\sub sw}/s = "));
-    EXPECT_EQ(p.Ispravno, Ima(c7, "\\u8594?  ZADOVOLJAVA\\cell\\row"));
+    EXPECT_THAT(c7, HasSubstr("\nstavka: Odabrane spone: | *Ø" + std::to_string(p.fiSpone) + "/" +
+                              BrojKratko(p.sSpone) + " cm, " + std::to_string(p.BrojRezova) + "-rezne*   (A_sw_/s = "));
+    EXPECT_THAT(c7, HasSubstr(p.Ispravno ? "\ntraka ok: " : "\ntraka greska: "));
+    EXPECT_EQ(p.Ispravno, Ima(c7, "→  ZADOVOLJAVA\n"));
 
     u.VEd = 20;  // no stirrups needed by calculation
     U = Izracunaj(u);
     ASSERT_FALSE(U.Posmik.Potrebna);
-    c7 = Poglavlje(Dokument(U), 7);
-    EXPECT_THAT(c7, Not(HasSubstr("Tla\\u269?ne dijagonale:")));
-    EXPECT_THAT(c7, Not(HasSubstr("V{\\sub Rd,max}")));
-    EXPECT_THAT(c7, Not(HasSubstr("Potrebna popre\\u269?na armatura:")));
-    EXPECT_THAT(c7, HasSubstr("{\\cf3 Minimalna (9.2.2):}\\tab (A{\\sub sw}/s){\\sub min} = \\u961?{\\sub "
-                        "w,min}\\u183?b\\u183?sin\\u945? = "));
-    EXPECT_THAT(c7, HasSubstr("Najve\\u263?i razmak spona:"));
-    EXPECT_THAT(c7, HasSubstr("Odabrane spone:"));
-    EXPECT_THAT(c7, HasSubstr("Kontrola:  A{\\sub sw}/s{\\sub prov} = "));
+    c7 = Snimka(U).Poglavlje(7);
+    EXPECT_THAT(c7, Not(HasSubstr("Tlačne dijagonale:")));
+    EXPECT_THAT(c7, Not(HasSubstr("V_Rd,max_")));
+    EXPECT_THAT(c7, Not(HasSubstr("Potrebna poprečna armatura:")));
+    EXPECT_THAT(c7, HasSubstr("\nstavka: Minimalna (9.2.2): | (A_sw_/s)_min_ = ρ_w,min_·b·sinα = "));
+    EXPECT_THAT(c7, HasSubstr("\nstavka: Najveći razmak spona: | "));
+    EXPECT_THAT(c7, HasSubstr("\nstavka: Odabrane spone: | "));
+    EXPECT_THAT(c7, HasSubstr("\ntraka ok: Kontrola:  A_sw_/s_prov_ = "));
 
     // Struts that fail: the line must not claim VRd,max >= VEd.
     {
@@ -593,23 +586,22 @@ TEST_F(Izvjestaj, PoprecnaSilaGreda)
         v.VEd = 400;
         const TIzvUlaz S = Izracunaj(v);
         ASSERT_LT(S.Posmik.VRdMax, S.Posmik.VEd);
-        const std::string c = Poglavlje(Dokument(S), 7);
-        EXPECT_THAT(c, HasSubstr(Broj2(S.Posmik.VRdMax) + " kN  <  V{\\sub Ed}\\par")) << c;
-        EXPECT_THAT(c, Not(HasSubstr("\\u8805?  V{\\sub Ed}")));
-        EXPECT_THAT(c, HasSubstr("NE ZADOVOLJAVA\\cell\\row"));
+        const std::string c = Snimka(S).Poglavlje(7);
+        EXPECT_THAT(c, HasSubstr(Broj2(S.Posmik.VRdMax) + " kN  <  V_Ed_\n")) << c;
+        EXPECT_THAT(c, Not(HasSubstr("≥  V_Ed_")));
+        EXPECT_THAT(c, HasSubstr("\ntraka greska: "));
+        EXPECT_THAT(c, HasSubstr("NE ZADOVOLJAVA\n"));
     }
     TUlazProracuna jake = Ulazi();
     jake.VEd = 250;
-    EXPECT_THAT(Poglavlje(Dokument(Izracunaj(jake)), 7), HasSubstr(" kN  \\u8805?  V{\\sub Ed}\\par"));
+    EXPECT_THAT(Snimka(Izracunaj(jake)).Poglavlje(7), HasSubstr(" kN  ≥  V_Ed_\n"));
 
     // A failed shear check gets the red band.
     U.Posmik.Ispravno = false;
-    c7 = Poglavlje(Dokument(U), 7);
-    EXPECT_THAT(c7, HasSubstr("\\brdrcf9\\clcbpat10\\cellx9638\r\n\\pard\\plain\\intbl\\f0\\fs21\\b\\cf1\\sb70\\sa70 "
-                        "Kontrola:  popre\\u269?na sila  \\u8594?  NE ZADOVOLJAVA\\cell\\row"));
+    EXPECT_THAT(Snimka(U).Poglavlje(7), HasSubstr("\ntraka greska: Kontrola:  poprečna sila  →  NE ZADOVOLJAVA\n"));
     // No stirrups at all.
     U.Posmik.fiSpone = 0;
-    EXPECT_THAT(Poglavlje(Dokument(U), 7), HasSubstr("{\\cf3 Odabrane spone:}\\tab {\\b -}   (A{\\sub sw}/s = "));
+    EXPECT_THAT(Snimka(U).Poglavlje(7), HasSubstr("\nstavka: Odabrane spone: | *-*   (A_sw_/s = "));
 }
 
 TEST_F(Izvjestaj, PoprecnaSilaPloca)
@@ -621,34 +613,35 @@ TEST_F(Izvjestaj, PoprecnaSilaPloca)
     u.MEd = 40;
     u.VEd = 30;
     TIzvUlaz U = Izracunaj(u);
-    std::string c7 = Poglavlje(Dokument(U), 7);
-    EXPECT_THAT(c7, HasSubstr("\\tab V{\\sub Rd,c} = {\\b " + Broj2(U.Posmik.VRdc) + " kN/m}\\par"));
+    const std::string c7 = Snimka(U).Poglavlje(7);
+    EXPECT_THAT(c7, HasSubstr("\nstavka:  | V_Rd,c_ = *" + Broj2(U.Posmik.VRdc) + " kN/m*\n"));
     EXPECT_THAT(c7, Not(HasSubstr("Nagib spona")));
     EXPECT_THAT(c7, Not(HasSubstr("Minimalna")));
     EXPECT_THAT(c7, Not(HasSubstr("Odabrane spone")));
     // The blue band of the result line and one verdict band.
-    const std::string traka = "\\trowd\\trgaph140";
-    const size_t prva = c7.find(traka);
-    ASSERT_NE(prva, std::string::npos);
-    const size_t druga = c7.find(traka, prva + 1);
-    ASSERT_NE(druga, std::string::npos);
-    EXPECT_EQ(c7.find(traka, druga + 1), std::string::npos);
     ASSERT_TRUE(U.Posmik.Ispravno);
-    EXPECT_THAT(c7, HasSubstr("Kontrola:  V{\\sub Ed} \\u8804? V{\\sub Rd,c}   \\u8594?  ZADOVOLJAVA\\cell"));
+    EXPECT_THAT(c7, HasSubstr("\ntraka info: VEd = 30,00 ≤ VRd,c = " + Broj2(U.Posmik.VRdc) +
+                              " kN/m   →  poprečna armatura nije potrebna.\n"
+                              "traka ok: Kontrola:  V_Ed_ ≤ V_Rd,c_   →  ZADOVOLJAVA\n"));
+    size_t trake = 0;
+    for (size_t i = c7.find("\ntraka "); i != std::string::npos; i = c7.find("\ntraka ", i + 1))
+        ++trake;
+    EXPECT_EQ(trake, 2u) << c7;
     U.Posmik.Ispravno = false;
-    EXPECT_THAT(Poglavlje(Dokument(U), 7), HasSubstr("\\brdrcf9\\clcbpat10\\cellx9638\r\n\\pard\\plain\\intbl\\f0\\fs21\\b\\cf1"
-                                             "\\sb70\\sa70 Kontrola:  V{\\sub Ed} > V{\\sub Rd,c}   \\u8594?  NE "
-                                             "ZADOVOLJAVA\\cell"));
+    EXPECT_THAT(Snimka(U).Poglavlje(7), HasSubstr("\ntraka greska: Kontrola:  V_Ed_ > V_Rd,c_   →  NE ZADOVOLJAVA\n"));
 }
 
 TEST_F(Izvjestaj, Napomene)
 {
     TIzvUlaz U = Izracunaj(Ulazi());
     U.Napomene.clear();
-    EXPECT_THAT(Poglavlje(Dokument(U), 8), HasSubstr("\\pard\\plain\\f0\\fs21\\cf1\\li0\\sb40\\sa40 Nema.\\par\r\n"));
+    EXPECT_EQ(Snimka(U).Poglavlje(8), "poglavlje 8. NAPOMENE\nodlomak: Nema.\nkraj\n");
+    // The notes are the checks' own text: literal, toggles kept as characters.
     U.Napomene = "Tla{ch}na armatura je u vla{ch}noj zoni (d_2 prevelik) - A_s1_ *x*.";
+    EXPECT_EQ(Snimka(U).Poglavlje(8), "poglavlje 8. NAPOMENE\n"
+                                      "odlomak: Tlačna armatura je u vlačnoj zoni (d_2 prevelik) - A_s1_ *x*.\nkraj\n");
     EXPECT_THAT(Poglavlje(Dokument(U), 8), HasSubstr("\\sa40 Tla\\u269?na armatura je u vla\\u269?noj zoni (d_2 prevelik) "
-                                               "- A_s1_ *x*.\\par\r\n}"));
+                                                     "- A_s1_ *x*.\\par\r\n}"));
 }
 
 // ---------------------------------------------------------------- chapter 9
@@ -664,30 +657,31 @@ TEST_F(Izvjestaj, NosivostSamoNaZahtjev)
     ASSERT_TRUE(U.Nosivost.Izracunata);
     const std::string bez = Dokument(U);
     EXPECT_FALSE(Ima(bez, "NOSIVOST ODABRANE"));
+    EXPECT_EQ(Snimka(U).Poglavlje(9), "");
     U.NosivostUIzvjestaju = true;
     const std::string sa = Dokument(U);
     ProvjeriStrukturu(sa);
     // Chapter 9 goes in before the closing brace; everything before it stays.
     ASSERT_TRUE(sa.starts_with(bez.substr(0, bez.size() - 1)));
-    const std::string c9 = Poglavlje(sa, 9);
-    ASSERT_FALSE(c9.empty());
-    EXPECT_TRUE(Ima(c9, "NOSIVOST ODABRANE ARMATURE"));
+    const std::string c9 = Snimka(U).Poglavlje(9);
+    ASSERT_THAT(c9, testing::StartsWith("poglavlje 9. NOSIVOST ODABRANE ARMATURE\n"));
     const TNosivost& N = U.Nosivost;
-    for (const std::string& dio : std::vector<std::string>{"A{\\sub s1,prov} = " + Broj2(N.As1) + " cm\\u178?", "na dubini d = " + Broj1(45) + " cm",
-          "A{\\sub s2,prov} = 0", Broj2(N.NRdMin) + " kN", Broj2(N.NRdMax) + " kN",
-          "{\\b " + Broj2(N.MRd) + " kNm}", Broj2(N.MRdNeg) + " kNm", "\\u951? = M",
-          "{\\b " + BrojIskoristenosti(N.Eta) + "}", "{\\pict\\wmetafile8\\picw16500\\pich7000", "ZADOVOLJAVA"})
+    for (const std::string& dio : std::vector<std::string>{
+             "A_s1,prov_ = " + Broj2(N.As1) + " cm²", "na dubini d = " + Broj1(45) + " cm", "A_s2,prov_ = 0",
+             Broj2(N.NRdMin) + " kN", Broj2(N.NRdMax) + " kN", "*" + Broj2(N.MRd) + " kNm*", Broj2(N.MRdNeg) + " kNm",
+             "η = M", "*" + BrojIskoristenosti(N.Eta) + "*", "\nslika: 165,0 x 70,0 mm, WMF ", "\ntraka ok: "})
         EXPECT_TRUE(Ima(c9, dio)) << dio << "\n" << c9;
-    EXPECT_TRUE(Ima(c9, " = " + Broj2(N.MRdNeg) + " \\u8804? M{\\sub Ed} = " + Broj2(150) + " \\u8804? M{\\sub Rd}"))
-        << c9;
+    EXPECT_TRUE(Ima(c9, " = " + Broj2(N.MRdNeg) + " ≤ M_Ed_ = " + Broj2(150) + " ≤ M_Rd_")) << c9;
     EXPECT_FALSE(Ima(c9, "NE ZADOVOLJAVA"));
+    EXPECT_THAT(Poglavlje(sa, 9), HasSubstr("{\\pict\\wmetafile8\\picw16500\\pich7000"));
 
     // A failing resistance prints the relation that fails.
     U.Rezultat.MEd = 400;
     KontroleArmature(U);
     U.NosivostUIzvjestaju = true;
-    const std::string c9n = Poglavlje(Dokument(U), 9);
-    EXPECT_TRUE(Ima(c9n, "M{\\sub Ed} = " + Broj2(400) + " > M{\\sub Rd}")) << c9n;
+    const std::string c9n = Snimka(U).Poglavlje(9);
+    EXPECT_TRUE(Ima(c9n, "M_Ed_ = " + Broj2(400) + " > M_Rd_")) << c9n;
+    EXPECT_TRUE(Ima(c9n, "\ntraka greska: "));
     EXPECT_TRUE(Ima(c9n, "NE ZADOVOLJAVA"));
 
     // A slab: per metre.
@@ -698,9 +692,9 @@ TEST_F(Izvjestaj, NosivostSamoNaZahtjev)
     p.MEd = 40;
     TIzvUlaz P = Izracunaj(p);
     P.NosivostUIzvjestaju = true;
-    const std::string c9p = Poglavlje(Dokument(P), 9);
-    EXPECT_TRUE(Ima(c9p, Broj2(P.Nosivost.MRd) + " kNm/m}")) << c9p;
-    EXPECT_TRUE(Ima(c9p, " cm\\u178?/m"));
+    const std::string c9p = Snimka(P).Poglavlje(9);
+    EXPECT_TRUE(Ima(c9p, Broj2(P.Nosivost.MRd) + " kNm/m*")) << c9p;
+    EXPECT_TRUE(Ima(c9p, " cm²/m"));
 }
 
 // ---------------------------------------------------------------- LibreOffice
