@@ -1,6 +1,7 @@
 // Speed of the calculation: the bending design per case, the whole run of
-// one position, the display step after choosing a layout, the sketch as a
-// metafile, the report, and all of it together as the report button does.
+// one position through the engine, the display step after choosing a
+// layout, the sketch as a metafile, the report, and all of it together as
+// the report button does.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,11 +12,16 @@
 #include "app/project.h"
 #include "app/project_report.h"
 #include "app/toolkit.h"
-#include "app/window.h"
+#include "app/input_fields.h"
+#include "app/result_view.h"
 #include "design/bending.h"
 #include "design/capacity.h"
 #include "design/number_format.h"
+#include "drawing/sketch.h"
+#include "drawing/surface.h"
+#include "drawing/wmf.h"
 #include "engine/combinations.h"
+#include "engine/position.h"
 #include "report/pdf.h"
 #include "report/report.h"
 #include "engine/run.h"
@@ -100,84 +106,81 @@ void BM_ProracunJezgra(benchmark::State& s)
 }
 BENCHMARK(BM_ProracunJezgra)->Arg(0)->Arg(1);
 
-// A window with the inputs of a beam (case D) or a slab with mesh and bars.
-// g++ 12 warns falsely that the assignments of short literals to the field
-// texts copy overlapping memory (-Wrestrict, inlined std::string::assign).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
-void Unesi(TProzor& p, bool ploca)
+// The position of a beam (case D) or a slab with mesh and bars, as typed.
+TPozicija Pozicija(bool ploca)
 {
-    p.cbElement.Indeks = ploca ? 3 : 0;
-    p.ElementPromjena();
-    p.cbBeton.Indeks = 4;  // C30/37
-    p.edH.Tekst = ploca ? "25" : "50";
-    p.edD1.Tekst = ploca ? "3" : "5";
-    p.edMEd.Tekst = ploca ? "60" : "150";
-    p.edNEd.Tekst = ploca ? "0" : "-100";
-    p.edVEd.Tekst = ploca ? "60" : "200";
-    p.UlazPromjena();
+    TPozicija p = PocetnaPozicija();
+    p.Element = ploca ? "Ploča - mreža + šipke" : "Greda";
+    p.Beton = "C30/37";
+    if (ploca)
+        p.B = "100";
+    p.H = ploca ? "25" : "50";
+    p.D1 = ploca ? "3" : "5";
+    p.Kombinacije = {{"", ploca ? "60" : "150", ploca ? "0" : "-100", ploca ? "60" : "200"}};
+    return p;
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
-// "Proračun": reading, bending, layouts, shear, checks and the display.
-// A window after "Proračun" with the inputs of Unesi: a beam, or a slab
-// for the argument 1, named so in the benchmark's label. The decimal
-// separator is set before, as at start-up.
-struct TIzracunataPozicija {
-    TAlatiMjerenja alati;
-    TProzor p{alati};
+// "Proračun" without the toolkit: the typed texts read, the engine's run and
+// the display rendered from it.
+TIshodPozicije Izracunaj(const TPozicija& p)
+{
+    const TCitanjePozicije c = CitajPoziciju(p);
+    TIshodPozicije I = ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi);
+    const TPrikazRezultata V = PrikazRezultata(I.Kombinacije);
+    benchmark::DoNotOptimize(V.Status.data());
+    return I;
+}
 
-    explicit TIzracunataPozicija(benchmark::State& s)
-    {
-        Unesi(p, s.range(0) == 1);
-        s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
-        p.btnProracunClick();
-    }
-};
+// A position after "Proračun": a beam, or a slab for the argument 1, named
+// so in the benchmark's label. The decimal separator is set before, as at
+// start-up.
+TIshodPozicije IzracunataPozicija(benchmark::State& s)
+{
+    s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
+    return Izracunaj(Pozicija(s.range(0) == 1));
+}
 
 void BM_Proracun(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TAlatiMjerenja alati;
-    TProzor p(alati);
-    Unesi(p, s.range(0) == 1);
+    const TPozicija p = Pozicija(s.range(0) == 1);
     s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
     for (auto _ : s) {
-        p.btnProracunClick();
-        benchmark::DoNotOptimize(p.FValjano);
+        TIshodPozicije I = Izracunaj(p);
+        benchmark::DoNotOptimize(I.Kombinacije.Ishod.IzvUlaz.SavijanjeOk);
     }
 }
 BENCHMARK(BM_Proracun)->Arg(0)->Arg(1);
 
-// Choosing another layout in the list: the display step alone.
+// Choosing another layout in the list: the layout's shear and checks and the
+// display step.
 void BM_OdabirArmature(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TAlatiMjerenja alati;
-    TProzor p(alati);
-    Unesi(p, false);
-    p.btnProracunClick();
-    const int n = static_cast<int>(p.cbArmatura.Stavke.size());
+    TIshodKombinacija I = Izracunaj(Pozicija(false)).Kombinacije;
+    const int n = static_cast<int>(I.Ishod.Opcije.size());
     int i = 0;
     for (auto _ : s) {
-        p.cbArmatura.Indeks = i++ % n;
-        p.ArmaturaPromjena();
-        benchmark::DoNotOptimize(p.lblKontrola.Tekst.data());
+        OdaberiArmaturuKombinacija(I, i++ % n);
+        const TPrikazRezultata V = PrikazRezultata(I);
+        benchmark::DoNotOptimize(V.Kontrola.Tekst.data());
     }
 }
 BENCHMARK(BM_OdabirArmature);
 
+std::string Wmf(const TCrtezPodaci& P)
+{
+    TWmfCrtac c(SirinaSkice, VisinaSkice);
+    CrtajSkicu(c, P);
+    return c.DajWmf();
+}
+
 void BM_SkicaWmf(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TIzracunataPozicija poz(s);
-    TProzor& p = poz.p;
+    const TIshodPozicije I = IzracunataPozicija(s);
     for (auto _ : s) {
-        std::string w = p.SkicaWmf();
+        std::string w = Wmf(PodaciSkice(I.Kombinacije));
         benchmark::DoNotOptimize(w.data());
     }
 }
@@ -186,28 +189,25 @@ BENCHMARK(BM_SkicaWmf)->Arg(0)->Arg(1);
 void BM_Izvjestaj(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TIzracunataPozicija poz(s);
-    TProzor& p = poz.p;
-    p.FIzvUlaz.Skica = p.SkicaWmf();
+    const TIshodPozicije I = IzracunataPozicija(s);
+    const TIzvUlaz paket = PaketIzvjestaja(I.Kombinacije, false);
     for (auto _ : s) {
-        std::string rtf = NapisiIzvjestaj(p.FIzvUlaz, 15, 12, 2026);
+        std::string rtf = NapisiIzvjestaj(paket, 15, 12, 2026);
         benchmark::DoNotOptimize(rtf.data());
     }
 }
 BENCHMARK(BM_Izvjestaj)->Arg(0)->Arg(1);
 
-// One position from its typed inputs to the report with its sketch: a fresh
-// window, "Proračun", then what the report button does before saving.
+// One position from its typed inputs to the report with its sketch:
+// "Proračun", then what the report button does before saving.
 void BM_PozicijaDoIzvjestaja(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
     s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
+    const TPozicija p = Pozicija(s.range(0) == 1);
     for (auto _ : s) {
-        TAlatiMjerenja alati;
-        TProzor p(alati);
-        Unesi(p, s.range(0) == 1);
-        p.btnProracunClick();
-        std::string rtf = p.PripremiIzvjestaj();
+        const TIshodPozicije I = Izracunaj(p);
+        std::string rtf = NapisiIzvjestaj(PaketIzvjestaja(I.Kombinacije, false), 15, 12, 2026);
         benchmark::DoNotOptimize(rtf.data());
     }
 }
@@ -241,26 +241,19 @@ void BM_ProracunKombinacija(benchmark::State& s)
 }
 BENCHMARK(BM_ProracunKombinacija)->Arg(1)->Arg(2)->Arg(10)->Arg(50);
 
-// The window with N combinations from "Proračun" to the report with its
-// sketch and the tables of every combination; the second argument adds
-// chapter 9 with every combination's resistance.
+// N combinations from "Proračun" to the report with its sketch and the
+// tables of every combination; the second argument adds chapter 9 with
+// every combination's resistance.
 void BM_KombinacijeDoIzvjestaja(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TAlatiMjerenja alati;
-    TProzor p(alati);
-    Unesi(p, false);
-    p.chkNosivost = s.range(1) == 1;
-    const std::vector<TKombinacija> k = Kombinacije(static_cast<int>(s.range(0)));
-    p.edMEd.Tekst = FormatBroj(2, k[0].MEd);
-    p.edNEd.Tekst = FormatBroj(2, k[0].NEd);
-    p.edVEd.Tekst = FormatBroj(2, k[0].VEd);
-    for (size_t i = 1; i < k.size(); ++i)
-        p.tblKombinacije.push_back({"", FormatBroj(2, k[i].MEd), FormatBroj(2, k[i].NEd), FormatBroj(2, k[i].VEd)});
-    p.KombinacijaPromjena();
+    TPozicija p = Pozicija(false);
+    p.Kombinacije.clear();
+    for (const TKombinacija& k : Kombinacije(static_cast<int>(s.range(0))))
+        p.Kombinacije.push_back({"", FormatBroj(2, k.MEd), FormatBroj(2, k.NEd), FormatBroj(2, k.VEd)});
     for (auto _ : s) {
-        p.btnProracunClick();
-        std::string rtf = p.PripremiIzvjestaj();
+        const TIshodPozicije I = Izracunaj(p);
+        std::string rtf = NapisiIzvjestaj(PaketIzvjestaja(I.Kombinacije, s.range(1) == 1), 15, 12, 2026);
         benchmark::DoNotOptimize(rtf.data());
     }
 }
@@ -271,11 +264,10 @@ BENCHMARK(BM_KombinacijeDoIzvjestaja)->Args({1, 0})->Args({50, 0})->Args({50, 1}
 void BM_IzvjestajPdf(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    TIzracunataPozicija poz(s);
-    TProzor& p = poz.p;
-    p.PodaciSkice(p.FIzvUlaz.SkicaPodaci);
+    const TIshodPozicije I = IzracunataPozicija(s);
+    const TIzvUlaz paket = PaketIzvjestaja(I.Kombinacije, false);
     for (auto _ : s) {
-        std::string pdf = NapisiIzvjestajPdf(p.FIzvUlaz, 15, 12, 2026);
+        std::string pdf = NapisiIzvjestajPdf(paket, 15, 12, 2026);
         benchmark::DoNotOptimize(pdf.data());
     }
 }
@@ -288,13 +280,10 @@ void BM_SkupnoPdf100(benchmark::State& s)
     PostaviDecimalniZnak(',');
     for (auto _ : s) {
         for (int i = 0; i < 100; ++i) {
-            TAlatiMjerenja alati;
-            TProzor p(alati);
-            Unesi(p, i % 2 == 1);
-            p.edMEd.Tekst = std::to_string(100 + i);
-            p.UlazPromjena();
-            p.btnProracunClick();
-            std::string pdf = p.PripremiIzvjestajPdf();
+            TPozicija p = Pozicija(i % 2 == 1);
+            p.Kombinacije[0].MEd = std::to_string(100 + i);
+            const TIshodPozicije I = Izracunaj(p);
+            std::string pdf = NapisiIzvjestajPdf(PaketIzvjestaja(I.Kombinacije, false), 15, 12, 2026);
             benchmark::DoNotOptimize(pdf.data());
         }
     }
@@ -329,7 +318,8 @@ TProjekt ProjektZaMjerenje(int N)
 }
 
 // A project of 1,000 positions (beams and slabs, 1 to 3 combinations):
-// opened, every position recalculated in the window logic, saved again.
+// opened, every position recalculated as the project's list does, saved
+// again.
 void BM_Projekt1000(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
@@ -337,16 +327,14 @@ void BM_Projekt1000(benchmark::State& s)
     const std::filesystem::path put = std::filesystem::temp_directory_path() / "kvadrelon-bench-projekt.kvadrelon";
     std::string poruka;
     SpremiProjekt(put.string(), P, poruka);
-    TAlatiMjerenja alati;
     for (auto _ : s) {
         TProjekt Q;
         if (!OtvoriProjekt(put.string(), Q, poruka))
             s.SkipWithError(poruka.c_str());
-        TProzor W(alati);
-        for (TPozicija& p : Q.Pozicije) {
-            W.PostaviPoziciju(p);
-            W.Proracunaj();
-            p = W.Pozicija();
+        for (const TPozicija& p : Q.Pozicije) {
+            const TCitanjePozicije c = CitajPoziciju(p);
+            const TIshodPozicije I = ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi);
+            benchmark::DoNotOptimize(I.Kombinacije.Ishod.IzvUlaz.SavijanjeOk);
         }
         SpremiProjekt(put.string(), Q, poruka);
     }
