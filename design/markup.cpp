@@ -42,10 +42,12 @@ const std::array<TMarkupToken, 37> MarkupTokeni = {{
 
 const TMarkupToken* TokenNa(std::string_view S, size_t i)
 {
-    if (i >= S.size() || S[i] != '{')
+    if (i + 1 >= S.size() || S[i] != '{')
         return nullptr;
+    // The second character first: most tokens differ there.
+    const char drugi = S[i + 1];
     for (const auto& t : MarkupTokeni)
-        if (S.substr(i, t.token.size()) == t.token)
+        if (t.token[1] == drugi && S.substr(i, t.token.size()) == t.token)
             return &t;
     return nullptr;
 }

@@ -9,7 +9,9 @@ namespace {
 std::atomic<char> g_znak{'.'};
 
 // X rounded to `dec` decimals as a digit string with the separator;
-// optional trailing zero of the single decimal dropped for "0.#".
+// optional trailing zero of the single decimal dropped for "0.#". The
+// rounding works on the shortest decimal form of X (its scientific
+// digits), half away from zero, in fixed buffers.
 std::string Formatiraj(double X, int dec, bool bezNuleNaKraju, char znak)
 {
     if (std::isnan(X))
@@ -18,59 +20,75 @@ std::string Formatiraj(double X, int dec, bool bezNuleNaKraju, char znak)
         return X < 0 ? "-INF" : "INF";
 
     const bool negativan = std::signbit(X);
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(X), std::chars_format::scientific);
-    std::string sci(buf, res.ptr);
-    // sci is "d.ddde[+-]xx" or "de[+-]xx"
-    const size_t epos = sci.find('e');
-    std::string cifre;
-    for (size_t i = 0; i < epos; ++i)
-        if (sci[i] != '.')
-            cifre += sci[i];
-    const int eksponent = std::stoi(sci.substr(epos + 1));
+    char sci[64];
+    const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(X), std::chars_format::scientific);
+    // sci is "d.ddde[+-]xx" or "de[+-]xx": the digits, then the exponent.
+    const char* e = sci;
+    while (*e != 'e')
+        ++e;
+    char cifre[400];
+    int n = 0;
+    for (const char* p = sci; p < e; ++p)
+        if (*p != '.')
+            cifre[n++] = *p;
+    int eksponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), res.ptr, eksponent);
     int tocka = eksponent + 1;  // digits before the decimal point
 
     if (tocka <= 0) {
-        cifre.insert(0, static_cast<size_t>(1 - tocka), '0');
+        // Leading zeros: 0.000ddd.
+        const int nule = 1 - tocka;
+        for (int i = n - 1; i >= 0; --i)
+            cifre[i + nule] = cifre[i];
+        for (int i = 0; i < nule; ++i)
+            cifre[i] = '0';
+        n += nule;
         tocka = 1;
     }
-    if (static_cast<int>(cifre.size()) < tocka + dec + 1)
-        cifre.append(static_cast<size_t>(tocka + dec + 1 - static_cast<int>(cifre.size())), '0');
+    while (n < tocka + dec + 1)
+        cifre[n++] = '0';
 
-    std::string zadrzi = cifre.substr(0, static_cast<size_t>(tocka + dec));
-    if (cifre[static_cast<size_t>(tocka + dec)] >= '5') {
-        int i = static_cast<int>(zadrzi.size()) - 1;
-        for (; i >= 0; --i) {
-            if (zadrzi[static_cast<size_t>(i)] == '9') {
-                zadrzi[static_cast<size_t>(i)] = '0';
-            } else {
-                ++zadrzi[static_cast<size_t>(i)];
-                break;
-            }
-        }
-        if (i < 0) {
-            zadrzi.insert(0, 1, '1');
+    // Keep tocka + dec digits, rounded half up on the next one.
+    char zadrzi[402];
+    int z = tocka + dec;
+    for (int i = 0; i < z; ++i)
+        zadrzi[i + 1] = cifre[i];
+    zadrzi[0] = '0';  // room for a carry
+    if (cifre[z] >= '5') {
+        int i = z;
+        for (; i >= 1 && zadrzi[i] == '9'; --i)
+            zadrzi[i] = '0';
+        ++zadrzi[i];
+        if (i == 0)
             ++tocka;
-        }
+        else
+            zadrzi[0] = 0;
+    } else {
+        zadrzi[0] = 0;
     }
-
-    std::string cijeli = zadrzi.substr(0, static_cast<size_t>(tocka));
-    std::string decimale = zadrzi.substr(static_cast<size_t>(tocka));
-    const size_t prva = cijeli.find_first_not_of('0');
-    cijeli = prva == std::string::npos ? "0" : cijeli.substr(prva);
-    if (bezNuleNaKraju) {
-        while (!decimale.empty() && decimale.back() == '0')
-            decimale.pop_back();
+    // The kept digits start at zadrzi[0] after a carry, else at zadrzi[1].
+    const char* d = zadrzi[0] ? zadrzi : zadrzi + 1;
+    int cijelih = tocka;
+    int decimala = dec;
+    while (cijelih > 1 && *d == '0') {
+        ++d;
+        --cijelih;
     }
+    if (bezNuleNaKraju)
+        while (decimala > 0 && d[cijelih + decimala - 1] == '0')
+            --decimala;
 
-    const bool nula = cijeli == "0" && decimale.find_first_not_of('0') == std::string::npos;
+    bool nula = cijelih == 1 && d[0] == '0';
+    for (int i = 0; i < decimala && nula; ++i)
+        nula = d[cijelih + i] == '0';
     std::string out;
+    out.reserve(static_cast<size_t>(cijelih + decimala + 2));
     if (negativan && !nula)
         out += '-';
-    out += cijeli;
-    if (!decimale.empty()) {
+    out.append(d, static_cast<size_t>(cijelih));
+    if (decimala > 0) {
         out += znak;
-        out += decimale;
+        out.append(d + cijelih, static_cast<size_t>(decimala));
     }
     return out;
 }

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // halves away from zero on the shortest decimal form
                     NumberRow{2, 2.675, "2.68"}, NumberRow{2, 0.125, "0.13"}, NumberRow{2, -0.125, "-0.13"},
                     NumberRow{0, 0.5, "1"}, NumberRow{0, -2.5, "-3"}, NumberRow{1, 0.05, "0.1"},
-                    NumberRow{2, 9.995, "10.00"}, NumberRow{2, 999.999, "1000.00"},
+                    NumberRow{2, 9.995, "10.00"}, NumberRow{2, 999.999, "1000.00"}, NumberRow{0, 0.9, "1"},
+                    NumberRow{1, 0.96, "1.0"}, NumberRow{2, 0.0096, "0.01"}, NumberRow{3, 123456.9995, "123457.000"},
                     // no minus on a zero
                     NumberRow{2, -0.0, "0.00"}, NumberRow{2, -0.004, "0.00"}, NumberRow{0, -0.4, "0"},
                     NumberRow{2, 0.000123, "0.00"}, NumberRow{4, 0.000123, "0.0001"},
