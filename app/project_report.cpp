@@ -153,6 +153,7 @@ std::vector<TStavkaProjekta> PozicijeIzvjestaja(const TProjekt& P, bool Nosivost
         s.Element = p.Element;
         TCitanjePozicije c = CitajPoziciju(p);
         c.Ulaz.NosivostUIzvjestaju = c.Ulaz.NosivostUIzvjestaju || Nosivost;
+        c.Ulaz.DijagramMN = c.Ulaz.NosivostUIzvjestaju;
         const TIshodPozicije I =
             c.Valjano() ? ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi) : TIshodPozicije{c.Greska, {}, {}};
         s.Proracunata = I.Valjano();

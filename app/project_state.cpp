@@ -30,9 +30,10 @@ struct TProvjeraPozicije {
 
 TProvjeraPozicije ProvjeriPoziciju(const TPozicija& P)
 {
-    const TCitanjePozicije c = CitajPoziciju(P);
+    TCitanjePozicije c = CitajPoziciju(P);
     if (!c.Valjano())
         return {TPresuda::Nepoznata, c.Greska};
+    c.Ulaz.DijagramMN = false;
     const TIshodPozicije I = ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi);
     if (!I.Valjano())
         return {TPresuda::Nepoznata, I.Greska};

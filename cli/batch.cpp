@@ -417,14 +417,14 @@ void TSkupniProracun::Pozicija()
             // The position as typed, with the layout picked in the file: a
             // picked layout is saved only when the list has it.
             if (p.Armatura)
-                Izracunaj(p);
+                Izracunaj(p, TIzborArmature::Naredba, false);
             s.Projekt->Pozicije.push_back(std::move(p));
             return;
         }
         for (const auto& u : upozorenja)
             err << "Red " << prvi.Broj << ": " << u << '\n';
         p.Izvjestaj.Nosivost = s.Nosivost;
-        const TIzracunPozicije I = Izracunaj(p);
+        const TIzracunPozicije I = Izracunaj(p, TIzborArmature::Naredba, p.Izvjestaj.Nosivost);
         const TIzvjestajPozicije iz = ZapisiIzvjestajPozicije(s, imena, I);
         IspisiRed(out, prvi.Broj, I, sKombinacijama, iz.Ime);
         if (iz.Greska)
@@ -502,7 +502,7 @@ int PokreniProjekt(const std::string& Datoteka, const TSkupno& S, bool Json, std
         p.Izvjestaj.Nosivost = p.Izvjestaj.Nosivost || S.Nosivost;
         bool ispisana = false;
         try {
-            const TIzracunPozicije I = Izracunaj(p, TIzborArmature::Projekt);
+            const TIzracunPozicije I = Izracunaj(p, TIzborArmature::Projekt, Json || p.Izvjestaj.Nosivost);
             // A picked layout the list does not have: the run goes on with
             // the recommended one and says so.
             if (!I.Zamjena.empty())

@@ -300,7 +300,7 @@ int SpremiNoviProjekt(const TArgumenti& A, const TPozicijaOpcija& O, TSkupno& S,
         std::vector<std::string> upozorenja;
         TPozicija p = UpisanaPozicija(O, upozorenja);
         if (p.Armatura)
-            Izracunaj(p);
+            Izracunaj(p, TIzborArmature::Naredba, false);
         novi.Pozicije.push_back(std::move(p));
     }
     std::string poruka;
@@ -343,7 +343,7 @@ int JednaPozicija(const TArgumenti& A, const TPozicijaOpcija& O, const TDatum& D
     for (const auto& u : upozorenja)
         err << u << '\n';
     p.Izvjestaj.Nosivost = A.count("nosivost") > 0;
-    const TIzracunPozicije I = Izracunaj(p);
+    const TIzracunPozicije I = Izracunaj(p, TIzborArmature::Naredba, Json || p.Izvjestaj.Nosivost);
     if (const auto put = A.find("izvjestaj"); put != A.end())
         Zapisi(put->second, Izvjestaj(I, Datum));
     if (const auto put = A.find("pdf"); put != A.end())

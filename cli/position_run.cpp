@@ -77,7 +77,7 @@ std::string TIzracunPozicije::OdabranaStavka() const
     return i >= 0 && i < static_cast<int>(Stavke.size()) ? Stavke[static_cast<size_t>(i)] : std::string();
 }
 
-TIzracunPozicije Izracunaj(const TPozicija& P, TIzborArmature Izbor)
+TIzracunPozicije Izracunaj(const TPozicija& P, TIzborArmature Izbor, bool DijagramMN)
 {
     TIzracunPozicije I;
     I.Pozicija = P;
@@ -88,6 +88,7 @@ TIzracunPozicije Izracunaj(const TPozicija& P, TIzborArmature Izbor)
     const std::optional<int> broj = c.Ulaz.Izbor;
     if (Izbor == TIzborArmature::Naredba)
         c.Ulaz.Izbor.reset();
+    c.Ulaz.DijagramMN = DijagramMN;
     TIshodPozicije ishod = ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi);
     if (!ishod.Valjano())
         throw TPrekid{2, ishod.Greska};

@@ -52,7 +52,10 @@ enum class TIzborArmature { Naredba, Projekt };
 // Runs P as the window's "Proračun" (and its pick) would. Throws TPrekid{2}
 // with the window's message when P cannot be read or run, or when the
 // command line's layout number is not in the list.
-TIzracunPozicije Izracunaj(const TPozicija& P, TIzborArmature Izbor = TIzborArmature::Naredba);
+// DijagramMN false leaves out the M–N diagram, which only the JSON and the
+// report's chapter on the resistance print.
+TIzracunPozicije Izracunaj(const TPozicija& P, TIzborArmature Izbor = TIzborArmature::Naredba,
+                           bool DijagramMN = true);
 
 // The report as the window's export writes it (RTF, or PDF when Pdf), dated
 // Datum; refused (TPrekid{2}) without a chosen layout.

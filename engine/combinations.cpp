@@ -291,7 +291,7 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
     G.Memo.push_back("MJERODAVNA KOMBINACIJA ZA POPRECNU SILU: " + s.Kombinacija.Naziv);
     ProracunPosmika(s.Rezultat, greda, U.Posmik, std::fabs(s.Kombinacija.VEd), AsProv, Ul.NagibSpona, Ul.UdioAs1,
                     &G.Memo, Ul.Propisi);
-    KontroleArmature(U);
+    KontroleArmature(U, Ul.DijagramMN);
     std::string n;
     for (size_t i = 0; i < I.Kombinacije.size(); ++i) {
         const TRezultatKombinacije& k = I.Kombinacije[i];

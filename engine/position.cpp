@@ -21,6 +21,7 @@ TIshodPozicije ProracunPozicije(const TUlazPozicije& Ulaz, const TPropisi& L)
     TUlazProracuna presjek = Ulaz.Presjek;
     presjek.Propisi = L;
     presjek.Izbor = IzborPreporucene;
+    presjek.DijagramMN = Ulaz.DijagramMN;
     I.Kombinacije = ProracunKombinacija(presjek, Ulaz.Kombinacije);
     if (!I.Kombinacije.Valjano()) {
         I.Greska = I.Kombinacije.Greska;

@@ -24,6 +24,10 @@ struct TUlazPozicije {
     std::optional<int> Izbor;
     // The report gets the chapter on the chosen layout's resistance.
     bool NosivostUIzvjestaju = false;
+    // The chosen layout's M–N diagram is wanted (the window's tab, the JSON,
+    // the report's chapter on the resistance); without it the run does not
+    // draw it.
+    bool DijagramMN = true;
 };
 
 struct TIshodPozicije {

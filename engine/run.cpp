@@ -169,5 +169,5 @@ void OdaberiArmaturu(TIshodProracuna& I, int Indeks)
     ProracunPosmika(I.Rezultat, greda, U.Posmik, std::fabs(Ul.VEd), AsProv, Ul.NagibSpona, Ul.UdioAs1, &I.Memo,
                     Ul.Propisi);
 
-    KontroleArmature(U);
+    KontroleArmature(U, Ul.DijagramMN);
 }

@@ -33,6 +33,9 @@ struct TUlazProracuna {
     double UdioAs1 = 50;    // per cent of As1 that counts for ro_l
     std::string Naslov;     // as typed; trimmed, "Pozicija" when empty
     int Izbor = IzborPreporucene;  // index into the layout list
+    // The chosen layout's M–N diagram is drawn (the window's tab, the JSON,
+    // the report's chapter on the resistance); the verdicts need none.
+    bool DijagramMN = true;
     TPropisi Propisi = HrnEn1992Na();  // the laws of the design and the checks
 };
 
