@@ -13,6 +13,7 @@
 #include "drawing/parts.h"
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
+#include "text/design_text.h"
 #if KV_PDF
 #include "report/pdf.h"
 #endif
@@ -537,19 +538,20 @@ void TProzor::PrikaziRezultate()
 
     // Status line; each verdict shows the warnings that concern it: the
     // shear design's for the shear, all others for the bending.
-    sbStatus = UObicanTekst(FIzvUlaz.Napomene.empty() ? R.Opis : FIzvUlaz.Napomene);
+    sbStatus = UObicanTekst(FIzvUlaz.Napomene.empty() ? OpisSlucaja(R, DecimalniZnak()) : FIzvUlaz.Napomene);
     std::string savijanje = FIzvUlaz.Napomene;
-    if (!P.Napomena.empty()) {
-        const size_t i = savijanje.find(P.Napomena);
+    const std::string napomenePosmika = NapomenePosmika(P);
+    if (!napomenePosmika.empty()) {
+        const size_t i = savijanje.find(napomenePosmika);
         if (i != std::string::npos)
-            savijanje.erase(i, P.Napomena.size());
+            savijanje.erase(i, napomenePosmika.size());
     }
     std::string sazeto;
     for (char c : Obrezi(savijanje))
         if (!(c == ' ' && !sazeto.empty() && sazeto.back() == ' '))
             sazeto += c;
     lblKontrola.Napomena = UObicanTekst(sazeto);
-    lblPosmik.Napomena = UObicanTekst(P.Napomena);
+    lblPosmik.Napomena = UObicanTekst(napomenePosmika);
 
     // Sketch.
 

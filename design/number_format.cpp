@@ -93,4 +93,7 @@ std::string BrojKratko(double X, char Znak) { return Formatiraj(X, 1, true, Znak
 std::string Broj1(double X) { return FormatBroj(1, X); }
 std::string Broj2(double X) { return FormatBroj(2, X); }
 std::string Broj3(double X) { return FormatBroj(3, X); }
+std::string Broj1(double X, char Znak) { return FormatBroj(1, X, Znak); }
+std::string Broj2(double X, char Znak) { return FormatBroj(2, X, Znak); }
+std::string Broj3(double X, char Znak) { return FormatBroj(3, X, Znak); }
 std::string BrojKratko(double X) { return BrojKratko(X, DecimalniZnak()); }

@@ -414,40 +414,41 @@ TEST_F(ChecksTest, CompressionReinforcement)
 
 // ---------------------------------------------------------------- notes
 
-TEST_F(ChecksTest, NotesAreJoinedInOrderAndTrimmed)
+// The design's own notes as the checks print them.
+const std::string NapomenaMinimalna = "Merodavna je minimalna armatura.";
+const std::string NapomenaDijagonale =
+    "VEd > VRd,max - tla{ch}ne dijagonale ne zadovoljavaju, pove{cc}ati presjek ili klasu betona.";
+const std::string NapomenaPloca = "Plo{ch}a ne zadovoljava na popre{ch}nu silu - pove{cc}ati debljinu (popre{ch}na "
+                                  "armatura u plo{ch}i tek za h {ge} 20 cm, 9.3.2).";
+
+TEST_F(ChecksTest, NotesAreJoinedInOrder)
 {
     // Bending note and shear note: two sentences, one blank between.
     TIzvUlaz U = GredaSa(Greda(3, 20, true));
-    U.Rezultat.Napomena = "Merodavna je minimalna armatura.";
-    U.Posmik.Napomena = "Potrebna je posmi{ch}na armatura.";
+    U.Rezultat.Napomene.Dodaj(TNapomenaSavijanja::MinimalnaMerodavna);
+    U.Posmik.Napomene.Dodaj(TNapomenaPosmika::DijagonaleNeZadovoljavaju);
     KontroleArmature(U);
-    EXPECT_EQ(U.Napomene, "Merodavna je minimalna armatura. Potrebna je posmi{ch}na armatura.");
+    EXPECT_EQ(U.Napomene, NapomenaMinimalna + " " + NapomenaDijagonale);
     // A second call on the same record does not pile the notes up.
     KontroleArmature(U);
-    EXPECT_EQ(U.Napomene, "Merodavna je minimalna armatura. Potrebna je posmi{ch}na armatura.");
+    EXPECT_EQ(U.Napomene, NapomenaMinimalna + " " + NapomenaDijagonale);
 
     // Every beam note at once.
     U = GredaSa(Greda(11, 10, false));
-    U.Rezultat.Napomena = "A.";
-    U.Posmik.Napomena = "B.";
+    U.Rezultat.Napomene.Dodaj(TNapomenaSavijanja::MinimalnaMerodavna);
+    U.Posmik.Napomene.Dodaj(TNapomenaPosmika::DijagonaleNeZadovoljavaju);
     U.Rezultat.As2 = 1.0;
     KontroleArmature(U);
-    EXPECT_EQ(U.Napomene, "A. " + NapomenaDvaReda + " B. " + NapomenaTlacna);
+    EXPECT_EQ(U.Napomene, NapomenaMinimalna + " " + NapomenaDvaReda + " " + NapomenaDijagonale + " " + NapomenaTlacna);
 
     // Slab: the distribution note comes first; without a bending note the
     // leading blank goes and the notes begin with "Razdjelna".
     const TArmOpcija O = MrezaISipke(1, 25, 15);
     U = Ploca(VrstaPlocaMrezaSipke, 20, &O);
-    U.Posmik.Napomena = "B.";
+    U.Posmik.Napomene.Dodaj(TNapomenaPosmika::PlocaNeZadovoljava);
     U.Rezultat.As2 = 1.0;
     KontroleArmature(U);
-    EXPECT_EQ(U.Napomene, NapomenaRazdjelna + " B. " + NapomenaTlacna);
-
-    // Surrounding blanks and line ends of the whole are trimmed.
-    U = GredaSa(Greda(3, 20, true));
-    U.Rezultat.Napomena = "  A.\r\n";
-    KontroleArmature(U);
-    EXPECT_EQ(U.Napomene, "A.");
+    EXPECT_EQ(U.Napomene, NapomenaRazdjelna + " " + NapomenaPloca + " " + NapomenaTlacna);
 }
 
 // ---------------------------------------------------------------- centric compression
@@ -476,7 +477,7 @@ TEST_P(CentricCompressionTest, BeamBeyondCentricResistanceFails)
     // A 30/50 C30/37 beam under 5000 kN of compression, laid out as the window does.
     TIzvUlaz U;
     U.Element = VrstaGreda;
-    ProracunSavijanja(U.Rezultat, nullptr, 500, 30, 30, 50, 5, 0, -5000, 1.0, HrnEn1992Na());
+    ProracunSavijanja(U.Rezultat, 500, 30, 30, 50, 5, 0, -5000, 1.0, HrnEn1992Na());
     ASSERT_TRUE(U.Rezultat.Ispravno);
     ASSERT_GT(U.Rezultat.As2, 0);
     TArmLista L;
@@ -518,11 +519,11 @@ TEST_P(CentricCompressionTest, SlabIsPerMetreAndNoteComesLast)
     TIzvUlaz U = Ploca(VrstaPlocaSipke, 20, &O);
     U.Rezultat.NEd = -5000;
     U.Rezultat.As2 = 1.0;
-    U.Posmik.Napomena = "B.";
+    U.Posmik.Napomene.Dodaj(TNapomenaPosmika::PlocaNeZadovoljava);
     KontroleArmature(U);
     EXPECT_FALSE(U.SavijanjeOk);
     // NRd = 2.0 * (2000 - 4.52) + 4.52 * 40 = 4171.91 kN/m
-    EXPECT_EQ(U.Napomene, "B. " + NapomenaTlacna + " " +
+    EXPECT_EQ(U.Napomene, NapomenaPloca + " " + NapomenaTlacna + " " +
                               NotaTlak(Zarez("5000.00", znak), Zarez("4171.91", znak), " kN/m"));
 }
 
@@ -568,7 +569,7 @@ TEST_F(ChecksTest, ResistanceOfTheChosenBarsDecidesBending)
     // the concrete displaced by the compression bars, the resistance does.
     TIzvUlaz U;
     U.Element = VrstaGreda;
-    ProracunSavijanja(U.Rezultat, nullptr, 500, 35, 29, 90, 2.73, 1571.917, -3852.511, 1.0, HrnEn1992Na());
+    ProracunSavijanja(U.Rezultat, 500, 35, 29, 90, 2.73, 1571.917, -3852.511, 1.0, HrnEn1992Na());
     ASSERT_TRUE(U.Rezultat.Dvostruko);
     TArmLista L;
     OpcijeGreda(L, U.Rezultat.As1Mer, 29, 2.73, HrnEn1992Na());
@@ -601,7 +602,7 @@ TEST_F(ChecksTest, ResistanceOfTheChosenBarsDecidesBending)
     // A tension beyond what all the bars carry, in a slab: kN/m.
     TIzvUlaz P;
     P.Element = VrstaPlocaSipke;
-    ProracunSavijanja(P.Rezultat, nullptr, 500, 30, 100, 20, 3, 0, 400, 1.0, HrnEn1992Na());
+    ProracunSavijanja(P.Rezultat, 500, 30, 100, 20, 3, 0, 400, 1.0, HrnEn1992Na());
     P.Odabrana = Sipke(8, 20);
     P.ImaOdabranu = true;
     KontroleArmature(P);
