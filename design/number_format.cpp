@@ -1,5 +1,6 @@
 #include "design/number_format.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -9,7 +10,9 @@ namespace {
 std::atomic<char> g_znak{'.'};
 
 // X rounded to `dec` decimals as a digit string with the separator;
-// optional trailing zero of the single decimal dropped for "0.#".
+// optional trailing zero of the single decimal dropped for "0.#". The digits
+// are those of the shortest decimal form of X, rounded half away from zero,
+// worked in a buffer on the stack.
 std::string Formatiraj(double X, int dec, bool bezNuleNaKraju, char znak)
 {
     if (std::isnan(X))
@@ -18,59 +21,77 @@ std::string Formatiraj(double X, int dec, bool bezNuleNaKraju, char znak)
         return X < 0 ? "-INF" : "INF";
 
     const bool negativan = std::signbit(X);
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(X), std::chars_format::scientific);
-    std::string sci(buf, res.ptr);
-    // sci is "d.ddde[+-]xx" or "de[+-]xx"
-    const size_t epos = sci.find('e');
-    std::string cifre;
-    for (size_t i = 0; i < epos; ++i)
-        if (sci[i] != '.')
-            cifre += sci[i];
-    const int eksponent = std::stoi(sci.substr(epos + 1));
-    int tocka = eksponent + 1;  // digits before the decimal point
+    // The shortest form, "d.ddde[+-]xx" or "de[+-]xx": at most 24 characters.
+    char sci[32];
+    const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(X), std::chars_format::scientific);
+    const char* e = std::find(sci, res.ptr, 'e');
+    int eksponent = 0;
+    const char* p = e + 1;
+    const bool minusEksponent = p < res.ptr && *p == '-';
+    if (p < res.ptr && (*p == '+' || *p == '-'))
+        ++p;
+    for (; p < res.ptr; ++p)
+        eksponent = eksponent * 10 + (*p - '0');
+    if (minusEksponent)
+        eksponent = -eksponent;
 
+    // The digits with the decimal point after the first `tocka` of them:
+    // zeros before a number below 1 (at most 324), the significant digits
+    // (at most 17), zeros after them up to one digit beyond the kept ones
+    // (at most 309 + 4 + 1 in all). c[-1] is room for a carry.
+    char buf[400];
+    char* c = buf + 1;
+    int n = 0;
+    int tocka = eksponent + 1;  // digits before the decimal point
     if (tocka <= 0) {
-        cifre.insert(0, static_cast<size_t>(1 - tocka), '0');
+        for (int i = 0; i < 1 - tocka; ++i)
+            c[n++] = '0';
         tocka = 1;
     }
-    if (static_cast<int>(cifre.size()) < tocka + dec + 1)
-        cifre.append(static_cast<size_t>(tocka + dec + 1 - static_cast<int>(cifre.size())), '0');
+    for (const char* q = sci; q < e; ++q)
+        if (*q != '.')
+            c[n++] = *q;
+    while (n < tocka + dec + 1)
+        c[n++] = '0';
 
-    std::string zadrzi = cifre.substr(0, static_cast<size_t>(tocka + dec));
-    if (cifre[static_cast<size_t>(tocka + dec)] >= '5') {
-        int i = static_cast<int>(zadrzi.size()) - 1;
+    int zadrzi = tocka + dec;  // the digits kept
+    if (c[zadrzi] >= '5') {
+        int i = zadrzi - 1;
         for (; i >= 0; --i) {
-            if (zadrzi[static_cast<size_t>(i)] == '9') {
-                zadrzi[static_cast<size_t>(i)] = '0';
+            if (c[i] == '9') {
+                c[i] = '0';
             } else {
-                ++zadrzi[static_cast<size_t>(i)];
+                ++c[i];
                 break;
             }
         }
         if (i < 0) {
-            zadrzi.insert(0, 1, '1');
+            --c;
+            c[0] = '1';
+            ++zadrzi;
             ++tocka;
         }
     }
 
-    std::string cijeli = zadrzi.substr(0, static_cast<size_t>(tocka));
-    std::string decimale = zadrzi.substr(static_cast<size_t>(tocka));
-    const size_t prva = cijeli.find_first_not_of('0');
-    cijeli = prva == std::string::npos ? "0" : cijeli.substr(prva);
-    if (bezNuleNaKraju) {
-        while (!decimale.empty() && decimale.back() == '0')
-            decimale.pop_back();
-    }
+    int prva = 0;  // the first digit of the whole part that is not a leading zero
+    while (prva < tocka - 1 && c[prva] == '0')
+        ++prva;
+    int kraj = zadrzi;
+    if (bezNuleNaKraju)
+        while (kraj > tocka && c[kraj - 1] == '0')
+            --kraj;
+    bool nula = prva == tocka - 1 && c[prva] == '0';
+    for (int i = tocka; nula && i < kraj; ++i)
+        nula = c[i] == '0';
 
-    const bool nula = cijeli == "0" && decimale.find_first_not_of('0') == std::string::npos;
     std::string out;
+    out.reserve(static_cast<size_t>(kraj - prva + 2));
     if (negativan && !nula)
         out += '-';
-    out += cijeli;
-    if (!decimale.empty()) {
+    out.append(c + prva, static_cast<size_t>(tocka - prva));
+    if (kraj > tocka) {
         out += znak;
-        out += decimale;
+        out.append(c + tocka, static_cast<size_t>(kraj - tocka));
     }
     return out;
 }
