@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,15 @@ TEST_F(TekstTest, EachNoteOfTheBendingDesign)
         S.Napomene.Dodaj(r.kod);
         EXPECT_EQ(NapomeneSavijanja(S, HrnEn1992Na(), ','), r.zarez);
     }
+    // All of them at once, set in the reverse order: the table's order (the
+    // order the design finds them in), one blank between.
+    TRezultat S = R;
+    std::string sve;
+    for (auto r = std::rbegin(redovi); r != std::rend(redovi); ++r) {
+        S.Napomene.Dodaj(r->kod);
+        sve = r->tocka + (sve.empty() ? "" : " ") + sve;
+    }
+    EXPECT_EQ(NapomeneSavijanja(S, HrnEn1992Na(), '.'), sve);
     // As,max of other laws.
     TPropisi L = HrnEn1992Na();
     L.AsMaxAc = 0.03;
@@ -235,6 +245,10 @@ TEST_F(TekstTest, NotesOfTheShearDesign)
     EXPECT_EQ(NapomenePosmika(P), spone);
     P.Napomene.Dodaj(NP::DijagonaleNeZadovoljavaju);
     EXPECT_EQ(NapomenePosmika(P), dijagonale + " " + spone);
+    // All of them, in the order the design finds them.
+    P.Napomene.Dodaj(NP::NijeKonacan);
+    P.Napomene.Dodaj(NP::PlocaNeZadovoljava);
+    EXPECT_EQ(NapomenePosmika(P), ploca + " " + dijagonale + " " + spone + " " + konacan);
 }
 
 TEST_F(TekstTest, SlabShearMemoLines)
