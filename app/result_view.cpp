@@ -4,6 +4,7 @@
 #include "design/markup.h"
 #include "design/number_format.h"
 #include "engine/run.h"
+#include "text/design_text.h"
 
 std::string NatpisArmature(VrstaElementa Element)
 {
@@ -46,7 +47,7 @@ std::string TekstRazdjelne(const TIzvUlaz& U)
 std::string NapomeneSavijanja(const TIzvUlaz& U)
 {
     std::string savijanje = U.Napomene;
-    const std::string& posmik = U.Posmik.Napomena;
+    const std::string posmik = NapomenePosmika(U.Posmik);
     if (!posmik.empty()) {
         const size_t i = savijanje.find(posmik);
         if (i != std::string::npos)
@@ -112,9 +113,9 @@ TPrikazRezultata PrikazRezultata(const TIshodKombinacija& I)
 
     // Status line; each verdict shows the warnings that concern it: the
     // shear design's for the shear, all others for the bending.
-    V.Status = UObicanTekst(U.Napomene.empty() ? R.Opis : U.Napomene);
+    V.Status = UObicanTekst(U.Napomene.empty() ? OpisSlucaja(R, DecimalniZnak()) : U.Napomene);
     V.Kontrola.Napomena = UObicanTekst(NapomeneSavijanja(U));
-    V.Posmik.Napomena = UObicanTekst(P.Napomena);
+    V.Posmik.Napomena = UObicanTekst(NapomenePosmika(P));
     return V;
 }
 

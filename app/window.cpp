@@ -13,6 +13,7 @@
 #include "drawing/parts.h"
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
+#include "text/design_text.h"
 #if KV_PDF
 #include "report/pdf.h"
 #endif

@@ -25,6 +25,7 @@
 #include "report/pdf.h"
 #include "report/report.h"
 #include "engine/run.h"
+#include "text/design_text.h"
 
 namespace {
 
@@ -42,21 +43,22 @@ public:
 // The cases of the bending design for C30/37, B500, b = 30, h = 50, d1 = 5:
 // A tension with small eccentricity, B no moment, C failure by the steel,
 // D failure by the concrete, E doubly reinforced.
-struct TSlucaj {
+struct TSlucajSavijanja {
     const char* ime;
     double MEd, NEd;
 };
-constexpr TSlucaj Slucajevi[] = {{"A", 20, 200}, {"B", 0, 0}, {"C", 50, 0}, {"D", 150, 0}, {"E", 400, 0}};
+constexpr TSlucajSavijanja Slucajevi[] = {{"A", 20, 200}, {"B", 0, 0}, {"C", 50, 0}, {"D", 150, 0}, {"E", 400, 0}};
 
 void BM_ProracunSavijanja(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
-    const TSlucaj& c = Slucajevi[s.range(0)];
+    const TSlucajSavijanja& c = Slucajevi[s.range(0)];
     s.SetLabel(c.ime);
     TRezultat R;
     TLinije memo;
     for (auto _ : s) {
-        ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, c.MEd, c.NEd, 1.0, HrnEn1992Na());
+        ProracunSavijanja(R, 500, 30, 30, 50, 5, c.MEd, c.NEd, 1.0, HrnEn1992Na());
+        memo = MemoSavijanja(R, HrnEn1992Na(), ',');
         benchmark::DoNotOptimize(R.As1);
     }
 }
@@ -71,9 +73,9 @@ void BM_Nosivost(benchmark::State& s)
     s.SetLabel(ploca ? "ploca" : "greda");
     TRezultat R;
     if (ploca)
-        ProracunSavijanja(R, nullptr, 500, 30, 100, 25, 3, 60, -4000, 1.0, HrnEn1992Na());
+        ProracunSavijanja(R, 500, 30, 100, 25, 3, 60, -4000, 1.0, HrnEn1992Na());
     else
-        ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, 150, -100, 1.0, HrnEn1992Na());
+        ProracunSavijanja(R, 500, 30, 30, 50, 5, 150, -100, 1.0, HrnEn1992Na());
     const double As1 = ploca ? 5.65 : 1.1 * R.As1;
     const double As2 = ploca ? 5.65 : 0;
     TNosivost Nos;

@@ -1,12 +1,14 @@
 #include "json_output.h"
 
 #include "app/input_fields.h"
+#include "design/number_format.h"
+#include "text/design_text.h"
 
 using nlohmann::json;
 
 #define KV_POLJE(j, r, ime) j[#ime] = r.ime
 
-json JsonRezultat(const TRezultat& R)
+json JsonRezultat(const TRezultat& R, const TPropisi& L, char Znak)
 {
     json j = json::object();
     KV_POLJE(j, R, fck); KV_POLJE(j, R, fyk); KV_POLJE(j, R, alfaCC); KV_POLJE(j, R, fcd);
@@ -20,11 +22,12 @@ json JsonRezultat(const TRezultat& R)
     KV_POLJE(j, R, z); KV_POLJE(j, R, epsS2); KV_POLJE(j, R, sigS2); KV_POLJE(j, R, As1);
     KV_POLJE(j, R, As2); KV_POLJE(j, R, As1Min); KV_POLJE(j, R, As1Min1); KV_POLJE(j, R, As1Min2);
     KV_POLJE(j, R, AsMax); KV_POLJE(j, R, As1Mer); KV_POLJE(j, R, Dvostruko); KV_POLJE(j, R, Ispravno);
-    KV_POLJE(j, R, Opis); KV_POLJE(j, R, Napomena);
+    j["Opis"] = OpisSlucaja(R, Znak);
+    j["Napomena"] = NapomeneSavijanja(R, L, Znak);
     return j;
 }
 
-json JsonPosmik(const TPosmik& P)
+json JsonPosmik(const TPosmik& P, char Znak)
 {
     json j = json::object();
     KV_POLJE(j, P, Greda); KV_POLJE(j, P, VEd); KV_POLJE(j, P, NEd); KV_POLJE(j, P, alfa);
@@ -33,8 +36,9 @@ json JsonPosmik(const TPosmik& P)
     KV_POLJE(j, P, ni1); KV_POLJE(j, P, alfaCw); KV_POLJE(j, P, z); KV_POLJE(j, P, cotTheta);
     KV_POLJE(j, P, VRdMax); KV_POLJE(j, P, AswS); KV_POLJE(j, P, AswSMin); KV_POLJE(j, P, AswSPotr);
     KV_POLJE(j, P, roWMin); KV_POLJE(j, P, sMax); KV_POLJE(j, P, fiSpone); KV_POLJE(j, P, BrojRezova);
-    KV_POLJE(j, P, sSpone); KV_POLJE(j, P, AswSProv); KV_POLJE(j, P, Ispravno); KV_POLJE(j, P, Opis);
-    KV_POLJE(j, P, Napomena);
+    KV_POLJE(j, P, sSpone); KV_POLJE(j, P, AswSProv); KV_POLJE(j, P, Ispravno);
+    j["Opis"] = OpisPosmika(P, Znak);
+    j["Napomena"] = NapomenePosmika(P);
     return j;
 }
 
@@ -91,8 +95,8 @@ json JsonPozicija(const TIzracunPozicije& I)
         j["ulaz"][F.Ime] = TekstPolja(I.Pozicija, F);
     const TIzvUlaz& U = I.Paket();
     const TIshodProracuna& G = I.Ishod.Ishod;
-    j["rezultat"] = JsonRezultat(G.Rezultat);
-    j["posmik"] = JsonPosmik(U.Posmik);
+    j["rezultat"] = JsonRezultat(G.Rezultat, U.Propisi, DecimalniZnak());
+    j["posmik"] = JsonPosmik(U.Posmik, DecimalniZnak());
     json opcije = json::array();
     for (size_t i = 0; i < G.Opcije.size(); ++i) {
         json o = JsonOpcija(G.Opcije[i]);
@@ -128,8 +132,8 @@ json JsonPozicija(const TIzracunPozicije& I)
                                    {"MEd", k.Kombinacija.MEd},
                                    {"NEd", k.Kombinacija.NEd},
                                    {"VEd", k.Kombinacija.VEd},
-                                   {"rezultat", JsonRezultat(k.Rezultat)},
-                                   {"posmik", JsonPosmik(k.Posmik)},
+                                   {"rezultat", JsonRezultat(k.Rezultat, U.Propisi, DecimalniZnak())},
+                                   {"posmik", JsonPosmik(k.Posmik, DecimalniZnak())},
                                    {"SavijanjeOk", k.SavijanjeOk},
                                    {"KontrolaPovrsine", k.KontrolaPovrsine},
                                    {"nosivost", JsonNosivostKombinacije(k.Nosivost)}});

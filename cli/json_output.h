@@ -8,8 +8,10 @@
 
 #include "position_run.h"
 
-nlohmann::json JsonRezultat(const TRezultat& R);
-nlohmann::json JsonPosmik(const TPosmik& P);
+// The texts "Opis" and "Napomena" are rendered with the laws L and the
+// decimal separator Znak.
+nlohmann::json JsonRezultat(const TRezultat& R, const TPropisi& L, char Znak);
+nlohmann::json JsonPosmik(const TPosmik& P, char Znak);
 nlohmann::json JsonOpcija(const TArmOpcija& O);
 // null without a computed resistance (no chosen layout).
 nlohmann::json JsonNosivost(const TNosivost& N);

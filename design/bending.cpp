@@ -4,15 +4,6 @@
 #include <cmath>
 
 #include "design/materials.h"
-#include "design/markup.h"
-#include "design/number_format.h"
-
-void DodajNapomenu(TRezultat& R, const std::string& tekst)
-{
-    if (!R.Napomena.empty())
-        R.Napomena += ' ';
-    R.Napomena += tekst;
-}
 
 namespace {
 
@@ -37,35 +28,6 @@ double Bisekcija(TRezultat& R, Trazenje vrsta, double lo, double hi)
         if (std::fabs(mi - R.miEd) < 1e-7 || korak > 200)
             return mid;
     }
-}
-
-void NapisiMemo(const TRezultat& R, TLinije& Memo)
-{
-    Memo.clear();
-    Memo.push_back("MATERIJAL");
-    Memo.push_back("  Beton C" + FormatBroj(0, R.fck) + ":  fcd = " + FormatBroj(2, R.fcd * 10) +
-                   " N/mm2   (alfa_cc = " + FormatBroj(2, R.alfaCC) + ")   fctm = " +
-                   FormatBroj(2, R.fctm) + " N/mm2");
-    Memo.push_back("  Celik B" + FormatBroj(0, R.fyk) + ":  fyd = " + FormatBroj(2, R.fyd * 10) + " N/mm2");
-    Memo.push_back("PRESJEK");
-    Memo.push_back("  b = " + FormatBroj(1, R.b) + " cm   h = " + FormatBroj(1, R.h) + " cm   d1 = " +
-                   FormatBroj(1, R.d1) + " cm   d = " + FormatBroj(1, R.d) + " cm");
-    Memo.push_back("PRORACUN");
-    Memo.push_back("  MEd = " + FormatBroj(2, R.MEd) + " kNm   NEd = " + FormatBroj(2, R.NEd) +
-                   " kN (+vlak/-tlak)   MEds = " + FormatBroj(2, R.MEds) + " kNm");
-    Memo.push_back("  mi_Ed = " + FormatBroj(4, R.miEd) + "    mi_lim = " + FormatBroj(4, R.miLim));
-    Memo.push_back("  " + UObicanTekst(R.Opis));
-    Memo.push_back("  eps_s1 = " + FormatBroj(2, R.epsS1) + " promil   eps_c2 = " + FormatBroj(2, R.epsC) +
-                   " promil");
-    Memo.push_back("  ksi = " + FormatBroj(3, R.ksi) + "   zeta = " + FormatBroj(3, R.zeta) + "   x = " +
-                   FormatBroj(2, R.x) + " cm   z = " + FormatBroj(2, R.z) + " cm");
-    Memo.push_back("ARMATURA");
-    Memo.push_back("  As1 = " + FormatBroj(2, R.As1) + " cm2    As2 = " + FormatBroj(2, R.As2) + " cm2");
-    Memo.push_back("  As1,min = " + FormatBroj(2, R.As1Min) + " cm2    As,max = " + FormatBroj(2, R.AsMax) +
-                   " cm2");
-    Memo.push_back("  Merodavno As1 = " + FormatBroj(2, R.As1Mer) + " cm2");
-    if (!R.Napomena.empty())
-        Memo.push_back("NAPOMENA: " + UObicanTekst(R.Napomena));
 }
 
 // Design strengths and the concrete's strains.
@@ -100,7 +62,7 @@ bool Geometrija(TRezultat& R, double b, double h, double d1, double MEd, double 
     R.zs2 = h / 2 - R.d2;
     if (!(b > 0) || !(h > 0) || !(d1 > 0) || !(R.d > 0)) {
         R.Ispravno = false;
-        R.Opis = "Neispravna geometrija presjeka.";
+        R.Slucaj = TSlucaj::NeispravnaGeometrija;
         return false;
     }
     return true;
@@ -133,14 +95,6 @@ TGranice Granice(TRezultat& R, const TPropisi& L)
     return {epsS1Lim, Mlim};
 }
 
-enum class TSlucaj {
-    VlakMaliEks,     // tension with a small eccentricity: both layers in tension
-    BezMomenta,      // no moment about the tension reinforcement
-    SlomPoArmaturi,  // singly reinforced, the steel at its limit strain
-    SlomPoBetonu,    // singly reinforced, the concrete at its limit strain
-    Dvostruko,       // beyond the limit depth: doubly reinforced
-};
-
 // Which case the design moment Ms (kNcm) falls into, and the strains of the
 // section in it: the other limit strain found by bisection where one of
 // them governs.
@@ -153,7 +107,6 @@ TSlucaj StanjeDeformacija(TRezultat& R, double Ms, double epsS1Lim)
         R.epsC = 0;
         R.ksi = 0;
         R.zeta = 1;
-        R.Opis = "Vlak s malim ekscentricitetom (MEds {le} 0) - obje zone armature su vla{ch}ne.";
         return TSlucaj::VlakMaliEks;
     }
     if (R.miEd <= 0) {
@@ -161,21 +114,16 @@ TSlucaj StanjeDeformacija(TRezultat& R, double Ms, double epsS1Lim)
         R.epsC = 0;
         R.ksi = 0;
         R.zeta = 1;
-        R.Opis = "Moment je jednak nuli - ra{ch}unska armatura nije potrebna.";
         return TSlucaj::BezMomenta;
     }
     if (R.miEd <= R.miPrijelaz) {
         R.epsS1 = R.epsUd;
         R.epsC = Bisekcija(R, Trazenje::PoBetonu, 0, R.epsCu2);
-        R.Opis = "Jednostruko armirani presjek - slom po armaturi ({eps}s1 = " + FormatBroj(1, R.epsUd) +
-                 "{prom}).";
         return TSlucaj::SlomPoArmaturi;
     }
     if (R.miEd <= R.miLim) {
         R.epsC = R.epsCu2;
         R.epsS1 = Bisekcija(R, Trazenje::PoArmaturi, epsS1Lim, R.epsUd);
-        R.Opis = "Jednostruko armirani presjek - slom po betonu ({eps}c2 = " + FormatBroj(2, R.epsCu2) +
-                 "{prom}).";
         return TSlucaj::SlomPoBetonu;
     }
     R.Dvostruko = true;
@@ -183,7 +131,6 @@ TSlucaj StanjeDeformacija(TRezultat& R, double Ms, double epsS1Lim)
     R.zeta = R.zetaLim;
     R.epsC = R.epsCu2;
     R.epsS1 = epsS1Lim;
-    R.Opis = "Dvostruko armirani presjek ({mi}Ed > {mi}lim).";
     return TSlucaj::Dvostruko;
 }
 
@@ -195,18 +142,17 @@ void DvostrukaArmatura(TRezultat& R, double Ms, double Mlim)
     R.epsS2 = (R.x - R.d2) * R.epsCu2 / R.x;
     if (R.epsS2 <= 0) {
         R.Ispravno = false;
-        DodajNapomenu(R, "Tla{ch}na armatura je u vla{ch}noj zoni (d2 prevelik) - pove{cc}ati presjek.");
+        R.Napomene.Dodaj(TNapomenaSavijanja::TlacnaUVlacnojZoni);
         R.sigS2 = R.fyd;
     } else {
         R.sigS2 = std::min(R.Es * R.epsS2 / 1000, R.fyd);
     }
     if (R.sigS2 < R.fyd)
-        DodajNapomenu(R, "Tla{ch}na armatura ne dose{zh}e granicu popu{sh}tanja ({sig}s2 = " +
-                             FormatBroj(1, R.sigS2 * 10) + " N/mm2).");
+        R.Napomene.Dodaj(TNapomenaSavijanja::TlacnaNePopusta);
     R.As1 = Mlim / (R.zetaLim * R.d * R.fyd) + dM / ((R.d - R.d2) * R.fyd) + R.NEd / R.fyd;
     R.As2 = dM / ((R.d - R.d2) * R.sigS2);
     if (dM > Mlim)
-        DodajNapomenu(R, "Udio tla{ch}ne armature je velik - preporu{ch}uje se pove{cc}ati visinu presjeka.");
+        R.Napomene.Dodaj(TNapomenaSavijanja::VelikUdioTlacne);
 }
 
 // The required areas As1 and As2 of the case.
@@ -231,26 +177,27 @@ void Armatura(TRezultat& R, TSlucaj Slucaj, double Ms, double Mlim)
     case TSlucaj::Dvostruko:
         DvostrukaArmatura(R, Ms, Mlim);
         break;
+    case TSlucaj::Nema:
+    case TSlucaj::NeispravnaGeometrija:
+        break;  // the design stops before any area
     }
 }
 
 // The governing area against the minimum and the maximum, and the verdict
 // on results that are not finite.
-void KontroleAreala(TRezultat& R, const TPropisi& L)
+void KontroleAreala(TRezultat& R)
 {
     if (R.As1 < 0) {
         R.As1 = 0;
-        DodajNapomenu(R, "Presjek je prete{zh}no tla{ch}en (As1 < 0) - vla{ch}na armatura ra{ch}unski nije "
-                         "potrebna. Element provjeriti kao tla{ch}ni (dijagram interakcije, u{ch}inci 2. reda).");
+        R.Napomene.Dodaj(TNapomenaSavijanja::PreteznoTlacen);
     }
     R.As1Mer = std::max(R.As1Min, R.As1);
     if (R.As1Mer + R.As2 > R.AsMax) {
         R.Ispravno = false;
-        DodajNapomenu(R, "Potrebna armatura je ve{cc}a od As,max = " + BrojPropisa(2, L.AsMaxAc) +
-                             "{.}Ac - pove{cc}ati presjek ili klasu betona.");
+        R.Napomene.Dodaj(TNapomenaSavijanja::IznadAsMax);
     }
     if (R.As1 < R.As1Min)
-        DodajNapomenu(R, "Merodavna je minimalna armatura.");
+        R.Napomene.Dodaj(TNapomenaSavijanja::MinimalnaMerodavna);
     // Inputs that are not numbers, or far beyond any section, give results
     // that are not finite: such a design never passes.
     bool konacno = true;
@@ -259,14 +206,14 @@ void KontroleAreala(TRezultat& R, const TPropisi& L)
         konacno = konacno && std::isfinite(v);
     if (!konacno) {
         R.Ispravno = false;
-        DodajNapomenu(R, "Rezultat nije kona{ch}an broj - provjeriti ulazne podatke.");
+        R.Napomene.Dodaj(TNapomenaSavijanja::NijeKonacan);
     }
 }
 
 }  // namespace
 
-void ProracunSavijanja(TRezultat& R, TLinije* Memo, double fyk, double fck, double b, double h,
-                       double d1, double MEd, double NEd, double alfaCC, const TPropisi& L)
+void ProracunSavijanja(TRezultat& R, double fyk, double fck, double b, double h, double d1, double MEd,
+                       double NEd, double alfaCC, const TPropisi& L)
 {
     R = TRezultat{};
     R.Ispravno = true;
@@ -280,11 +227,9 @@ void ProracunSavijanja(TRezultat& R, TLinije* Memo, double fyk, double fck, doub
     R.MEds = Ms / 100;
     R.miEd = Ms / (b * R.d * R.d * R.fcd);
 
-    const TSlucaj slucaj = StanjeDeformacija(R, Ms, g.epsS1Lim);
+    R.Slucaj = StanjeDeformacija(R, Ms, g.epsS1Lim);
     R.x = R.ksi * R.d;
     R.z = R.zeta * R.d;
-    Armatura(R, slucaj, Ms, g.Mlim);
-    KontroleAreala(R, L);
-    if (Memo)
-        NapisiMemo(R, *Memo);
+    Armatura(R, R.Slucaj, Ms, g.Mlim);
+    KontroleAreala(R);
 }

@@ -1,13 +1,30 @@
 // Bending design of a rectangular section with axial force (strain method).
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "design/laws.h"
+#include "design/note_set.h"
 
-// A list of text lines (the result memo).
-using TLinije = std::vector<std::string>;
+// The case of the bending design: which state of strains governs.
+enum class TSlucaj {
+    Nema,                  // not designed: a record the design has not filled
+    NeispravnaGeometrija,  // no positive width, depth, cover or effective depth
+    VlakMaliEks,           // tension with a small eccentricity: both layers in tension
+    BezMomenta,            // no moment about the tension reinforcement
+    SlomPoArmaturi,        // singly reinforced, the steel at its limit strain
+    SlomPoBetonu,          // singly reinforced, the concrete at its limit strain
+    Dvostruko,             // beyond the limit depth: doubly reinforced
+};
+
+// The notes of the bending design, in the order the design finds them.
+enum class TNapomenaSavijanja {
+    TlacnaUVlacnojZoni,  // the compression layer lies in the tension zone (d2 too large)
+    TlacnaNePopusta,     // the compression layer does not yield (sigS2 < fyd)
+    VelikUdioTlacne,     // the compression layer carries more than Mlim
+    PreteznoTlacen,      // As1 < 0, set to 0: the section is predominantly compressed
+    IznadAsMax,          // As1,req + As2 beyond As,max
+    MinimalnaMerodavna,  // As1,min governs
+    NijeKonacan,         // a result is not a finite number
+};
 
 struct TRezultat {
     double fck = 0;
@@ -56,14 +73,13 @@ struct TRezultat {
     double As1Mer = 0;
     bool Dvostruko = false;
     bool Ispravno = false;
-    std::string Opis;
-    std::string Napomena;
+    TSlucaj Slucaj = TSlucaj::Nema;
+    TSkupNapomena<TNapomenaSavijanja> Napomene;
+
+    bool operator==(const TRezultat&) const = default;
 };
 
-// Appends a note to R.Napomena, separated by one blank.
-void DodajNapomenu(TRezultat& R, const std::string& tekst);
-
-// Fills R completely by the laws L. Memo, when given and the geometry is
-// valid, is cleared and receives the summary lines.
-void ProracunSavijanja(TRezultat& R, TLinije* Memo, double fyk, double fck, double b, double h,
-                       double d1, double MEd, double NEd, double alfaCC, const TPropisi& L);
+// Fills R completely by the laws L: numbers, the case and the note codes,
+// no text (text/design_text.h renders it).
+void ProracunSavijanja(TRezultat& R, double fyk, double fck, double b, double h, double d1, double MEd,
+                       double NEd, double alfaCC, const TPropisi& L);

@@ -1,5 +1,6 @@
 #include "design/number_format.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -9,9 +10,9 @@ namespace {
 std::atomic<char> g_znak{'.'};
 
 // X rounded to `dec` decimals as a digit string with the separator;
-// optional trailing zero of the single decimal dropped for "0.#". The
-// rounding works on the shortest decimal form of X (its scientific
-// digits), half away from zero, in fixed buffers.
+// optional trailing zero of the single decimal dropped for "0.#". The digits
+// are those of the shortest decimal form of X, rounded half away from zero,
+// worked in a buffer on the stack.
 std::string Formatiraj(double X, int dec, bool bezNuleNaKraju, char znak)
 {
     if (std::isnan(X))
@@ -20,75 +21,77 @@ std::string Formatiraj(double X, int dec, bool bezNuleNaKraju, char znak)
         return X < 0 ? "-INF" : "INF";
 
     const bool negativan = std::signbit(X);
-    char sci[64];
+    // The shortest form, "d.ddde[+-]xx" or "de[+-]xx": at most 24 characters.
+    char sci[32];
     const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(X), std::chars_format::scientific);
-    // sci is "d.ddde[+-]xx" or "de[+-]xx": the digits, then the exponent.
-    const char* e = sci;
-    while (*e != 'e')
-        ++e;
-    char cifre[400];
-    int n = 0;
-    for (const char* p = sci; p < e; ++p)
-        if (*p != '.')
-            cifre[n++] = *p;
+    const char* e = std::find(sci, res.ptr, 'e');
     int eksponent = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), res.ptr, eksponent);
-    int tocka = eksponent + 1;  // digits before the decimal point
+    const char* p = e + 1;
+    const bool minusEksponent = p < res.ptr && *p == '-';
+    if (p < res.ptr && (*p == '+' || *p == '-'))
+        ++p;
+    for (; p < res.ptr; ++p)
+        eksponent = eksponent * 10 + (*p - '0');
+    if (minusEksponent)
+        eksponent = -eksponent;
 
+    // The digits with the decimal point after the first `tocka` of them:
+    // zeros before a number below 1 (at most 324), the significant digits
+    // (at most 17), zeros after them up to one digit beyond the kept ones
+    // (at most 309 + 4 + 1 in all). c[-1] is room for a carry.
+    char buf[400];
+    char* c = buf + 1;
+    int n = 0;
+    int tocka = eksponent + 1;  // digits before the decimal point
     if (tocka <= 0) {
-        // Leading zeros: 0.000ddd.
-        const int nule = 1 - tocka;
-        for (int i = n - 1; i >= 0; --i)
-            cifre[i + nule] = cifre[i];
-        for (int i = 0; i < nule; ++i)
-            cifre[i] = '0';
-        n += nule;
+        for (int i = 0; i < 1 - tocka; ++i)
+            c[n++] = '0';
         tocka = 1;
     }
+    for (const char* q = sci; q < e; ++q)
+        if (*q != '.')
+            c[n++] = *q;
     while (n < tocka + dec + 1)
-        cifre[n++] = '0';
+        c[n++] = '0';
 
-    // Keep tocka + dec digits, rounded half up on the next one.
-    char zadrzi[402];
-    int z = tocka + dec;
-    for (int i = 0; i < z; ++i)
-        zadrzi[i + 1] = cifre[i];
-    zadrzi[0] = '0';  // room for a carry
-    if (cifre[z] >= '5') {
-        int i = z;
-        for (; i >= 1 && zadrzi[i] == '9'; --i)
-            zadrzi[i] = '0';
-        ++zadrzi[i];
-        if (i == 0)
+    int zadrzi = tocka + dec;  // the digits kept
+    if (c[zadrzi] >= '5') {
+        int i = zadrzi - 1;
+        for (; i >= 0; --i) {
+            if (c[i] == '9') {
+                c[i] = '0';
+            } else {
+                ++c[i];
+                break;
+            }
+        }
+        if (i < 0) {
+            --c;
+            c[0] = '1';
+            ++zadrzi;
             ++tocka;
-        else
-            zadrzi[0] = 0;
-    } else {
-        zadrzi[0] = 0;
+        }
     }
-    // The kept digits start at zadrzi[0] after a carry, else at zadrzi[1].
-    const char* d = zadrzi[0] ? zadrzi : zadrzi + 1;
-    int cijelih = tocka;
-    int decimala = dec;
-    while (cijelih > 1 && *d == '0') {
-        ++d;
-        --cijelih;
-    }
-    if (bezNuleNaKraju)
-        while (decimala > 0 && d[cijelih + decimala - 1] == '0')
-            --decimala;
 
-    bool nula = cijelih == 1 && d[0] == '0';
-    for (int i = 0; i < decimala && nula; ++i)
-        nula = d[cijelih + i] == '0';
+    int prva = 0;  // the first digit of the whole part that is not a leading zero
+    while (prva < tocka - 1 && c[prva] == '0')
+        ++prva;
+    int kraj = zadrzi;
+    if (bezNuleNaKraju)
+        while (kraj > tocka && c[kraj - 1] == '0')
+            --kraj;
+    bool nula = prva == tocka - 1 && c[prva] == '0';
+    for (int i = tocka; nula && i < kraj; ++i)
+        nula = c[i] == '0';
+
     std::string out;
-    out.reserve(static_cast<size_t>(cijelih + decimala + 2));
+    out.reserve(static_cast<size_t>(kraj - prva + 2));
     if (negativan && !nula)
         out += '-';
-    out.append(d, static_cast<size_t>(cijelih));
-    if (decimala > 0) {
+    out.append(c + prva, static_cast<size_t>(tocka - prva));
+    if (kraj > tocka) {
         out += znak;
-        out.append(d + cijelih, static_cast<size_t>(decimala));
+        out.append(c + tocka, static_cast<size_t>(kraj - tocka));
     }
     return out;
 }
@@ -111,4 +114,7 @@ std::string BrojKratko(double X, char Znak) { return Formatiraj(X, 1, true, Znak
 std::string Broj1(double X) { return FormatBroj(1, X); }
 std::string Broj2(double X) { return FormatBroj(2, X); }
 std::string Broj3(double X) { return FormatBroj(3, X); }
+std::string Broj1(double X, char Znak) { return FormatBroj(1, X, Znak); }
+std::string Broj2(double X, char Znak) { return FormatBroj(2, X, Znak); }
+std::string Broj3(double X, char Znak) { return FormatBroj(3, X, Znak); }
 std::string BrojKratko(double X) { return BrojKratko(X, DecimalniZnak()); }

@@ -18,6 +18,9 @@ std::string FormatBroj(int Decimala, double X, char Znak);
 std::string Broj1(double X);
 std::string Broj2(double X);
 std::string Broj3(double X);
+std::string Broj1(double X, char Znak);
+std::string Broj2(double X, char Znak);
+std::string Broj3(double X, char Znak);
 // Picture "0.#": at most one decimal, no trailing zero.
 std::string BrojKratko(double X);
 std::string BrojKratko(double X, char Znak);

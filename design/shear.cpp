@@ -4,9 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "design/markup.h"
 #include "design/materials.h"
-#include "design/number_format.h"
 
 namespace {
 
@@ -23,27 +21,6 @@ void OdaberiSpone(const TPosmik& P, int m, int& fi, double& s)
         if (s >= 10)
             return;
     }
-}
-
-void NapisiMemo(const TPosmik& P, TLinije& Memo)
-{
-    Memo.push_back("POPRECNA SILA");
-    Memo.push_back("  VEd = " + Broj2(P.VEd) + " kN   VRd,c = " + Broj2(P.VRdc) + " kN   (k = " + Broj3(P.k) +
-                   ", ro_l = " + Broj2(P.roL * 100) + " % uz " + BrojKratko(P.UdioAs1) +
-                   " % As1,prov, sig_cp = " + Broj2(P.sigCp) + " N/mm2)");
-    if (P.Greda && P.Potrebna)
-        Memo.push_back("  cot(theta) = " + Broj2(P.cotTheta) + "   VRd,max = " + Broj2(P.VRdMax) +
-                       " kN   Asw/s = " + Broj2(P.AswS) + " cm2/m");
-    if (P.Greda) {
-        Memo.push_back("  Asw/s,min = " + Broj2(P.AswSMin) + " cm2/m   s,max = " + Broj1(P.sMax) + " cm");
-        Memo.push_back("  Spone: fi" + std::to_string(P.fiSpone) + "/" + BrojKratko(P.sSpone) + " cm, " +
-                       std::to_string(P.BrojRezova) + "-rezne, alfa = " + BrojKratko(P.alfa) + " st.  (" +
-                       Broj2(P.AswSProv) + " cm2/m)");
-    } else {
-        Memo.push_back("  " + UObicanTekst(P.Opis));
-    }
-    if (!P.Napomena.empty())
-        Memo.push_back("NAPOMENA: " + UObicanTekst(P.Napomena));
 }
 
 // The section in N and mm, and the inclination of the stirrups.
@@ -97,13 +74,11 @@ void NosivostBezPoprecne(TPosmik& P, const TRezultat& R, const TVelicine& V, dou
 void PosmikPloce(TPosmik& P)
 {
     if (!P.Potrebna) {
-        P.Opis = "VEd = " + Broj2(P.VEd) + " {le} VRd,c = " + Broj2(P.VRdc) +
-                 " kN/m   {->}  popre{ch}na armatura nije potrebna.";
+        P.Slucaj = TSlucajPosmika::PlocaZadovoljava;
     } else {
         P.Ispravno = false;
-        P.Opis = "VEd = " + Broj2(P.VEd) + " > VRd,c = " + Broj2(P.VRdc) + " kN/m   {->}  NE ZADOVOLJAVA";
-        P.Napomena = "Plo{ch}a ne zadovoljava na popre{ch}nu silu - pove{cc}ati debljinu (popre{ch}na "
-                     "armatura u plo{ch}i tek za h {ge} 20 cm, 9.3.2).";
+        P.Slucaj = TSlucajPosmika::PlocaNeZadovoljava;
+        P.Napomene.Dodaj(TNapomenaPosmika::PlocaNeZadovoljava);
     }
 }
 
@@ -133,8 +108,7 @@ void DijagonaleIPotrebneSpone(TPosmik& P, const TRezultat& R, const TVelicine& V
         P.cotTheta = 0;
         P.AswS = 0;
         P.VRdMax = W * (1 + cotA) / 2 / 1000;
-        P.Opis = "VEd = " + Broj2(P.VEd) + " {le} VRd,c = " + Broj2(P.VRdc) +
-                 " kN   {->}  ra{ch}unski nije potrebna popre{ch}na armatura, postavlja se minimalna.";
+        P.Slucaj = TSlucajPosmika::GredaMinimalna;
         return;
     }
     const double a = W / V.VEdN;
@@ -147,8 +121,7 @@ void DijagonaleIPotrebneSpone(TPosmik& P, const TRezultat& R, const TVelicine& V
         P.Ispravno = false;
         P.cotTheta = L.CotThetaMin;
         P.VRdMax = W * (1 + cotA) / 2 / 1000;
-        P.Napomena = "VEd > VRd,max - tla{ch}ne dijagonale ne zadovoljavaju, pove{cc}ati presjek ili "
-                     "klasu betona.";
+        P.Napomene.Dodaj(TNapomenaPosmika::DijagonaleNeZadovoljavaju);
     } else {
         P.cotTheta = (a + std::sqrt(D)) / 2;
         if (P.cotTheta > L.CotThetaMax)
@@ -158,8 +131,7 @@ void DijagonaleIPotrebneSpone(TPosmik& P, const TRezultat& R, const TVelicine& V
         P.VRdMax = W * (P.cotTheta + cotA) / (1 + P.cotTheta * P.cotTheta) / 1000;
     }
     P.AswS = V.VEdN / (z * V.fywd * (P.cotTheta + cotA) * V.sinA) * 10;
-    P.Opis = "VEd = " + Broj2(P.VEd) + " > VRd,c = " + Broj2(P.VRdc) +
-             " kN   {->}  potrebna popre{ch}na armatura (spone).";
+    P.Slucaj = TSlucajPosmika::GredaSpone;
 }
 
 // The stirrups for the governing area: two legs, or four when two would
@@ -183,8 +155,7 @@ void IzborSpona(TPosmik& P, const TPropisi& L)
     // built, whatever area they would give.
     if (s * 10 < fi + L.SvijetliRazmakMm(fi)) {
         P.Ispravno = false;
-        P.Napomena += " Nije mogu{cc}e odabrati spone - pove{cc}ati presjek.";
-        P.Napomena = Obrezi(P.Napomena);
+        P.Napomene.Dodaj(TNapomenaPosmika::SponeNemoguce);
     }
     if (P.AswSProv + 1e-6 < P.AswSPotr)
         P.Ispravno = false;
@@ -200,14 +171,14 @@ void KontrolaKonacnosti(TPosmik& P)
         konacno = konacno && std::isfinite(v);
     if (!konacno && P.Ispravno) {
         P.Ispravno = false;
-        P.Napomena = Obrezi(P.Napomena + " Rezultat nije kona{ch}an broj - provjeriti ulazne podatke.");
+        P.Napomene.Dodaj(TNapomenaPosmika::NijeKonacan);
     }
 }
 
 }  // namespace
 
 void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, double AsProv, double alfa,
-                     double UdioAs1, TLinije* Memo, const TPropisi& L)
+                     double UdioAs1, const TPropisi& L)
 {
     P = TPosmik{};
     P.Ispravno = true;
@@ -222,6 +193,7 @@ void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, dou
     // whoever calls the design.
     if (!(V.bw > 0) || !(V.d > 0)) {
         P.Ispravno = false;
+        P.Slucaj = TSlucajPosmika::BezPresjeka;
         return;
     }
 
@@ -233,6 +205,4 @@ void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, dou
         IzborSpona(P, L);
     }
     KontrolaKonacnosti(P);
-    if (Memo)
-        NapisiMemo(P, *Memo);
 }

@@ -2,9 +2,26 @@
 // shear reinforcement.
 #pragma once
 
-#include <string>
-
 #include "design/bending.h"
+#include "design/note_set.h"
+
+// The case of the shear design.
+enum class TSlucajPosmika {
+    Nema,                // not designed: a record the design has not filled
+    BezPresjeka,         // no width or effective depth: nothing is designed
+    PlocaZadovoljava,    // slab strip, VEd <= VRd,c
+    PlocaNeZadovoljava,  // slab strip, VEd > VRd,c: fails
+    GredaMinimalna,      // beam, VEd <= VRd,c: the minimum stirrups
+    GredaSpone,          // beam, VEd > VRd,c: stirrups for VEd
+};
+
+// The notes of the shear design, in the order the design finds them.
+enum class TNapomenaPosmika {
+    PlocaNeZadovoljava,         // a slab strip cannot carry VEd without shear reinforcement
+    DijagonaleNeZadovoljavaju,  // VEd > VRd,max: the struts crush
+    SponeNemoguce,              // no stirrup that can be built
+    NijeKonacan,                // a result is not a finite number
+};
 
 struct TPosmik {
     bool Greda = false;
@@ -34,11 +51,13 @@ struct TPosmik {
     double sSpone = 0;
     double AswSProv = 0;
     bool Ispravno = false;
-    std::string Opis;
-    std::string Napomena;
+    TSlucajPosmika Slucaj = TSlucajPosmika::Nema;
+    TSkupNapomena<TNapomenaPosmika> Napomene;
+
+    bool operator==(const TPosmik&) const = default;
 };
 
-// Fills P by the laws L; appends its lines to Memo when given (Memo is not
-// cleared).
+// Fills P by the laws L: numbers, the case and the note codes, no text
+// (text/design_text.h renders it).
 void ProracunPosmika(const TRezultat& R, bool Greda, TPosmik& P, double VEd, double AsProv, double alfa,
-                     double UdioAs1, TLinije* Memo, const TPropisi& L);
+                     double UdioAs1, const TPropisi& L);

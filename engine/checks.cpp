@@ -9,6 +9,7 @@
 #include "design/materials.h"
 #include "design/number_format.h"
 #include "reinforcement/options.h"
+#include "text/design_text.h"
 
 namespace {
 
@@ -169,13 +170,13 @@ std::string Napomene(const TIzvUlaz& U, bool Greda, const TRazloziPada& Pad)
 {
     const TRezultat& R = U.Rezultat;
     const TNosivost& Nos = U.Nosivost;
-    std::string n = R.Napomena;
+    std::string n = NapomeneSavijanja(R, U.Propisi, DecimalniZnak());
     if (!Greda && !U.RazdjelnaOk)
         n += " Razdjelna armatura ne zadovoljava - odabrati ve{cc}u.";
     if (U.ImaOdabranu && Greda && !U.Odabrana.Zadovoljava)
         n += " Vla{ch}na armatura je u dva reda - provjeriti d1.";
-    if (!U.Posmik.Napomena.empty())
-        n += " " + U.Posmik.Napomena;
+    if (!U.Posmik.Napomene.Prazan())
+        n += " " + NapomenePosmika(U.Posmik);
     if (R.As2 > 0 && !U.ImaTlacnu)
         n += " Nema odgovaraju{cc}e tla{ch}ne armature.";
     if (Pad.TlakPrevelik) {

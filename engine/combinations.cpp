@@ -205,7 +205,7 @@ TIshodKombinacija ProracunKombinacija(const TUlazProracuna& Ulaz, const std::vec
     double As2Max = 0;
     for (size_t i = 0; i < n; ++i) {
         TRezultatKombinacije& k = I.Kombinacije[i];
-        ProracunSavijanja(k.Rezultat, nullptr, Ulaz.fyk, Ulaz.fck, b, Ulaz.h, Ulaz.d1, std::fabs(k.Kombinacija.MEd),
+        ProracunSavijanja(k.Rezultat, Ulaz.fyk, Ulaz.fck, b, Ulaz.h, Ulaz.d1, std::fabs(k.Kombinacija.MEd),
                           k.Kombinacija.NEd, Ulaz.alfaCC, Ulaz.Propisi);
         const int ii = static_cast<int>(i);
         if (I.MjerodavnaSavijanje < 0 ||
@@ -254,7 +254,7 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
     for (size_t i = 0; i < I.Kombinacije.size(); ++i) {
         TRezultatKombinacije& k = I.Kombinacije[i];
         ProracunPosmika(k.Rezultat, greda, k.Posmik, std::fabs(k.Kombinacija.VEd), AsProv, Ul.NagibSpona,
-                        Ul.UdioAs1, nullptr, Ul.Propisi);
+                        Ul.UdioAs1, Ul.Propisi);
         TIzvUlaz t;
         t.Propisi = Ul.Propisi;
         t.Element = Ul.Element;
@@ -290,7 +290,8 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
     G.Memo.insert(G.Memo.end(), G.LinijeSavijanja.begin(), G.LinijeSavijanja.end());
     G.Memo.push_back("MJERODAVNA KOMBINACIJA ZA POPRECNU SILU: " + s.Kombinacija.Naziv);
     ProracunPosmika(s.Rezultat, greda, U.Posmik, std::fabs(s.Kombinacija.VEd), AsProv, Ul.NagibSpona, Ul.UdioAs1,
-                    &G.Memo, Ul.Propisi);
+                    Ul.Propisi);
+    DodajMemoPosmika(G.Memo, U.Posmik, DecimalniZnak());
     KontroleArmature(U, Ul.DijagramMN);
     std::string n;
     for (size_t i = 0; i < I.Kombinacije.size(); ++i) {

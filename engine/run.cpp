@@ -48,8 +48,8 @@ namespace {
 void Savijanje(TIshodProracuna& I, double b)
 {
     const TUlazProracuna& U = I.Ulaz;
-    ProracunSavijanja(I.Rezultat, &I.LinijeSavijanja, U.fyk, U.fck, b, U.h, U.d1, std::fabs(U.MEd), U.NEd,
-                      U.alfaCC, U.Propisi);
+    ProracunSavijanja(I.Rezultat, U.fyk, U.fck, b, U.h, U.d1, std::fabs(U.MEd), U.NEd, U.alfaCC, U.Propisi);
+    I.LinijeSavijanja = MemoSavijanja(I.Rezultat, U.Propisi, DecimalniZnak());
     if (U.Element != VrstaGreda) {
         I.LinijeSavijanja.insert(I.LinijeSavijanja.begin(), "");
         I.LinijeSavijanja.insert(I.LinijeSavijanja.begin(),
@@ -166,8 +166,8 @@ void OdaberiArmaturu(TIshodProracuna& I, int Indeks)
     // The shear design counts the provided area, else the required one.
     I.Memo = I.LinijeSavijanja;
     const double AsProv = U.ImaOdabranu ? U.Odabrana.As : I.Rezultat.As1Mer;
-    ProracunPosmika(I.Rezultat, greda, U.Posmik, std::fabs(Ul.VEd), AsProv, Ul.NagibSpona, Ul.UdioAs1, &I.Memo,
-                    Ul.Propisi);
+    ProracunPosmika(I.Rezultat, greda, U.Posmik, std::fabs(Ul.VEd), AsProv, Ul.NagibSpona, Ul.UdioAs1, Ul.Propisi);
+    DodajMemoPosmika(I.Memo, U.Posmik, DecimalniZnak());
 
     KontroleArmature(U, Ul.DijagramMN);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "design/bending.h"
+#include "text/design_text.h"
 #include "reinforcement/options.h"
 #include "engine/bundle.h"
 

@@ -1,6 +1,7 @@
 // The calculation report, chapters 4 (bending) and 5 (required reinforcement).
 #include "design/number_format.h"
 #include "report/report_parts.h"
+#include "text/design_text.h"
 
 namespace izvjestaj {
 
@@ -18,7 +19,7 @@ void Savijanje(TDokument& R, const TKontekst& K)
     R.Poglavlje("4.", "PRORA{CH}UN NA SAVIJANJE");
     MjerodavnaKombinacija(R, K, K.U.MjerodavnaSavijanje, "   (najve{cc}a A_s1,req_)");
     if (r.VlakMaliEks) {
-        TrakaInfo(R, D(r.Opis));
+        TrakaInfo(R, D(OpisSlucaja(r, DecimalniZnak())));
         const double e = Ekscentricitet(r);
         R.Stavka("Ekscentricitet:", T("e = M_Ed_/N_Ed_ = ") + D(Broj1(e) + " cm {le} ") + T("z_s1_ = ") +
                                         D(Broj1(r.zs1) + " cm"));
@@ -33,7 +34,7 @@ void Savijanje(TDokument& R, const TKontekst& K)
              T("{mi}_lim_ = ") + D(FormatBroj(4, r.miLim)) + T("   ({ksi}_lim_ = x_u_/d = ") + D(Broj2(r.ksiLim)) +
                  T(";   M_Rd,lim_ = ") + D(Broj2(r.MRdLim) + K.JedinicaMomenta + ")"));
     R.Razmak(60);
-    TrakaInfo(R, D(r.Opis));
+    TrakaInfo(R, D(OpisSlucaja(r, DecimalniZnak())));
     const std::vector<int> sirine = {1606, 1606, 1606, 1606, 1607, 1607};
     R.RedTablice({T("{eps}_s1_ ({prom})"), T("{eps}_c2_ ({prom})"), T("{ksi} = x/d"), T("{zeta} = z/d"),
                   T("x = {ksi}{.}d (cm)"), T("z = {zeta}{.}d (cm)")},

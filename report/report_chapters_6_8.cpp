@@ -2,6 +2,7 @@
 // 8 (notes).
 #include "design/number_format.h"
 #include "report/report_parts.h"
+#include "text/design_text.h"
 
 namespace izvjestaj {
 
@@ -103,7 +104,7 @@ void PoprecnaSilaMjerodavna(TDokument& R, const TKontekst& K)
               19, 3, 200, 20, 20);
     R.Stavka("", T("V_Rd,c_ = ") + Bold(D(Broj2(p.VRdc) + K.JedinicaSile)));
     R.Razmak(40);
-    TrakaInfo(R, D(p.Opis));
+    TrakaInfo(R, D(OpisPosmika(p, DecimalniZnak())));
 
     if (!K.Greda) {
         if (p.Ispravno)

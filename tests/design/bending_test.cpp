@@ -11,25 +11,12 @@
 
 namespace {
 
-const std::string NapTlacenPresjek =
-    "Presjek je prete{zh}no tla{ch}en (As1 < 0) - vla{ch}na armatura ra{ch}unski nije potrebna. Element "
-    "provjeriti kao tla{ch}ni (dijagram interakcije, u{ch}inci 2. reda).";
-const std::string NapMinimalna = "Merodavna je minimalna armatura.";
-const std::string NapVelikUdio = "Udio tla{ch}ne armature je velik - preporu{ch}uje se pove{cc}ati visinu presjeka.";
-const std::string NapAsMax = "Potrebna armatura je ve{cc}a od As,max = 0,04{.}Ac - pove{cc}ati presjek ili klasu betona.";
-const std::string NapVlacnaZona =
-    "Tla{ch}na armatura je u vla{ch}noj zoni (d2 prevelik) - pove{cc}ati presjek.";
+using N = TNapomenaSavijanja;
 
-const std::string OpisC = "Jednostruko armirani presjek - slom po armaturi ({eps}s1 = 20.0{prom}).";
-const std::string OpisD = "Jednostruko armirani presjek - slom po betonu ({eps}c2 = 3.50{prom}).";
-const std::string OpisE = "Dvostruko armirani presjek ({mi}Ed > {mi}lim).";
-const std::string OpisA = "Vlak s malim ekscentricitetom (MEds {le} 0) - obje zone armature su vla{ch}ne.";
-const std::string OpisB = "Moment je jednak nuli - ra{ch}unska armatura nije potrebna.";
-
-TRezultat Racunaj(double fck, double b, double h, double d1, double MEd, double NEd, TLinije* memo = nullptr)
+TRezultat Racunaj(double fck, double b, double h, double d1, double MEd, double NEd)
 {
     TRezultat R;
-    ProracunSavijanja(R, memo, 500, fck, b, h, d1, MEd, NEd, 1.0, HrnEn1992Na());
+    ProracunSavijanja(R, 500, fck, b, h, d1, MEd, NEd, 1.0, HrnEn1992Na());
     return R;
 }
 
@@ -57,48 +44,51 @@ TEST(ProracunSavijanja, LimitsByConcreteClass)
 struct CaseRow {
     const char* ime;
     double b, h, d1, MEd, NEd;
-    const std::string* opis;
-    double As1, As2;  // -1: not checked
-    std::vector<std::string> napomene;
+    TSlucaj slucaj;
+    double As1, As2, As1Mer;  // -1: not checked
+    std::vector<TNapomenaSavijanja> napomene;
     bool ispravno;
 };
 
-class BendingCases : public testing::TestWithParam<CaseRow> {
-protected:
-    void SetUp() override { PostaviDecimalniZnak('.'); }
-};
+class BendingCases : public testing::TestWithParam<CaseRow> {};
 
 TEST_P(BendingCases, CaseAreasAndNotes)
 {
     const CaseRow& c = GetParam();
     const TRezultat R = Racunaj(30, c.b, c.h, c.d1, c.MEd, c.NEd);
-    EXPECT_EQ(R.Opis, *c.opis);
+    EXPECT_EQ(R.Slucaj, c.slucaj);
     if (c.As1 >= 0) {
         EXPECT_NEAR(R.As1, c.As1, 0.006);
         EXPECT_NEAR(R.As2, c.As2, 0.006);
+        // The governing area: the design's own, or the minimum where that
+        // is larger (rows B and ECompressed, with the note that says so).
+        EXPECT_NEAR(R.As1Mer, c.As1Mer, 0.006);
     }
-    std::string napomena;
-    for (const auto& n : c.napomene)
-        napomena += (napomena.empty() ? "" : " ") + n;
-    EXPECT_EQ(R.Napomena, napomena);
+    TSkupNapomena<TNapomenaSavijanja> napomene;
+    for (TNapomenaSavijanja n : c.napomene)
+        napomene.Dodaj(n);
+    EXPECT_EQ(R.Napomene, napomene);
     EXPECT_EQ(R.Ispravno, c.ispravno);
-    EXPECT_EQ(R.As1Mer, std::max(R.As1, R.As1Min));
 }
 
+// C30/37, B500: As1,min = 0,26·2,90/500·30·45 = 2,03 cm² for d = 45 cm.
 INSTANTIATE_TEST_SUITE_P(
     C30, BendingCases,
     testing::Values(
-        CaseRow{"D", 30, 50, 5, 150, 0, &OpisD, 8.23, 0, {}, true},
-        CaseRow{"C", 30, 50, 5, 50, 0, &OpisC, 2.63, 0, {}, true},
-        CaseRow{"E", 30, 50, 5, 400, 0, &OpisE, 24.94, 2.31, {}, true},
-        CaseRow{"B", 30, 50, 5, 0, 0, &OpisB, 0, 0, {NapMinimalna}, true},
-        CaseRow{"A", 30, 50, 5, 20, 200, &OpisA, 3.45, 1.15, {}, true},
-        CaseRow{"ECompressed", 30, 50, 5, 100, -2000, &OpisE, 0, 8.06, {NapTlacenPresjek, NapMinimalna}, true},
-        CaseRow{"ELargeShare", 30, 50, 5, 900, 0, &OpisE, -1, -1, {NapVelikUdio, NapAsMax}, false},
-        CaseRow{"ED2InTension", 30, 50, 20, 400, 0, &OpisE, -1, -1, {NapVlacnaZona, NapVelikUdio, NapAsMax}, false},
-        CaseRow{"ESteelBelowYield", 30, 50, 10, 300, 0, &OpisE, 21.32, 1.69,
-                {"Tla{ch}na armatura ne dose{zh}e granicu popu{sh}tanja ({sig}s2 = 311.1 N/mm2)."}, true},
-        CaseRow{"SlabStrip", 100, 20, 3, 30, 0, &OpisC, 4.19, 0, {}, true}),
+        CaseRow{"D", 30, 50, 5, 150, 0, TSlucaj::SlomPoBetonu, 8.23, 0, 8.23, {}, true},
+        CaseRow{"C", 30, 50, 5, 50, 0, TSlucaj::SlomPoArmaturi, 2.63, 0, 2.63, {}, true},
+        CaseRow{"E", 30, 50, 5, 400, 0, TSlucaj::Dvostruko, 24.94, 2.31, 24.94, {}, true},
+        CaseRow{"B", 30, 50, 5, 0, 0, TSlucaj::BezMomenta, 0, 0, 2.03, {N::MinimalnaMerodavna}, true},
+        CaseRow{"A", 30, 50, 5, 20, 200, TSlucaj::VlakMaliEks, 3.45, 1.15, 3.45, {}, true},
+        CaseRow{"ECompressed", 30, 50, 5, 100, -2000, TSlucaj::Dvostruko, 0, 8.06, 2.03,
+                {N::PreteznoTlacen, N::MinimalnaMerodavna}, true},
+        CaseRow{"ELargeShare", 30, 50, 5, 900, 0, TSlucaj::Dvostruko, -1, -1, -1,
+                {N::VelikUdioTlacne, N::IznadAsMax}, false},
+        CaseRow{"ED2InTension", 30, 50, 20, 400, 0, TSlucaj::Dvostruko, -1, -1, -1,
+                {N::TlacnaUVlacnojZoni, N::VelikUdioTlacne, N::IznadAsMax}, false},
+        CaseRow{"ESteelBelowYield", 30, 50, 10, 300, 0, TSlucaj::Dvostruko, 21.32, 1.69, 21.32,
+                {N::TlacnaNePopusta}, true},
+        CaseRow{"SlabStrip", 100, 20, 3, 30, 0, TSlucaj::SlomPoArmaturi, 4.19, 0, 4.19, {}, true}),
     [](const auto& info) { return std::string(info.param.ime); });
 
 TEST(ProracunSavijanja, WorkedBeamValues)
@@ -166,15 +156,14 @@ TEST(ProracunSavijanja, FoundStrainPlaneBalancesTheForces)
             }
 }
 
-TEST(ProracunSavijanja, InvalidGeometryLeavesMemoAlone)
+TEST(ProracunSavijanja, InvalidGeometryStopsTheDesign)
 {
     for (auto [b, h, d1] : {std::tuple{0.0, 50.0, 5.0}, {30.0, 50.0, 50.0}, {30.0, 50.0, 60.0}, {30.0, -1.0, 5.0},
                             {30.0, 50.0, 0.0}, {std::nan(""), 50.0, 5.0}}) {
-        TLinije memo{"staro"};
-        const TRezultat R = Racunaj(30, b, h, d1, 150, 0, &memo);
+        const TRezultat R = Racunaj(30, b, h, d1, 150, 0);
         EXPECT_FALSE(R.Ispravno);
-        EXPECT_EQ(R.Opis, "Neispravna geometrija presjeka.");
-        EXPECT_EQ(memo, TLinije{"staro"});
+        EXPECT_EQ(R.Slucaj, TSlucaj::NeispravnaGeometrija);
+        EXPECT_TRUE(R.Napomene.Prazan());
         EXPECT_EQ(R.As1, 0);
     }
 }
@@ -182,53 +171,38 @@ TEST(ProracunSavijanja, InvalidGeometryLeavesMemoAlone)
 TEST(ProracunSavijanja, AlfaCcNotPositiveIsOne)
 {
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, 150, 0, -0.5, HrnEn1992Na());
+    ProracunSavijanja(R, 500, 30, 30, 50, 5, 150, 0, -0.5, HrnEn1992Na());
     EXPECT_EQ(R.alfaCC, 1.0);
     EXPECT_DOUBLE_EQ(R.fcd, 2.0);
     EXPECT_NEAR(R.fyd * 10, 434.78, 0.005);
     EXPECT_NEAR(R.epsYd, 2.174, 5e-4);
 }
 
-TEST(ProracunSavijanja, MemoLinesWithEitherSeparator)
+// The record holds numbers and codes only: the process-wide decimal
+// separator leaves it exactly as it is, in every case of the design.
+TEST(ProracunSavijanja, RecordDoesNotChangeWithTheSeparator)
 {
-    const std::vector<std::string> ocekivano = {
-        "MATERIJAL",
-        "  Beton C30:  fcd = 20.00 N/mm2   (alfa_cc = 1.00)   fctm = 2.90 N/mm2",
-        "  Celik B500:  fyd = 434.78 N/mm2",
-        "PRESJEK",
-        "  b = 30.0 cm   h = 50.0 cm   d1 = 10.0 cm   d = 40.0 cm",
-        "PRORACUN",
-        "  MEd = 300.00 kNm   NEd = 0.00 kN (+vlak/-tlak)   MEds = 300.00 kNm",
-        "  mi_Ed = 0.3125    mi_lim = 0.2961",
-        "  Dvostruko armirani presjek (miEd > milim).",
-        "  eps_s1 = 4.28 promil   eps_c2 = 3.50 promil",
-        "  ksi = 0.450   zeta = 0.813   x = 18.00 cm   z = 32.51 cm",
-        "ARMATURA",
-        "  As1 = 21.32 cm2    As2 = 1.69 cm2",
-        "  As1,min = 1.81 cm2    As,max = 60.00 cm2",
-        "  Merodavno As1 = 21.32 cm2",
-        "NAPOMENA: Tlacna armatura ne doseze granicu popustanja (sigs2 = 311.1 N/mm2).",
+    const std::tuple<double, double, double, double, double> ulazi[] = {
+        {30, 50, 5, 150, 0},   {30, 50, 5, 50, 0},      {30, 50, 5, 400, 0},  {30, 50, 5, 0, 0},
+        {30, 50, 5, 20, 200},  {30, 50, 5, 100, -2000}, {30, 50, 20, 400, 0}, {30, 50, 10, 300, 0},
+        {30, 50, 5, 900, 0},   {0, 50, 5, 150, 0},
     };
-    for (char znak : {'.', ','}) {
-        PostaviDecimalniZnak(znak);
-        TLinije memo{"staro"};
-        Racunaj(30, 30, 50, 10, 300, 0, &memo);
-        ASSERT_EQ(memo.size(), ocekivano.size());
-        for (size_t i = 0; i < memo.size(); ++i) {
-            std::string o = ocekivano[i];
-            if (znak == ',')
-                for (char& c : o)
-                    if (c == '.' && (&c - o.data()) > 0 && isdigit(static_cast<unsigned char>(o[&c - o.data() - 1])))
-                        c = ',';
-            EXPECT_EQ(memo[i], o) << "line " << i + 1;
-        }
+    for (auto [b, h, d1, MEd, NEd] : ulazi) {
+        PostaviDecimalniZnak('.');
+        const TRezultat tocka = Racunaj(30, b, h, d1, MEd, NEd);
+        PostaviDecimalniZnak(',');
+        const TRezultat zarez = Racunaj(30, b, h, d1, MEd, NEd);
+        EXPECT_TRUE(tocka == zarez) << b << " " << h << " " << d1 << " " << MEd << " " << NEd;
     }
-    PostaviDecimalniZnak(',');
-    const TRezultat D = Racunaj(30, 30, 50, 5, 150, 0);
-    EXPECT_EQ(D.Opis, "Jednostruko armirani presjek - slom po betonu ({eps}c2 = 3,50{prom}).");
-    const TRezultat C = Racunaj(30, 30, 50, 5, 50, 0);
-    EXPECT_EQ(C.Opis, "Jednostruko armirani presjek - slom po armaturi ({eps}s1 = 20,0{prom}).");
     PostaviDecimalniZnak('.');
+    // The comparison sees a difference in a code as well as in a number.
+    TRezultat R = Racunaj(30, 30, 50, 5, 150, 0);
+    const TRezultat S = R;
+    R.Napomene.Dodaj(N::MinimalnaMerodavna);
+    EXPECT_FALSE(R == S);
+    R = S;
+    R.Slucaj = TSlucaj::SlomPoArmaturi;
+    EXPECT_FALSE(R == S);
 }
 
 // Whatever the numbers, the design ends (ctest's time limit catches a hang)
@@ -244,26 +218,25 @@ TEST(ProracunSavijanja, HostileInputsFailOrGiveFiniteResults)
             EXPECT_TRUE(std::isfinite(x)) << slucaj << " = " << v << " gives a valid result with " << x;
     };
     for (double v : {nan, inf, -inf, 1e300, -1e300, 1e-300}) {
-        TLinije memo;
         TRezultat R;
-        ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, v, 0, 1.0, HrnEn1992Na());
+        ProracunSavijanja(R, 500, 30, 30, 50, 5, v, 0, 1.0, HrnEn1992Na());
         provjeri(R, "MEd", v);
-        ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, 150, v, 1.0, HrnEn1992Na());
+        ProracunSavijanja(R, 500, 30, 30, 50, 5, 150, v, 1.0, HrnEn1992Na());
         provjeri(R, "NEd", v);
-        ProracunSavijanja(R, &memo, 500, 30, v, 50, 5, 150, 0, 1.0, HrnEn1992Na());
+        ProracunSavijanja(R, 500, 30, v, 50, 5, 150, 0, 1.0, HrnEn1992Na());
         provjeri(R, "b", v);
-        ProracunSavijanja(R, &memo, 500, 30, 30, v, 5, 150, 0, 1.0, HrnEn1992Na());
+        ProracunSavijanja(R, 500, 30, 30, v, 5, 150, 0, 1.0, HrnEn1992Na());
         provjeri(R, "h", v);
-        ProracunSavijanja(R, &memo, 500, 30, 30, 50, 5, 150, 0, v, HrnEn1992Na());
+        ProracunSavijanja(R, 500, 30, 30, 50, 5, 150, 0, v, HrnEn1992Na());
         provjeri(R, "alfa_cc", v);
     }
     // No width, no depth or no number for the moment: never a valid design.
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, 30, 0, 50, 5, 150, 0, 1.0, HrnEn1992Na());
+    ProracunSavijanja(R, 500, 30, 0, 50, 5, 150, 0, 1.0, HrnEn1992Na());
     EXPECT_FALSE(R.Ispravno);
-    ProracunSavijanja(R, nullptr, 500, 30, 30, nan, 5, 150, 0, 1.0, HrnEn1992Na());
+    ProracunSavijanja(R, 500, 30, 30, nan, 5, 150, 0, 1.0, HrnEn1992Na());
     EXPECT_FALSE(R.Ispravno);
-    ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, nan, 0, 1.0, HrnEn1992Na());
+    ProracunSavijanja(R, 500, 30, 30, 50, 5, nan, 0, 1.0, HrnEn1992Na());
     EXPECT_FALSE(R.Ispravno);
 }
 

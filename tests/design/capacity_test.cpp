@@ -19,7 +19,7 @@ namespace {
 TRezultat Presjek(double fck, double b, double h, double d1, double MEd = 0, double NEd = 0)
 {
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, fck, b, h, d1, MEd, NEd, 1.0, HrnEn1992Na());
+    ProracunSavijanja(R, 500, fck, b, h, d1, MEd, NEd, 1.0, HrnEn1992Na());
     return R;
 }
 
@@ -149,7 +149,7 @@ TEST(Nosivost, AgreesWithTheBendingDesign)
                   {90, 60, 100},  {55, 200, -250}};
     for (const Red& r : redovi) {
         const TRezultat R = Presjek(r.fck, 30, 55, 5, r.MEd, r.NEd);
-        SCOPED_TRACE(::testing::Message() << r.fck << " " << r.MEd << " " << r.NEd << " " << R.Opis);
+        SCOPED_TRACE(::testing::Message() << r.fck << " " << r.MEd << " " << r.NEd << " case " << static_cast<int>(R.Slucaj));
         ASSERT_FALSE(R.Dvostruko);
         ASSERT_GT(R.As1, 0);
         const double tol = 1e-7 * R.b * R.d * R.d * R.fcd / 100 + 1e-9;

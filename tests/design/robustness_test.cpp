@@ -15,10 +15,10 @@ namespace {
 TEST(RubnaPodrucja, VanishingShearOverZeroResistanceKeepsTheStrutFinite)
 {
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, 35, 0.002, 150, 5, 150, 2, 1.0, HrnEn1992Na());
+    ProracunSavijanja(R, 500, 35, 0.002, 150, 5, 150, 2, 1.0, HrnEn1992Na());
     for (double alfa : {90.0, 60.0, 45.0}) {
         TPosmik P;
-        ProracunPosmika(R, true, P, 5e-324, 2.51, alfa, 50, nullptr, HrnEn1992Na());
+        ProracunPosmika(R, true, P, 5e-324, 2.51, alfa, 50, HrnEn1992Na());
         SCOPED_TRACE(alfa);
         EXPECT_EQ(P.VRdc, 0);
         EXPECT_TRUE(P.Potrebna);

@@ -65,7 +65,7 @@ TUlaz Generiraj(std::mt19937& g, double fck, bool greda)
     const double d = u.h - u.d1;
     const double Mjedinicni = u.b * d * d * fcd;  // kNcm
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, fck, u.b, u.h, u.d1, 0, 0, u.alfaCC, HrnEn1992Na());
+    ProracunSavijanja(R, 500, fck, u.b, u.h, u.d1, 0, 0, u.alfaCC, HrnEn1992Na());
     const double mi = Slucajno(g, 0, 1.6 * R.miLim);
     // NEd: none, tension or compression, as a share of the force b·x_lim·fcd.
     const double Nlim = R.ksiLim * u.b * d * fcd;
@@ -82,7 +82,7 @@ TUlaz Generiraj(std::mt19937& g, double fck, bool greda)
 TRezultat Savijanje(const TUlaz& u)
 {
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, u.fck, u.b, u.h, u.d1, u.MEd, u.NEd, u.alfaCC, HrnEn1992Na());
+    ProracunSavijanja(R, 500, u.fck, u.b, u.h, u.d1, u.MEd, u.NEd, u.alfaCC, HrnEn1992Na());
     return R;
 }
 
@@ -108,7 +108,7 @@ TEST_F(SamoprovjeraSavijanja, StrainStateBalancesTheActions)
             ASSERT_TRUE(std::isfinite(R.As1) && std::isfinite(R.As2) && std::isfinite(R.As1Mer));
             if (R.VlakMaliEks || R.miEd <= 0)
                 continue;
-            const bool odsjecen = R.Napomena.find("(As1 < 0)") != std::string::npos;
+            const bool odsjecen = R.Napomene.Ima(TNapomenaSavijanja::PreteznoTlacen);
             if (R.Dvostruko && R.epsS2 <= 0) {
                 // Compression steel in the tension zone: the result is refused.
                 EXPECT_FALSE(R.Ispravno);
@@ -265,7 +265,7 @@ TEST_F(SamoprovjeraPosmika, ChosenStirrupsCarryTheShear)
             const double W45 = 0.5 * 0.6 * (1 - fck / 250) * R.fcd * 10 * R.b * 10 * 0.9 * R.d * 10 / 1000;
             const double VEd = Slucajno(g, 0, 2) * (greda ? W45 : 0.1 * W45);
             TPosmik P;
-            ProracunPosmika(R, greda, P, VEd, AsProv, alfa, udio, nullptr, HrnEn1992Na());
+            ProracunPosmika(R, greda, P, VEd, AsProv, alfa, udio, HrnEn1992Na());
             std::ostringstream opis;
             opis.precision(17);
             opis << u.Opis() << " VEd=" << VEd << " AsProv=" << AsProv << " alfa=" << alfa << " udio=" << udio;

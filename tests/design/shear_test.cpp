@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "design/number_format.h"
@@ -8,21 +9,27 @@
 
 namespace {
 
-const std::string NapVRdMax =
-    "VEd > VRd,max - tla{ch}ne dijagonale ne zadovoljavaju, pove{cc}ati presjek ili klasu betona.";
-const std::string NapSpone = "Nije mogu{cc}e odabrati spone - pove{cc}ati presjek.";
+using N = TNapomenaPosmika;
+
+TSkupNapomena<TNapomenaPosmika> Napomene(std::initializer_list<TNapomenaPosmika> Kodovi)
+{
+    TSkupNapomena<TNapomenaPosmika> s;
+    for (TNapomenaPosmika n : Kodovi)
+        s.Dodaj(n);
+    return s;
+}
 
 TRezultat Savijanje(double fck, double b, double h, double d1, double NEd)
 {
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, fck, b, h, d1, 150, NEd, 1.0, HrnEn1992Na());
+    ProracunSavijanja(R, 500, fck, b, h, d1, 150, NEd, 1.0, HrnEn1992Na());
     return R;
 }
 
-TPosmik Greda(double VEd, double NEd = 0, double alfa = 90, double udio = 100, TLinije* memo = nullptr)
+TPosmik Greda(double VEd, double NEd = 0, double alfa = 90, double udio = 100)
 {
     TPosmik P;
-    ProracunPosmika(Savijanje(30, 30, 50, 5, NEd), true, P, VEd, 8.04, alfa, udio, memo, HrnEn1992Na());
+    ProracunPosmika(Savijanje(30, 30, 50, 5, NEd), true, P, VEd, 8.04, alfa, udio, HrnEn1992Na());
     return P;
 }
 
@@ -47,7 +54,8 @@ struct StirrupRow {
     double s;
     double AswSProv;  // 0: not checked
     bool ispravno;
-    std::string napomena;
+    TSlucajPosmika slucaj;
+    TSkupNapomena<TNapomenaPosmika> napomene;
 };
 
 class StirrupCases : public testing::TestWithParam<StirrupRow> {};
@@ -67,16 +75,24 @@ TEST_P(StirrupCases, ChoosesStirrup)
         EXPECT_NEAR(P.AswSProv, r.AswSProv, 0.005);
     }
     EXPECT_EQ(P.Ispravno, r.ispravno);
-    EXPECT_EQ(P.Napomena, r.napomena);
+    EXPECT_EQ(P.Slucaj, r.slucaj);
+    EXPECT_EQ(P.Napomene, r.napomene);
 }
 
 INSTANTIATE_TEST_SUITE_P(C30Beam, StirrupCases,
-                         testing::Values(StirrupRow{0, false, 0, 641.52, 0, 6, 21, 2.69, true, ""},
-                                         StirrupRow{60, false, 0, 641.52, 0, 6, 21, 2.69, true, ""},
-                                         StirrupRow{150, true, 2.5, 442.43, 3.41, 6, 16, 0, true, ""},
-                                         StirrupRow{300, true, 2.5, 442.43, 6.81, 8, 14, 7.18, true, ""},
-                                         StirrupRow{500, true, 2.087, 500.0, 13.61, 10, 11, 0, true, ""},
-                                         StirrupRow{700, true, 1.0, 641.52, 39.75, 14, 7, 0, false, NapVRdMax}));
+                         testing::Values(StirrupRow{0, false, 0, 641.52, 0, 6, 21, 2.69, true,
+                                                    TSlucajPosmika::GredaMinimalna, {}},
+                                         StirrupRow{60, false, 0, 641.52, 0, 6, 21, 2.69, true,
+                                                    TSlucajPosmika::GredaMinimalna, {}},
+                                         StirrupRow{150, true, 2.5, 442.43, 3.41, 6, 16, 0, true,
+                                                    TSlucajPosmika::GredaSpone, {}},
+                                         StirrupRow{300, true, 2.5, 442.43, 6.81, 8, 14, 7.18, true,
+                                                    TSlucajPosmika::GredaSpone, {}},
+                                         StirrupRow{500, true, 2.087, 500.0, 13.61, 10, 11, 0, true,
+                                                    TSlucajPosmika::GredaSpone, {}},
+                                         StirrupRow{700, true, 1.0, 641.52, 39.75, 14, 7, 0, false,
+                                                    TSlucajPosmika::GredaSpone,
+                                                    Napomene({N::DijagonaleNeZadovoljavaju})}));
 
 TEST(ProracunPosmika, InclinedStirrupsAndClampedInputs)
 {
@@ -107,53 +123,39 @@ TEST(ProracunPosmika, CompressionRaisesResistance)
 
 TEST(ProracunPosmika, SlabStripPassesAndFails)
 {
-    PostaviDecimalniZnak('.');
     const TRezultat R = Savijanje(30, 100, 20, 3, 0);
     TPosmik P;
-    TLinije memo;
-    ProracunPosmika(R, false, P, 80, 5.24, 90, 100, &memo, HrnEn1992Na());
+    ProracunPosmika(R, false, P, 80, 5.24, 90, 100, HrnEn1992Na());
     EXPECT_NEAR(P.k, 2.0, 1e-12);
     EXPECT_NEAR(P.VRdc, 92.18, 0.005);
     EXPECT_TRUE(P.Ispravno);
-    EXPECT_EQ(P.Opis, "VEd = 80.00 {le} VRd,c = 92.18 kN/m   {->}  popre{ch}na armatura nije potrebna.");
-    EXPECT_EQ(memo, (TLinije{"POPRECNA SILA",
-                             "  VEd = 80.00 kN   VRd,c = 92.18 kN   (k = 2.000, ro_l = 0.31 % uz 100 % As1,prov, "
-                             "sig_cp = 0.00 N/mm2)",
-                             "  VEd = 80.00 <= VRd,c = 92.18 kN/m   ->  poprecna armatura nije potrebna."}));
+    EXPECT_EQ(P.Slucaj, TSlucajPosmika::PlocaZadovoljava);
+    EXPECT_TRUE(P.Napomene.Prazan());
 
-    PostaviDecimalniZnak(',');
-    memo.clear();
-    ProracunPosmika(R, false, P, 120, 5.24, 90, 100, &memo, HrnEn1992Na());
+    ProracunPosmika(R, false, P, 120, 5.24, 90, 100, HrnEn1992Na());
     EXPECT_FALSE(P.Ispravno);
-    EXPECT_EQ(P.Opis, "VEd = 120,00 > VRd,c = 92,18 kN/m   {->}  NE ZADOVOLJAVA");
-    EXPECT_EQ(P.Napomena, "Plo{ch}a ne zadovoljava na popre{ch}nu silu - pove{cc}ati debljinu (popre{ch}na armatura "
-                          "u plo{ch}i tek za h {ge} 20 cm, 9.3.2).");
-    ASSERT_EQ(memo.size(), 4u);
-    EXPECT_EQ(memo[3], "NAPOMENA: Ploca ne zadovoljava na poprecnu silu - povecati debljinu (poprecna armatura "
-                       "u ploci tek za h >= 20 cm, 9.3.2).");
-    PostaviDecimalniZnak('.');
+    EXPECT_EQ(P.Slucaj, TSlucajPosmika::PlocaNeZadovoljava);
+    EXPECT_EQ(P.Napomene, Napomene({N::PlocaNeZadovoljava}));
 }
 
-TEST(ProracunPosmika, BeamMemoLines)
+// The record holds numbers and codes only: the process-wide decimal
+// separator leaves it exactly as it is.
+TEST(ProracunPosmika, RecordDoesNotChangeWithTheSeparator)
 {
-    for (char znak : {'.', ','}) {
-        PostaviDecimalniZnak(znak);
-        TLinije memo{"prije"};
-        Greda(300, 0, 90, 100, &memo);
-        const std::string t(1, znak);
-        EXPECT_EQ(memo, (TLinije{"prije", "POPRECNA SILA",
-                                 "  VEd = 300" + t + "00 kN   VRd,c = 70" + t + "58 kN   (k = 1" + t + "667, ro_l = 0" + t +
-                                     "60 % uz 100 % As1,prov, sig_cp = 0" + t + "00 N/mm2)",
-                                 "  cot(theta) = 2" + t + "50   VRd,max = 442" + t + "43 kN   Asw/s = 6" + t +
-                                     "81 cm2/m",
-                                 "  Asw/s,min = 2" + t + "63 cm2/m   s,max = 33" + t + "8 cm",
-                                 "  Spone: fi8/14 cm, 2-rezne, alfa = 90 st.  (7" + t + "18 cm2/m)"}));
+    const TRezultat R = Savijanje(30, 30, 50, 5, 0);
+    const TRezultat Rp = Savijanje(30, 100, 20, 3, 0);
+    for (double VEd : {60.0, 300.0, 700.0, 5000.0}) {
+        for (bool greda : {true, false}) {
+            const TRezultat& S = greda ? R : Rp;
+            TPosmik tocka, zarez;
+            PostaviDecimalniZnak('.');
+            ProracunPosmika(S, greda, tocka, VEd, 8.04, 60, 50, HrnEn1992Na());
+            PostaviDecimalniZnak(',');
+            ProracunPosmika(S, greda, zarez, VEd, 8.04, 60, 50, HrnEn1992Na());
+            EXPECT_TRUE(tocka == zarez) << VEd << " " << greda;
+        }
     }
     PostaviDecimalniZnak('.');
-    const TPosmik P = Greda(300);
-    EXPECT_EQ(P.Opis, "VEd = 300.00 > VRd,c = 70.58 kN   {->}  potrebna popre{ch}na armatura (spone).");
-    EXPECT_EQ(Greda(60).Opis, "VEd = 60.00 {le} VRd,c = 70.58 kN   {->}  ra{ch}unski nije potrebna popre{ch}na "
-                              "armatura, postavlja se minimalna.");
 }
 
 TEST(ProracunPosmika, StirrupsTooCloseToBuildFail)
@@ -161,30 +163,29 @@ TEST(ProracunPosmika, StirrupsTooCloseToBuildFail)
     // Four legs of 14 mm at 1 cm would overlap: the choice is reported as impossible.
     TRezultat R = Savijanje(90, 150, 50, 5, 0);
     TPosmik P;
-    ProracunPosmika(R, true, P, 6900, 30, 90, 100, nullptr, HrnEn1992Na());
+    ProracunPosmika(R, true, P, 6900, 30, 90, 100, HrnEn1992Na());
     EXPECT_EQ(P.BrojRezova, 4);
     EXPECT_EQ(P.fiSpone, 14);
     EXPECT_LT(P.sSpone * 10, 14 + 21);
     EXPECT_FALSE(P.Ispravno);
-    EXPECT_EQ(P.Napomena, NapSpone);
+    EXPECT_EQ(P.Napomene, Napomene({N::SponeNemoguce}));
 
-    // The strut note stays first when both apply.
-    ProracunPosmika(Savijanje(30, 30, 50, 5, 0), true, P, 5000, 8.04, 90, 100, nullptr, HrnEn1992Na());
+    // Both notes when the struts crush as well.
+    ProracunPosmika(Savijanje(30, 30, 50, 5, 0), true, P, 5000, 8.04, 90, 100, HrnEn1992Na());
     EXPECT_FALSE(P.Ispravno);
-    EXPECT_EQ(P.Napomena, NapVRdMax + " " + NapSpone);
+    EXPECT_EQ(P.Napomene, Napomene({N::DijagonaleNeZadovoljavaju, N::SponeNemoguce}));
 }
 
 TEST(ProracunPosmika, ZeroWidthStopsEarlyAndFails)
 {
     TRezultat R = Savijanje(30, 0, 50, 5, 0);
     TPosmik P;
-    TLinije memo;
-    ProracunPosmika(R, true, P, 100, 8, 90, 100, &memo, HrnEn1992Na());
+    ProracunPosmika(R, true, P, 100, 8, 90, 100, HrnEn1992Na());
     EXPECT_FALSE(P.Ispravno);
     EXPECT_EQ(P.VEd, 100);
     EXPECT_EQ(P.VRdc, 0);
-    EXPECT_TRUE(P.Opis.empty());
-    EXPECT_TRUE(memo.empty());
+    EXPECT_EQ(P.Slucaj, TSlucajPosmika::BezPresjeka);
+    EXPECT_TRUE(P.Napomene.Prazan());
 }
 
 // Whatever the numbers, the design ends (ctest's time limit catches a hang)
@@ -203,19 +204,18 @@ TEST(ProracunPosmika, HostileInputsFailOrGiveFiniteResults)
     };
     for (double v : {nan, inf, -inf, 1e300, 0.0}) {
         TPosmik P;
-        TLinije memo;
-        ProracunPosmika(R, true, P, v, 8, 90, 100, &memo, HrnEn1992Na());
+        ProracunPosmika(R, true, P, v, 8, 90, 100, HrnEn1992Na());
         provjeri(P, "VEd", v);
-        ProracunPosmika(R, true, P, 100, v, 90, 100, &memo, HrnEn1992Na());
+        ProracunPosmika(R, true, P, 100, v, 90, 100, HrnEn1992Na());
         provjeri(P, "AsProv", v);
-        ProracunPosmika(R, false, P, v, v, v, v, &memo, HrnEn1992Na());
+        ProracunPosmika(R, false, P, v, v, v, v, HrnEn1992Na());
         provjeri(P, "slab, every input", v);
     }
     // An infinite shear force never passes.
     TPosmik P;
-    ProracunPosmika(R, true, P, inf, 8, 90, 100, nullptr, HrnEn1992Na());
+    ProracunPosmika(R, true, P, inf, 8, 90, 100, HrnEn1992Na());
     EXPECT_FALSE(P.Ispravno);
-    ProracunPosmika(R, false, P, inf, 8, 90, 100, nullptr, HrnEn1992Na());
+    ProracunPosmika(R, false, P, inf, 8, 90, 100, HrnEn1992Na());
     EXPECT_FALSE(P.Ispravno);
 }
 

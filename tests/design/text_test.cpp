@@ -73,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // no minus on a zero
                     NumberRow{2, -0.0, "0.00"}, NumberRow{2, -0.004, "0.00"}, NumberRow{0, -0.4, "0"},
                     NumberRow{2, 0.000123, "0.00"}, NumberRow{4, 0.000123, "0.0001"},
-                    NumberRow{2, -1.5, "-1.50"}, NumberRow{1, 1e20, "100000000000000000000.0"}));
+                    NumberRow{2, -1.5, "-1.50"}, NumberRow{1, 1e20, "100000000000000000000.0"},
+                    // a carry into a new leading digit, from below and above 1
+                    NumberRow{4, 0.99995, "1.0000"}, NumberRow{1, -99.95, "-100.0"}, NumberRow{3, 0.0005, "0.001"},
+                    NumberRow{2, 1e-300, "0.00"}, NumberRow{4, -5e-324, "0.0000"}));
 
 TEST(BrojKratko, OneOptionalDecimal)
 {
@@ -89,7 +92,13 @@ TEST(BrojKratko, OneOptionalDecimal)
     EXPECT_EQ(Broj1(6.5), "6,5");
     EXPECT_EQ(Broj2(6.5), "6,50");
     EXPECT_EQ(Broj3(6.5), "6,500");
+    // The separator given wins over the process-wide one.
+    EXPECT_EQ(Broj1(6.25, '.'), "6.3");
+    EXPECT_EQ(Broj2(-6.5, '.'), "-6.50");
+    EXPECT_EQ(Broj3(0.0005, '.'), "0.001");
+    EXPECT_EQ(BrojKratko(10.04, '.'), "10");
     PostaviDecimalniZnak('.');
+    EXPECT_EQ(Broj2(6.5, ','), "6,50");
 }
 
 TEST(FormatBroj, NonFiniteValuesDoNotCrash)

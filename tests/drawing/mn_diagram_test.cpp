@@ -15,7 +15,7 @@ namespace {
 TNosivost Nosivost(double MEd, double NEd, double b = 30)
 {
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, 30, b, 50, 5, MEd, NEd, 1.0, HrnEn1992Na());
+    ProracunSavijanja(R, 500, 30, b, 50, 5, MEd, NEd, 1.0, HrnEn1992Na());
     TNosivost N;
     ProracunNosivosti(N, R, 12.32, 4.02);
     return N;

@@ -431,41 +431,42 @@ TEST_F(ChecksTest, CompressionReinforcement)
 
 // ---------------------------------------------------------------- notes
 
-TEST_F(ChecksTest, NotesAreJoinedInOrderAndTrimmed)
+// The design's own notes as the checks print them.
+const std::string NapomenaMinimalna = "Merodavna je minimalna armatura.";
+const std::string NapomenaDijagonale =
+    "VEd > VRd,max - tla{ch}ne dijagonale ne zadovoljavaju, pove{cc}ati presjek ili klasu betona.";
+const std::string NapomenaPloca = "Plo{ch}a ne zadovoljava na popre{ch}nu silu - pove{cc}ati debljinu (popre{ch}na "
+                                  "armatura u plo{ch}i tek za h {ge} 20 cm, 9.3.2).";
+
+TEST_F(ChecksTest, NotesAreJoinedInOrder)
 {
     // Bending note and shear note: two sentences, one blank between.
     TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
-    U.Rezultat.Napomena = "Merodavna je minimalna armatura.";
-    U.Posmik.Napomena = "Potrebna je posmi{ch}na armatura.";
+    U.Rezultat.Napomene.Dodaj(TNapomenaSavijanja::MinimalnaMerodavna);
+    U.Posmik.Napomene.Dodaj(TNapomenaPosmika::DijagonaleNeZadovoljavaju);
     KontroleArmature(U);
-    EXPECT_EQ(U.Napomene, "Merodavna je minimalna armatura. Potrebna je posmi{ch}na armatura.");
+    EXPECT_EQ(U.Napomene, NapomenaMinimalna + " " + NapomenaDijagonale);
     // A second call on the same record does not pile the notes up.
     KontroleArmature(U);
-    EXPECT_EQ(U.Napomene, "Merodavna je minimalna armatura. Potrebna je posmi{ch}na armatura.");
+    EXPECT_EQ(U.Napomene, NapomenaMinimalna + " " + NapomenaDijagonale);
 
     // Every beam note at once.
     U = GredaSa(IzPopisa(VrstaGreda, 8.0, "11 {fi}10"));
-    U.Rezultat.Napomena = "A.";
-    U.Posmik.Napomena = "B.";
+    U.Rezultat.Napomene.Dodaj(TNapomenaSavijanja::MinimalnaMerodavna);
+    U.Posmik.Napomene.Dodaj(TNapomenaPosmika::DijagonaleNeZadovoljavaju);
     U.Rezultat.As2 = 1.0;
     KontroleArmature(U);
-    EXPECT_EQ(U.Napomene, "A. " + NapomenaDvaReda + " B. " + NapomenaTlacna);
+    EXPECT_EQ(U.Napomene, NapomenaMinimalna + " " + NapomenaDvaReda + " " + NapomenaDijagonale + " " + NapomenaTlacna);
 
     // Slab: the distribution note comes first; without a bending note the
     // leading blank goes and the notes begin with "Razdjelna".
     const TArmOpcija O = IzPopisa(VrstaPlocaMrezaSipke, 33.5, "Q-131 + {fi}25/15 cm");
     U = Ploca(VrstaPlocaMrezaSipke, 20, &O);
-    U.Rezultat.Napomena.clear();
-    U.Posmik.Napomena = "B.";
+    U.Rezultat.Napomene = {};
+    U.Posmik.Napomene.Dodaj(TNapomenaPosmika::PlocaNeZadovoljava);
     U.Rezultat.As2 = 1.0;
     KontroleArmature(U);
-    EXPECT_EQ(U.Napomene, NapomenaRazdjelna + " B. " + NapomenaTlacna);
-
-    // Surrounding blanks and line ends of the whole are trimmed.
-    U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
-    U.Rezultat.Napomena = "  A.\r\n";
-    KontroleArmature(U);
-    EXPECT_EQ(U.Napomene, "A.");
+    EXPECT_EQ(U.Napomene, NapomenaRazdjelna + " " + NapomenaPloca + " " + NapomenaTlacna);
 }
 
 // ---------------------------------------------------------------- centric compression
@@ -528,12 +529,12 @@ TEST_P(CentricCompressionTest, SlabIsPerMetreAndNoteComesLast)
     TIzvUlaz U = Ploca(VrstaPlocaSipke, 20, &O);
     U.Rezultat.NEd = -5000;
     U.Rezultat.As2 = 1.0;
-    U.Posmik.Napomena = "B.";
+    U.Posmik.Napomene.Dodaj(TNapomenaPosmika::PlocaNeZadovoljava);
     KontroleArmature(U);
     EXPECT_FALSE(U.SavijanjeOk);
     // NRd = 2.0 * (2000 - 4.52) + 4.52 * 40 = 4171.91 kN/m; the slab's
     // design note (minimum area under its small moment) comes first.
-    EXPECT_EQ(U.Napomene, "Merodavna je minimalna armatura. B. " + NapomenaTlacna + " " +
+    EXPECT_EQ(U.Napomene, NapomenaMinimalna + " " + NapomenaPloca + " " + NapomenaTlacna + " " +
                               NotaTlak(Zarez("5000.00", znak), Zarez("4171.91", znak), " kN/m"));
 }
 

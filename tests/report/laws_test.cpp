@@ -37,7 +37,7 @@ TEST(Propisi, BendingFollowsTheLawsItIsGiven)
 {
     const TPropisi L = DrugiPropisi();
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, 150, 0, 1.0, L);
+    ProracunSavijanja(R, 500, 30, 30, 50, 5, 150, 0, 1.0, L);
     EXPECT_DOUBLE_EQ(R.fcd, 30 / 1.3 / 10);  // kN/cm²
     EXPECT_DOUBLE_EQ(R.fyd, 50);             // 500/1,0 N/mm²
     EXPECT_EQ(R.ksiLim, 0.40);
@@ -45,7 +45,7 @@ TEST(Propisi, BendingFollowsTheLawsItIsGiven)
     EXPECT_DOUBLE_EQ(R.AsMax, 0.03 * 30 * 50);     // 45 cm²
 
     TRezultat H;
-    ProracunSavijanja(H, nullptr, 500, 30, 30, 50, 5, 150, 0, 1.0, HrnEn1992Na());
+    ProracunSavijanja(H, 500, 30, 30, 50, 5, 150, 0, 1.0, HrnEn1992Na());
     EXPECT_DOUBLE_EQ(H.fcd, 2.0);
     EXPECT_EQ(H.ksiLim, 0.45);
     // More steel strength, less steel.
@@ -59,10 +59,10 @@ TEST(Propisi, BendingFollowsTheLawsItIsGiven)
 TEST(Propisi, ShearFollowsTheLawsItIsGiven)
 {
     TRezultat R;
-    ProracunSavijanja(R, nullptr, 500, 30, 30, 50, 5, 150, 0, 1.0, HrnEn1992Na());
+    ProracunSavijanja(R, 500, 30, 30, 50, 5, 150, 0, 1.0, HrnEn1992Na());
     TPosmik H, D;
-    ProracunPosmika(R, true, H, 50, 10, 90, 100, nullptr, HrnEn1992Na());
-    ProracunPosmika(R, true, D, 50, 10, 90, 100, nullptr, DrugiPropisi());
+    ProracunPosmika(R, true, H, 50, 10, 90, 100, HrnEn1992Na());
+    ProracunPosmika(R, true, D, 50, 10, 90, 100, DrugiPropisi());
     EXPECT_NEAR(H.VRdc, 75.9, 0.05);
     EXPECT_NEAR(D.VRdc, 2 * H.VRdc, 1e-9);
 }
