@@ -212,6 +212,34 @@ bool Zadovoljava(const std::vector<TKontrola>& Kontrole, TSkupinaKontrole Skupin
                        [Skupina](const TKontrola& k) { return k.Skupina != Skupina || k.Zadovoljava; });
 }
 
+namespace {
+
+// Why the layout fails, as its checks found it.
+TRazloziPada RazloziIzKontrola(const TIzvUlaz& U)
+{
+    TRazloziPada r;
+    for (const TKontrola& k : U.Kontrole) {
+        if (k.Vrsta == TKontrolaVrsta::CentricniTlak) {
+            r.TlakPrevelik = !k.Zadovoljava;
+            r.NRd = k.Granica;
+        } else if (k.Vrsta == TKontrolaVrsta::Nosivost) {
+            r.NosivostPada = !k.Zadovoljava;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+void ZamijeniPosmik(TIzvUlaz& U, const TPosmik& P)
+{
+    U.Posmik = P;
+    for (TKontrola& k : U.Kontrole)
+        if (k.Vrsta == TKontrolaVrsta::Posmik)
+            k.Zadovoljava = P.Ispravno;
+    U.Napomene = Napomene(U, U.Element == VrstaGreda, RazloziIzKontrola(U));
+}
+
 void KontroleArmature(TIzvUlaz& U, bool DijagramMN)
 {
     const TRezultat& R = U.Rezultat;

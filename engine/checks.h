@@ -13,3 +13,7 @@
 // verdict with a note that says why. The M-N diagram of Nosivost only when
 // DijagramMN (it is the section's, the same for every combination).
 void KontroleArmature(TIzvUlaz& U, bool DijagramMN = true);
+
+// U checked by KontroleArmature with another shear design P: the shear's
+// entry and the notes follow P, nothing else of the checks depends on it.
+void ZamijeniPosmik(TIzvUlaz& U, const TPosmik& P);

@@ -217,20 +217,19 @@ TIshodKombinacija ProracunKombinacija(const TUlazProracuna& Ulaz, const std::vec
         }
     }
 
-    // The run of the governing combination gives the layouts; the compression
+    // The governing combination's design gives the layouts; the compression
     // layout is the one for the largest As2.
-    const TKombinacija& g = I.Kombinacije[static_cast<size_t>(I.MjerodavnaSavijanje)].Kombinacija;
-    I.Ishod = Proracun(UlazKombinacije(Ulaz, g));
-    I.Ishod.ImaTlacnu = PreporucenaTlacna(I.Ishod.Ulaz, As2Max, I.Ishod.Tlacna);
-    OdaberiArmaturuKombinacija(I, I.Ishod.Odabrana);
+    const TRezultatKombinacije& g = I.Kombinacije[static_cast<size_t>(I.MjerodavnaSavijanje)];
+    I.Ishod = ProracunZaRezultat(UlazKombinacije(Ulaz, g.Kombinacija), g.Rezultat, As2Max);
+    OdaberiArmaturuKombinacija(I, Ulaz.Izbor == IzborPreporucene ? I.Ishod.Preporucena : Ulaz.Izbor);
     return I;
 }
 
 void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
 {
     TIshodProracuna& G = I.Ishod;
-    OdaberiArmaturu(G, Indeks);
     if (!I.ViseKombinacija()) {
+        OdaberiArmaturu(G, Indeks);
         TRezultatKombinacije& k = I.Kombinacije[0];
         k.Posmik = G.IzvUlaz.Posmik;
         k.SavijanjeOk = G.IzvUlaz.SavijanjeOk;
@@ -242,13 +241,16 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
         return;
     }
 
-    // Every combination against the chosen layouts: its shear with the
+    // Every combination against the chosen layouts, once: its shear with the
     // provided As1 (the required one without a layout) and its own NEd, and
-    // the area checks of its own design.
+    // the checks of its own design. The governing bending combination's
+    // checks draw the section's M–N diagram when it is wanted.
+    PostaviPaket(G, Indeks);
     const TUlazProracuna& Ul = G.Ulaz;
     const bool greda = Ul.Element == VrstaGreda;
     TIzvUlaz& U = G.IzvUlaz;
     const double AsProv = U.ImaOdabranu ? U.Odabrana.As : G.Rezultat.As1Mer;
+    TIzvUlaz mjerodavna;
     I.MjerodavnaPosmik = -1;
     I.MjerodavnaNosivost = -1;
     for (size_t i = 0; i < I.Kombinacije.size(); ++i) {
@@ -264,12 +266,16 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
         t.Odabrana = U.Odabrana;
         t.ImaTlacnu = U.ImaTlacnu;
         t.Tlacna = U.Tlacna;
-        KontroleArmature(t, false);
+        const bool jeMjerodavna = static_cast<int>(i) == I.MjerodavnaSavijanje;
+        KontroleArmature(t, jeMjerodavna && Ul.DijagramMN);
+        if (jeMjerodavna)
+            mjerodavna = t;
         k.SavijanjeOk = t.SavijanjeOk;
         k.Kontrole = std::move(t.Kontrole);
         k.KontrolaPovrsine = std::move(t.KontrolaPovrsine);
         k.Napomene = std::move(t.Napomene);
         k.Nosivost = std::move(t.Nosivost);
+        k.Nosivost.Dijagram.clear();  // the section's, held once by the bundle
         if (k.Nosivost.Izracunata &&
             (I.MjerodavnaNosivost < 0 ||
              Vise(Zahtjev(k.Nosivost), Zahtjev(I.Kombinacije[static_cast<size_t>(I.MjerodavnaNosivost)].Nosivost))))
@@ -279,20 +285,20 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
             I.MjerodavnaPosmik = static_cast<int>(i);
     }
 
-    // The bundle: the governing bending combination with the governing shear
-    // combination's stirrups, the checks again, and the position fails when
+    // The bundle: the governing bending combination's checks with the
+    // governing shear combination's stirrups, and the position fails when
     // any combination fails.
     const TRezultatKombinacije& s = I.Kombinacije[static_cast<size_t>(I.MjerodavnaPosmik)];
+    mjerodavna.Naslov = U.Naslov;
+    U = std::move(mjerodavna);
+    ZamijeniPosmik(U, s.Posmik);
     G.Memo.clear();
     NapisiPregled(I, G.Memo);
     G.Memo.push_back("MJERODAVNA KOMBINACIJA ZA SAVIJANJE: " +
                      I.Kombinacije[static_cast<size_t>(I.MjerodavnaSavijanje)].Kombinacija.Naziv);
     G.Memo.insert(G.Memo.end(), G.LinijeSavijanja.begin(), G.LinijeSavijanja.end());
     G.Memo.push_back("MJERODAVNA KOMBINACIJA ZA POPRECNU SILU: " + s.Kombinacija.Naziv);
-    ProracunPosmika(s.Rezultat, greda, U.Posmik, std::fabs(s.Kombinacija.VEd), AsProv, Ul.NagibSpona, Ul.UdioAs1,
-                    Ul.Propisi);
     DodajMemoPosmika(G.Memo, U.Posmik, DecimalniZnak());
-    KontroleArmature(U, Ul.DijagramMN);
     std::string n;
     for (size_t i = 0; i < I.Kombinacije.size(); ++i) {
         const TRezultatKombinacije& k = I.Kombinacije[i];
@@ -307,8 +313,8 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
         U.Napomene = Obrezi(U.Napomene + n);
 
     // The resistance verdict is that of the governing combination; the
-    // bundle carries every combination for the report.
-    // The diagram is the section's: the bundle's own check drew it.
+    // bundle carries every combination for the report. The diagram is the
+    // section's: the governing bending combination's check drew it.
     if (I.MjerodavnaNosivost >= 0) {
         std::vector<TTockaMN> dijagram = std::move(U.Nosivost.Dijagram);
         U.Nosivost = I.Kombinacije[static_cast<size_t>(I.MjerodavnaNosivost)].Nosivost;

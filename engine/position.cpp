@@ -20,24 +20,21 @@ TIshodPozicije ProracunPozicije(const TUlazPozicije& Ulaz, const TPropisi& L)
     TIshodPozicije I;
     TUlazProracuna presjek = Ulaz.Presjek;
     presjek.Propisi = L;
-    presjek.Izbor = IzborPreporucene;
+    // The layout picked is chosen by the run itself, while the list has it.
+    const bool izbor = Ulaz.Izbor && *Ulaz.Izbor >= 0;
+    presjek.Izbor = izbor ? *Ulaz.Izbor : IzborPreporucene;
     presjek.DijagramMN = Ulaz.DijagramMN;
     I.Kombinacije = ProracunKombinacija(presjek, Ulaz.Kombinacije);
     if (!I.Kombinacije.Valjano()) {
         I.Greska = I.Kombinacije.Greska;
         return I;
     }
-    // The layout picked, while the list has it; else the recommended one,
-    // and the run says which pick it could not keep.
+    // A pick the list does not have: the recommended one, and the run says
+    // which pick it could not keep.
     TIshodProracuna& G = I.Kombinacije.Ishod;
-    if (Ulaz.Izbor) {
-        const int i = *Ulaz.Izbor;
-        if (i >= 0 && i < static_cast<int>(G.Opcije.size())) {
-            if (i != G.Odabrana)
-                OdaberiArmaturuKombinacija(I.Kombinacije, i);
-        } else if (G.Preporucena >= 0) {
-            I.IzborBezOpcije = i;
-        }
+    if (Ulaz.Izbor && (!izbor || *Ulaz.Izbor >= static_cast<int>(G.Opcije.size())) && G.Preporucena >= 0) {
+        OdaberiArmaturuKombinacija(I.Kombinacije, G.Preporucena);
+        I.IzborBezOpcije = *Ulaz.Izbor;
     }
     G.IzvUlaz.NosivostUIzvjestaju = Ulaz.NosivostUIzvjestaju;
     return I;

@@ -44,11 +44,10 @@ const char* GreskaPodrucja(const TUlazProracuna& U)
 
 namespace {
 
-// Bending design with its memo lines; a slab's lines start with the strip.
-void Savijanje(TIshodProracuna& I, double b)
+// The memo lines of the bending design; a slab's lines start with the strip.
+void MemoSavijanja(TIshodProracuna& I)
 {
     const TUlazProracuna& U = I.Ulaz;
-    ProracunSavijanja(I.Rezultat, U.fyk, U.fck, b, U.h, U.d1, std::fabs(U.MEd), U.NEd, U.alfaCC, U.Propisi);
     I.LinijeSavijanja = MemoSavijanja(I.Rezultat, U.Propisi, DecimalniZnak());
     if (U.Element != VrstaGreda) {
         I.LinijeSavijanja.insert(I.LinijeSavijanja.begin(), "");
@@ -81,13 +80,6 @@ std::string PorukaBezArmature(VrstaElementa Element, double As)
     if (Element == VrstaPlocaMrezaSipke)
         return "Nema kombinacije mreža + šipke (potrebno " + potrebno + ").\r\nOdaberite \"Ploča - šipke\".";
     return "Nema dovoljne armature u tablici (potrebno " + potrebno + ").";
-}
-
-// The recommended layout of the compression reinforcement As2: beam bars for
-// a beam, bars for any slab.
-void TlacnaArmatura(TIshodProracuna& I)
-{
-    I.ImaTlacnu = PreporucenaTlacna(I.Ulaz, I.Rezultat.As2, I.Tlacna);
 }
 
 }  // namespace
@@ -131,23 +123,33 @@ TIshodProracuna Proracun(const TUlazProracuna& Ulaz)
         return I;
     }
 
-    Savijanje(I, b);
-    const double As1Mer = I.Rezultat.As1Mer;
-    I.Opcije = Opcije(Ulaz.Element, As1Mer, b, Ulaz.d1, Ulaz.h, Ulaz.Propisi);
-    if (I.Opcije.empty())
-        I.PorukaBezArmature = PorukaBezArmature(Ulaz.Element, As1Mer);
-    else
-        I.Preporucena = std::max(PreporucenaOpcija(I.Opcije, Ulaz.Element), 0);
-    TlacnaArmatura(I);
-
+    TRezultat R;
+    ProracunSavijanja(R, Ulaz.fyk, Ulaz.fck, b, Ulaz.h, Ulaz.d1, std::fabs(Ulaz.MEd), Ulaz.NEd, Ulaz.alfaCC,
+                      Ulaz.Propisi);
+    I = ProracunZaRezultat(Ulaz, R, R.As2);
     OdaberiArmaturu(I, Ulaz.Izbor == IzborPreporucene ? I.Preporucena : Ulaz.Izbor);
     return I;
 }
 
-void OdaberiArmaturu(TIshodProracuna& I, int Indeks)
+TIshodProracuna ProracunZaRezultat(const TUlazProracuna& Ulaz, const TRezultat& R, double As2)
+{
+    TIshodProracuna I;
+    I.Ulaz = Ulaz;
+    I.Rezultat = R;
+    MemoSavijanja(I);
+    const double As1Mer = R.As1Mer;
+    I.Opcije = Opcije(Ulaz.Element, As1Mer, SirinaProracuna(Ulaz), Ulaz.d1, Ulaz.h, Ulaz.Propisi);
+    if (I.Opcije.empty())
+        I.PorukaBezArmature = PorukaBezArmature(Ulaz.Element, As1Mer);
+    else
+        I.Preporucena = std::max(PreporucenaOpcija(I.Opcije, Ulaz.Element), 0);
+    I.ImaTlacnu = PreporucenaTlacna(Ulaz, As2, I.Tlacna);
+    return I;
+}
+
+void PostaviPaket(TIshodProracuna& I, int Indeks)
 {
     const TUlazProracuna& Ul = I.Ulaz;
-    const bool greda = Ul.Element == VrstaGreda;
     I.Odabrana = Indeks >= 0 && Indeks < static_cast<int>(I.Opcije.size()) ? Indeks : -1;
 
     TIzvUlaz& U = I.IzvUlaz;
@@ -162,6 +164,14 @@ void OdaberiArmaturu(TIshodProracuna& I, int Indeks)
     U.ImaTlacnu = I.ImaTlacnu;
     if (I.ImaTlacnu)
         U.Tlacna = I.Tlacna;
+}
+
+void OdaberiArmaturu(TIshodProracuna& I, int Indeks)
+{
+    PostaviPaket(I, Indeks);
+    const TUlazProracuna& Ul = I.Ulaz;
+    const bool greda = Ul.Element == VrstaGreda;
+    TIzvUlaz& U = I.IzvUlaz;
 
     // The shear design counts the provided area, else the required one.
     I.Memo = I.LinijeSavijanja;

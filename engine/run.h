@@ -65,6 +65,15 @@ struct TIshodProracuna {
 // The whole run. With a range error only Ulaz and Greska are set.
 TIshodProracuna Proracun(const TUlazProracuna& Ulaz);
 
+// The run of Ulaz for the bending design R already made with Ulaz's forces:
+// the memo lines, the layouts with the recommended one and the compression
+// layout for the area As2; nothing chosen. Ulaz must be in its ranges.
+TIshodProracuna ProracunZaRezultat(const TUlazProracuna& Ulaz, const TRezultat& R, double As2);
+
+// The bundle of I for layout Indeks without its shear design and checks: the
+// title, the element, the design and the chosen and compression layouts.
+void PostaviPaket(TIshodProracuna& I, int Indeks);
+
 // Chooses layout Indeks of I.Opcije (any index outside the list chooses none)
 // and recomputes what depends on it: the bundle with the shear design and
 // the detailing checks, and the memo. I must hold a valid run.
