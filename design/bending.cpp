@@ -9,8 +9,16 @@ namespace {
 
 enum class Trazenje { PoBetonu, PoArmaturi };
 
-// Bisection on one limit strain; the answer is the last mid evaluated.
-double Bisekcija(TRezultat& R, Trazenje vrsta, double lo, double hi)
+// The stress block at the concrete's ultimate strain epsCu2, the same for
+// every plane that keeps it.
+struct TBlok {
+    double alfaR = 0;
+    double ka = 0;
+};
+
+// Bisection on one limit strain; the answer is the last mid evaluated. A
+// search on the steel keeps the concrete at epsCu2, whose block is Bu.
+double Bisekcija(TRezultat& R, Trazenje vrsta, double lo, double hi, const TBlok& Bu)
 {
     double mid = lo;
     int korak = 0;
@@ -21,7 +29,7 @@ double Bisekcija(TRezultat& R, Trazenje vrsta, double lo, double hi)
             mi = MiZaDeformacije(R.ksi, R.zeta, mid, R.epsUd, R.epsC2, R.n);
             if (mi > R.miEd) hi = mid; else lo = mid;
         } else {
-            mi = MiZaDeformacije(R.ksi, R.zeta, R.epsCu2, mid, R.epsC2, R.n);
+            mi = MiZaBlok(R.ksi, R.zeta, R.epsCu2, mid, Bu.alfaR, Bu.ka);
             if (mi > R.miEd) lo = mid; else hi = mid;
         }
         ++korak;
@@ -72,6 +80,7 @@ bool Geometrija(TRezultat& R, double b, double h, double d1, double MEd, double 
 struct TGranice {
     double epsS1Lim;  // steel strain at the limit depth ksiLim, per mille
     double Mlim;      // moment at the limit depth, kNcm
+    TBlok Bu;         // the stress block at epsCu2
 };
 
 // The limit depth and its moment, the moment where failure moves from the
@@ -83,22 +92,24 @@ TGranice Granice(TRezultat& R, const TPropisi& L)
     R.ksiLim = L.KsiLim(R.fck);
     const double epsS1Lim = (1 - R.ksiLim) * R.epsCu2 / R.ksiLim;
     double ksiTmp = 0;
-    R.miLim = MiZaDeformacije(ksiTmp, R.zetaLim, R.epsCu2, epsS1Lim, R.epsC2, R.n);
+    TBlok Bu;
+    BlokNaprezanja(Bu.alfaR, Bu.ka, R.epsCu2, R.epsC2, R.n);
+    R.miLim = MiZaBlok(ksiTmp, R.zetaLim, R.epsCu2, epsS1Lim, Bu.alfaR, Bu.ka);
     const double Mlim = R.miLim * b * d * d * R.fcd;
     R.MRdLim = Mlim / 100;
     double zetaTmp = 0;
-    R.miPrijelaz = MiZaDeformacije(ksiTmp, zetaTmp, R.epsCu2, R.epsUd, R.epsC2, R.n);
+    R.miPrijelaz = MiZaBlok(ksiTmp, zetaTmp, R.epsCu2, R.epsUd, Bu.alfaR, Bu.ka);
     R.As1Min1 = L.AsMinFctm * R.fctm / R.fyk * b * d;
     R.As1Min2 = L.AsMinBd * b * d;
     R.As1Min = std::max(R.As1Min1, R.As1Min2);
     R.AsMax = L.AsMaxAc * b * R.h;
-    return {epsS1Lim, Mlim};
+    return {epsS1Lim, Mlim, Bu};
 }
 
 // Which case the design moment Ms (kNcm) falls into, and the strains of the
 // section in it: the other limit strain found by bisection where one of
 // them governs.
-TSlucaj StanjeDeformacija(TRezultat& R, double Ms, double epsS1Lim)
+TSlucaj StanjeDeformacija(TRezultat& R, double Ms, double epsS1Lim, const TBlok& Bu)
 {
     if (R.NEd > 0 && Ms <= 0) {
         R.VlakMaliEks = true;
@@ -118,12 +129,12 @@ TSlucaj StanjeDeformacija(TRezultat& R, double Ms, double epsS1Lim)
     }
     if (R.miEd <= R.miPrijelaz) {
         R.epsS1 = R.epsUd;
-        R.epsC = Bisekcija(R, Trazenje::PoBetonu, 0, R.epsCu2);
+        R.epsC = Bisekcija(R, Trazenje::PoBetonu, 0, R.epsCu2, Bu);
         return TSlucaj::SlomPoArmaturi;
     }
     if (R.miEd <= R.miLim) {
         R.epsC = R.epsCu2;
-        R.epsS1 = Bisekcija(R, Trazenje::PoArmaturi, epsS1Lim, R.epsUd);
+        R.epsS1 = Bisekcija(R, Trazenje::PoArmaturi, epsS1Lim, R.epsUd, Bu);
         return TSlucaj::SlomPoBetonu;
     }
     R.Dvostruko = true;
@@ -227,7 +238,7 @@ void ProracunSavijanja(TRezultat& R, double fyk, double fck, double b, double h,
     R.MEds = Ms / 100;
     R.miEd = Ms / (b * R.d * R.d * R.fcd);
 
-    R.Slucaj = StanjeDeformacija(R, Ms, g.epsS1Lim);
+    R.Slucaj = StanjeDeformacija(R, Ms, g.epsS1Lim, g.Bu);
     R.x = R.ksi * R.d;
     R.z = R.zeta * R.d;
     Armatura(R, R.Slucaj, Ms, g.Mlim);

@@ -59,10 +59,15 @@ void BlokNaprezanja(double& alfaR, double& ka, double epsC, double epsC2, double
 
 double MiZaDeformacije(double& ksi, double& zeta, double epsC, double epsS1, double epsC2, double n)
 {
-    ksi = epsC / (epsC + epsS1);
     double alfaR = 0;
     double ka = 0;
     BlokNaprezanja(alfaR, ka, epsC, epsC2, n);
+    return MiZaBlok(ksi, zeta, epsC, epsS1, alfaR, ka);
+}
+
+double MiZaBlok(double& ksi, double& zeta, double epsC, double epsS1, double alfaR, double ka)
+{
+    ksi = epsC / (epsC + epsS1);
     zeta = 1 - ka * ksi;
     return alfaR * ksi * zeta;
 }

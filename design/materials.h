@@ -20,3 +20,6 @@ void BlokNaprezanja(double& alfaR, double& ka, double epsC, double epsC2, double
 // Relative moment for a strain plane with epsC at the extreme compression fibre
 // and epsS1 (tension positive) at the tension steel; also gives ksi and zeta.
 double MiZaDeformacije(double& ksi, double& zeta, double epsC, double epsS1, double epsC2, double n);
+// The same with the stress block of epsC given (BlokNaprezanja's alfaR and
+// ka): a search that keeps epsC integrates its block once.
+double MiZaBlok(double& ksi, double& zeta, double epsC, double epsS1, double alfaR, double ka);
