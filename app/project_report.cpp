@@ -17,14 +17,10 @@
 
 namespace {
 
-TTekst T(std::string_view s) { return Oznaceno(s); }
-
-TTekst D(std::string_view s) { return Doslovno(s); }
-
 // A verdict word, bold when the check fails.
 TTekst OcjenaTablice(bool Zadovoljava)
 {
-    TTekst t = D(::Ocjena(Zadovoljava));
+    TTekst t = Doslovno(::Ocjena(Zadovoljava));
     return Zadovoljava ? t : Podebljano(std::move(t));
 }
 
@@ -50,37 +46,37 @@ std::string SidroPozicije(size_t i) { return "pozicija_" + std::to_string(i + 1)
 constexpr const char* PraznaCrta = "________________________________________";
 
 // A field of the project data, or the line to fill in when it is empty.
-TTekst Polje(const std::string& s) { return D(Obrezi(s).empty() ? std::string(PraznaCrta) : s); }
+TTekst Polje(const std::string& s) { return Doslovno(Obrezi(s).empty() ? std::string(PraznaCrta) : s); }
 
 // Title page: the building in large type, the project's data, and the box
 // for the designer's signature and stamp.
 void NaslovnaStranica(TDokument& R, const TPodaciProjekta& P, const std::string& Naziv, const TDatum& Datum,
                       size_t BrojPozicija)
 {
-    R.Odlomak(Podebljano(T("IZVJE{SH}TAJ PROJEKTA")), 26, BojaIzvjestaja::Naslov, 0, 600, 40);
-    R.Odlomak(T("Stati{ch}ki prora{ch}un armiranobetonskih presjeka  {.}  grani{ch}no stanje nosivosti  {.}  "
+    R.Odlomak(Podebljano(Oznaceno("IZVJE{SH}TAJ PROJEKTA")), 26, BojaIzvjestaja::Naslov, 0, 600, 40);
+    R.Odlomak(Oznaceno("Stati{ch}ki prora{ch}un armiranobetonskih presjeka  {.}  grani{ch}no stanje nosivosti  {.}  "
                 "HRN EN 1992-1-1:2013 s NA"),
               19, BojaIzvjestaja::Sivo, 0, 0, 900);
-    R.Odlomak(T("Gra{dj}evina"), 19, BojaIzvjestaja::Sivo, 0, 0, 60);
-    R.Odlomak(Podebljano(D(NazivGradjevine(P, Naziv))), 44, BojaIzvjestaja::Tekst, 0, 0, 600);
+    R.Odlomak(Oznaceno("Gra{dj}evina"), 19, BojaIzvjestaja::Sivo, 0, 0, 60);
+    R.Odlomak(Podebljano(Doslovno(NazivGradjevine(P, Naziv))), 44, BojaIzvjestaja::Tekst, 0, 0, 600);
     R.Stavka("Lokacija:", Polje(P.Lokacija));
     R.Stavka("Investitor:", Polje(P.Investitor));
     R.Stavka("Oznaka projekta:", Polje(P.Oznaka));
     R.Stavka("Revizija:", Polje(P.Revizija));
     R.Stavka("Projektant:", Polje(P.Projektant));
     R.Stavka("Broj ovla{sh}tenja:", Polje(P.Ovlastenje));
-    R.Stavka("Datum:", D(RtfDatum(Datum.Dan, Datum.Mjesec, Datum.Godina)));
-    R.Stavka("Pozicija u projektu:", D(std::to_string(BrojPozicija)));
+    R.Stavka("Datum:", Doslovno(RtfDatum(Datum.Dan, Datum.Mjesec, Datum.Godina)));
+    R.Stavka("Pozicija u projektu:", Doslovno(std::to_string(BrojPozicija)));
     R.Razmak(900);
 
     // The designer named again beside the room for the signature and stamp.
     TTablica potpis;
     potpis.Sirine = {SirinaTekstaIzvjestaja / 2, SirinaTekstaIzvjestaja - SirinaTekstaIzvjestaja / 2};
-    potpis.Zaglavlje = {T("Projektant:"), T("potpis i pe{ch}at")};
-    TTekst projektant = Obrezi(P.Projektant).empty() ? D("") : Podebljano(D(P.Projektant));
+    potpis.Zaglavlje = {Oznaceno("Projektant:"), Oznaceno("potpis i pe{ch}at")};
+    TTekst projektant = Obrezi(P.Projektant).empty() ? Doslovno("") : Podebljano(Doslovno(P.Projektant));
     if (!Obrezi(P.Ovlastenje).empty())
-        projektant += D("  ") + T("(broj ovla{sh}tenja ") + D(P.Ovlastenje) + T(")");
-    potpis.Redovi = {{projektant, D("")}};
+        projektant += Doslovno("  ") + Oznaceno("(broj ovla{sh}tenja ") + Doslovno(P.Ovlastenje) + Oznaceno(")");
+    potpis.Redovi = {{projektant, Doslovno("")}};
     potpis.PrviStupac = false;
     potpis.Centrirano = false;
     potpis.NajmanjaVisina = 2000;
@@ -92,50 +88,50 @@ void Sadrzaj(TDokument& R, const std::vector<TStavkaProjekta>& Stavke)
     size_t uIzvjestaju = 0;
     for (const TStavkaProjekta& s : Stavke)
         uIzvjestaju += s.UIzvjestaju ? 1 : 0;
-    R.Odlomak(Podebljano(T("SADR{ZH}AJ")), 23, BojaIzvjestaja::Naslov, 0, 0, 60);
-    R.Odlomak(T("Pozicija: ") + D(std::to_string(Stavke.size())) + T("  {.}  s prora{ch}unom u izvje{sh}taju: ") +
-                  D(std::to_string(uIzvjestaju)) + T("  {.}  bez odabrane armature: ") +
-                  D(std::to_string(Stavke.size() - uIzvjestaju)),
+    R.Odlomak(Podebljano(Oznaceno("SADR{ZH}AJ")), 23, BojaIzvjestaja::Naslov, 0, 0, 60);
+    R.Odlomak(Oznaceno("Pozicija: ") + Doslovno(std::to_string(Stavke.size())) + Oznaceno("  {.}  s prora{ch}unom u izvje{sh}taju: ") +
+                  Doslovno(std::to_string(uIzvjestaju)) + Oznaceno("  {.}  bez odabrane armature: ") +
+                  Doslovno(std::to_string(Stavke.size() - uIzvjestaju)),
               19, BojaIzvjestaja::Sivo, 0, 0, 100);
 
     // One row per position, the header row repeated on every page of the
     // table; a position without chapters says so here and why under the table.
     TTablica t;
     t.Sirine = SirineSadrzaja;
-    t.Zaglavlje = {T("Br."),       T("Pozicija"), T("Element"),    T("Odabrana armatura"),
-                   T("Savijanje"), T("Posmik"),   T("Nosivost η"), T("Str.")};
+    t.Zaglavlje = {Oznaceno("Br."),       Oznaceno("Pozicija"), Oznaceno("Element"),    Oznaceno("Odabrana armatura"),
+                   Oznaceno("Savijanje"), Oznaceno("Posmik"),   Oznaceno("Nosivost η"), Oznaceno("Str.")};
     t.PrviStupac = true;
     t.Centrirano = false;
     std::vector<size_t> bez;
     for (size_t i = 0; i < Stavke.size(); ++i) {
         const TStavkaProjekta& s = Stavke[i];
-        const TTekst broj = D(std::to_string(i + 1) + ".");
-        const TTekst element = s.Element.empty() ? T("{--}") : D(s.Element);
+        const TTekst broj = Doslovno(std::to_string(i + 1) + ".");
+        const TTekst element = s.Element.empty() ? Oznaceno("{--}") : Doslovno(s.Element);
         if (!s.UIzvjestaju) {
             bez.push_back(i);
-            t.Redovi.push_back({broj, D(s.Naslov), element, Podebljano(T("bez poglavlja")), T("{--}"), T("{--}"),
-                                T("{--}"), T("{--}")});
+            t.Redovi.push_back({broj, Doslovno(s.Naslov), element, Podebljano(Oznaceno("bez poglavlja")), Oznaceno("{--}"), Oznaceno("{--}"),
+                                Oznaceno("{--}"), Oznaceno("{--}")});
             continue;
         }
         const TIzvUlaz& U = s.Podaci;
         const TNosivost& N = U.Nosivost;
-        TTekst eta = T("{--}");
+        TTekst eta = Oznaceno("{--}");
         if (N.Izracunata && N.ImaEta) {
-            eta = D(BrojIskoristenosti(N.Eta));
+            eta = Doslovno(BrojIskoristenosti(N.Eta));
             if (!N.Zadovoljava)
                 eta = Podebljano(std::move(eta));
         }
-        t.Redovi.push_back({broj, D(s.Naslov), element, D(OpisOpcije(U.Odabrana, U.Element)), OcjenaTablice(U.SavijanjeOk),
+        t.Redovi.push_back({broj, Doslovno(s.Naslov), element, Doslovno(OpisOpcije(U.Odabrana, U.Element)), OcjenaTablice(U.SavijanjeOk),
                             OcjenaTablice(U.Posmik.Ispravno), eta, StranicaSidra(SidroPozicije(i))});
     }
     R.Tablica(t);
     if (!bez.empty()) {
-        R.Odlomak(Podebljano(T("Pozicije bez poglavlja")), 21, BojaIzvjestaja::Tekst, 0, 160, 40);
+        R.Odlomak(Podebljano(Oznaceno("Pozicije bez poglavlja")), 21, BojaIzvjestaja::Tekst, 0, 160, 40);
         for (size_t i : bez)
-            R.Odlomak(D(std::to_string(i + 1) + ". " + Stavke[i].Naslov + ": " + JedanRed(Stavke[i].Razlog)), 20,
+            R.Odlomak(Doslovno(std::to_string(i + 1) + ". " + Stavke[i].Naslov + ": " + JedanRed(Stavke[i].Razlog)), 20,
                       BojaIzvjestaja::Tekst, 200, 20, 20);
     }
-    R.Odlomak(T("Svaka pozicija s odabranom armaturom po{ch}inje na novoj stranici, redom kojim je u projektu. "
+    R.Odlomak(Oznaceno("Svaka pozicija s odabranom armaturom po{ch}inje na novoj stranici, redom kojim je u projektu. "
                 "Nosivost: η = M_Ed_/M_Rd_^+^(N_Ed_) odabrane armature; znak {--} zna{ch}i da nije izra{ch}unata. "
                 "Str.: stranica na kojoj pozicija po{ch}inje."),
               19, BojaIzvjestaja::Sivo, 0, 120, 0);

@@ -33,8 +33,8 @@ void TrakaInfo(TDokument& R, const TTekst& Tekst) { R.Traka(Tekst, BojaIzvjestaj
 void NaslovniBlok(TDokument& R, const TKontekst& K)
 {
     const TIzvUlaz& U = K.U;
-    R.Odlomak(Bold(T(K.Greda ? "DIMENZIONIRANJE AB GREDE" : "DIMENZIONIRANJE AB PLO{CH}E")), 30, 1, 0, 0, 40);
-    R.Odlomak(T("Pozicija: ") + Bold(D(U.Naslov)), 24, 1, 0, 0, 40);
+    R.Odlomak(Bold(Oznaceno(K.Greda ? "DIMENZIONIRANJE AB GREDE" : "DIMENZIONIRANJE AB PLO{CH}E")), 30, 1, 0, 0, 40);
+    R.Odlomak(Oznaceno("Pozicija: ") + Bold(Doslovno(U.Naslov)), 24, 1, 0, 0, 40);
 
     const std::string pojas = "Plo{ch}a {--} prora{ch}unski pojas b = 100 cm, ";
     std::string S;
@@ -52,7 +52,7 @@ void NaslovniBlok(TDokument& R, const TKontekst& K)
         S = pojas + "armatura mre{zh}om i {sh}ipkama";
         break;
     }
-    R.Odlomak(T(S + "  {.}  grani{ch}no stanje nosivosti  {.}  HRN EN 1992-1-1:2013 s NA"), 19, 3, 0, 0, 60);
+    R.Odlomak(Oznaceno(S + "  {.}  grani{ch}no stanje nosivosti  {.}  HRN EN 1992-1-1:2013 s NA"), 19, 3, 0, 0, 60);
 }
 
 namespace {
@@ -73,23 +73,23 @@ void Materijali(TDokument& R, const TKontekst& K)
     const TPropisi& L = K.U.Propisi;
     const std::vector<int> sirine = {1000, 1100, 2150, 2700, 2688};
     R.Poglavlje("1.", "MATERIJALI");
-    R.RedTablice({T(""), T("Klasa"), T("Karakteristi{ch}na {ch}vrsto{cc}a"), T("Ra{ch}unska {ch}vrsto{cc}a"),
-                  T("Ostalo")},
+    R.RedTablice({Oznaceno(""), Oznaceno("Klasa"), Oznaceno("Karakteristi{ch}na {ch}vrsto{cc}a"), Oznaceno("Ra{ch}unska {ch}vrsto{cc}a"),
+                  Oznaceno("Ostalo")},
                  sirine, true, false, false);
-    R.RedTablice({T("Beton"), D(Klasa('C', r.fck)), T("f_ck_ = ") + D(BrojKratko(r.fck) + " N/mm{2}"),
-                  T("f_cd_ = {alfa}_cc_{.}f_ck_/{gama}_c_ = ") + D(Broj2(r.fcd * 10) + " N/mm{2}"),
-                  T("{alfa}_cc_ = ") + D(Broj2(r.alfaCC)) + T(";  {gama}_c_ = " + BrojPropisa(2, L.GamaC) + ";  f_ctm_ = ") +
-                      D(Broj2(r.fctm) + " N/mm{2}")},
+    R.RedTablice({Oznaceno("Beton"), Doslovno(Klasa('C', r.fck)), Oznaceno("f_ck_ = ") + Doslovno(BrojKratko(r.fck) + " N/mm{2}"),
+                  Oznaceno("f_cd_ = {alfa}_cc_{.}f_ck_/{gama}_c_ = ") + Doslovno(Broj2(r.fcd * 10) + " N/mm{2}"),
+                  Oznaceno("{alfa}_cc_ = ") + Doslovno(Broj2(r.alfaCC)) + Oznaceno(";  {gama}_c_ = " + BrojPropisa(2, L.GamaC) + ";  f_ctm_ = ") +
+                      Doslovno(Broj2(r.fctm) + " N/mm{2}")},
                  sirine, false, true, false);
-    R.RedTablice({T("{CH}elik"), D(Klasa('B', r.fyk)), T("f_yk_ = ") + D(BrojKratko(r.fyk) + " N/mm{2}"),
-                  T("f_yd_ = f_yk_/{gama}_s_ = ") + D(Broj2(r.fyd * 10) + " N/mm{2}"),
-                  T("{gama}_s_ = " + BrojPropisa(2, L.GamaS) + ";  E_s_ = 200 000 N/mm{2}")},
+    R.RedTablice({Oznaceno("{CH}elik"), Doslovno(Klasa('B', r.fyk)), Oznaceno("f_yk_ = ") + Doslovno(BrojKratko(r.fyk) + " N/mm{2}"),
+                  Oznaceno("f_yd_ = f_yk_/{gama}_s_ = ") + Doslovno(Broj2(r.fyd * 10) + " N/mm{2}"),
+                  Oznaceno("{gama}_s_ = " + BrojPropisa(2, L.GamaS) + ";  E_s_ = 200 000 N/mm{2}")},
                  sirine, false, true, false);
-    R.Odlomak(T("Ra{ch}unski dijagram betona parabola{--}pravokutnik: {eps}_c2_ = ") +
-                  D(Broj2(r.epsC2) + " {prom},  ") + T("{eps}_cu2_ = ") +
-                  D(Broj2(r.epsCu2) + " {prom},  n = " + Broj2(r.n) + ".   ") +
-                  T("{CH}elik: {eps}_yd_ = f_yd_/E_s_ = ") + D(Broj2(r.epsYd) + " {prom},  ") +
-                  T("{eps}_s,max_ = " + BrojPropisaKratko(L.EpsUd) + " {prom}."),
+    R.Odlomak(Oznaceno("Ra{ch}unski dijagram betona parabola{--}pravokutnik: {eps}_c2_ = ") +
+                  Doslovno(Broj2(r.epsC2) + " {prom},  ") + Oznaceno("{eps}_cu2_ = ") +
+                  Doslovno(Broj2(r.epsCu2) + " {prom},  n = " + Broj2(r.n) + ".   ") +
+                  Oznaceno("{CH}elik: {eps}_yd_ = f_yd_/E_s_ = ") + Doslovno(Broj2(r.epsYd) + " {prom},  ") +
+                  Oznaceno("{eps}_s,max_ = " + BrojPropisaKratko(L.EpsUd) + " {prom}."),
               19, 3, 0, 80, 40);
 }
 
@@ -106,20 +106,20 @@ void Geometrija(TDokument& R, const TKontekst& K)
     R.Slika(slika);
     if (K.Greda) {
         const std::vector<int> sirine = {1300, 1300, 1700, 1700, 2138, 1500};
-        R.RedTablice({T("{SH}irina b"), T("Visina h"), T("d_1_ (te{zh}i{sh}te vla{ch}ne)"),
-                      T("d_2_ (te{zh}i{sh}te tla{ch}ne)"), T("Stati{ch}ka visina d = h {-} d_1_"),
-                      T("Povr{sh}ina A_c_")},
+        R.RedTablice({Oznaceno("{SH}irina b"), Oznaceno("Visina h"), Oznaceno("d_1_ (te{zh}i{sh}te vla{ch}ne)"),
+                      Oznaceno("d_2_ (te{zh}i{sh}te tla{ch}ne)"), Oznaceno("Stati{ch}ka visina d = h {-} d_1_"),
+                      Oznaceno("Povr{sh}ina A_c_")},
                      sirine, true, false, true);
-        R.RedTablice({D(Broj1(r.b) + " cm"), D(Broj1(r.h) + " cm"), D(Broj1(r.d1) + " cm"), D(Broj1(r.d2) + " cm"),
-                      D(Broj1(r.d) + " cm"), D(BrojKratko(r.b * r.h) + " cm{2}")},
+        R.RedTablice({Doslovno(Broj1(r.b) + " cm"), Doslovno(Broj1(r.h) + " cm"), Doslovno(Broj1(r.d1) + " cm"), Doslovno(Broj1(r.d2) + " cm"),
+                      Doslovno(Broj1(r.d) + " cm"), Doslovno(BrojKratko(r.b * r.h) + " cm{2}")},
                      sirine, false, false, true);
     } else {
         const std::vector<int> sirine = {1700, 1500, 2300, 2438, 1700};
-        R.RedTablice({T("Debljina h"), T("Pojas b"), T("d_1_ (te{zh}i{sh}te armature)"),
-                      T("Stati{ch}ka visina d = h {-} d_1_"), T("Povr{sh}ina A_c_")},
+        R.RedTablice({Oznaceno("Debljina h"), Oznaceno("Pojas b"), Oznaceno("d_1_ (te{zh}i{sh}te armature)"),
+                      Oznaceno("Stati{ch}ka visina d = h {-} d_1_"), Oznaceno("Povr{sh}ina A_c_")},
                      sirine, true, false, true);
-        R.RedTablice({D(Broj1(r.h) + " cm"), D("100 cm"), D(Broj1(r.d1) + " cm"), D(Broj1(r.d) + " cm"),
-                      D(BrojKratko(r.b * r.h) + " cm{2}/m")},
+        R.RedTablice({Doslovno(Broj1(r.h) + " cm"), Doslovno("100 cm"), Doslovno(Broj1(r.d1) + " cm"), Doslovno(Broj1(r.d) + " cm"),
+                      Doslovno(BrojKratko(r.b * r.h) + " cm{2}/m")},
                      sirine, false, false, true);
     }
 }
@@ -132,13 +132,13 @@ void Djelovanja(TDokument& R, const TKontekst& K)
         DjelovanjaKombinacija(R, K);
         return;
     }
-    R.Stavka("Ra{ch}unski moment savijanja:", T("M_Ed_ = ") + Bold(D(Broj2(r.MEd) + K.JedinicaMomenta)));
-    R.Stavka("Uzdu{zh}na sila (+ vlak, {-} tlak):", T("N_Ed_ = ") + D(Broj2(r.NEd) + K.JedinicaSile));
-    R.Stavka("Popre{ch}na sila:", T("V_Ed_ = ") + D(Broj2(K.U.Posmik.VEd) + K.JedinicaSile));
+    R.Stavka("Ra{ch}unski moment savijanja:", Oznaceno("M_Ed_ = ") + Bold(Doslovno(Broj2(r.MEd) + K.JedinicaMomenta)));
+    R.Stavka("Uzdu{zh}na sila (+ vlak, {-} tlak):", Oznaceno("N_Ed_ = ") + Doslovno(Broj2(r.NEd) + K.JedinicaSile));
+    R.Stavka("Popre{ch}na sila:", Oznaceno("V_Ed_ = ") + Doslovno(Broj2(K.U.Posmik.VEd) + K.JedinicaSile));
     if (K.ImaUzduznu)
-        R.Stavka("Moment u odnosu na A_s1_:", T("M_Eds_ = M_Ed_ {-} N_Ed_{.}z_s1_ = ") +
-                                                  Bold(D(Broj2(r.MEds) + K.JedinicaMomenta)) +
-                                                  T("   (z_s1_ = d {-} h/2 = ") + D(Broj1(r.zs1) + " cm)"));
+        R.Stavka("Moment u odnosu na A_s1_:", Oznaceno("M_Eds_ = M_Ed_ {-} N_Ed_{.}z_s1_ = ") +
+                                                  Bold(Doslovno(Broj2(r.MEds) + K.JedinicaMomenta)) +
+                                                  Oznaceno("   (z_s1_ = d {-} h/2 = ") + Doslovno(Broj1(r.zs1) + " cm)"));
 }
 
 }  // namespace izvjestaj

@@ -16,10 +16,10 @@ const TRezultatKombinacije& Kombinacija(const TKontekst& K, int i)
 }
 
 // The unit of a column heading: " kNm" as "(kNm)".
-TTekst Jedinica(const std::string& j) { return D(" (" + j.substr(1) + ")"); }
+TTekst Jedinica(const std::string& j) { return Doslovno(" (" + j.substr(1) + ")"); }
 
 // The verdict of one combination in a table cell; a failure in bold.
-TTekst Ocjena(bool Zadovoljava) { return Zadovoljava ? D("zadovoljava") : Bold(D("ne zadovoljava")); }
+TTekst Ocjena(bool Zadovoljava) { return Zadovoljava ? Doslovno("zadovoljava") : Bold(Doslovno("ne zadovoljava")); }
 
 }  // namespace
 
@@ -27,20 +27,20 @@ void MjerodavnaKombinacija(TDokument& R, const TKontekst& K, int Indeks, std::st
 {
     if (!K.U.ViseKombinacija() || Indeks < 0)
         return;
-    R.Stavka("Mjerodavna kombinacija:", Bold(D(Kombinacija(K, Indeks).Kombinacija.Naziv)) + T(Zasto));
+    R.Stavka("Mjerodavna kombinacija:", Bold(Doslovno(Kombinacija(K, Indeks).Kombinacija.Naziv)) + Oznaceno(Zasto));
 }
 
 void DjelovanjaKombinacija(TDokument& R, const TKontekst& K)
 {
     const TIzvUlaz& U = K.U;
-    R.Odlomak(T("Kombinacije djelovanja (M_Ed_ po iznosu; M_Eds_ = M_Ed_ {-} N_Ed_{.}z_s1_, z_s1_ = d {-} h/2 = ") +
-                  D(Broj1(U.Rezultat.zs1) + " cm):"),
+    R.Odlomak(Oznaceno("Kombinacije djelovanja (M_Ed_ po iznosu; M_Eds_ = M_Ed_ {-} N_Ed_{.}z_s1_, z_s1_ = d {-} h/2 = ") +
+                  Doslovno(Broj1(U.Rezultat.zs1) + " cm):"),
               19, 3, 0, 40, 60);
     TTablica t;
     t.Sirine = {1500, 1500, 1500, 1500, 1500, 2138};
-    t.Zaglavlje = {T("Kombinacija"), T("M_Ed_") + Jedinica(K.JedinicaMomenta), T("N_Ed_") + Jedinica(K.JedinicaSile),
-                   T("V_Ed_") + Jedinica(K.JedinicaSile), T("M_Eds_") + Jedinica(K.JedinicaMomenta),
-                   T("Mjerodavna za")};
+    t.Zaglavlje = {Oznaceno("Kombinacija"), Oznaceno("M_Ed_") + Jedinica(K.JedinicaMomenta), Oznaceno("N_Ed_") + Jedinica(K.JedinicaSile),
+                   Oznaceno("V_Ed_") + Jedinica(K.JedinicaSile), Oznaceno("M_Eds_") + Jedinica(K.JedinicaMomenta),
+                   Oznaceno("Mjerodavna za")};
     for (size_t i = 0; i < U.Kombinacije.size(); ++i) {
         const TRezultatKombinacije& k = U.Kombinacije[i];
         const int ii = static_cast<int>(i);
@@ -54,8 +54,8 @@ void DjelovanjaKombinacija(TDokument& R, const TKontekst& K)
             dodaj("V_Ed_");
         if (ii == U.MjerodavnaNosivost && U.NosivostUIzvjestaju)
             dodaj("η");
-        t.Redovi.push_back({D(k.Kombinacija.Naziv), D(Broj2(k.Rezultat.MEd)), D(Broj2(k.Rezultat.NEd)),
-                            D(Broj2(k.Posmik.VEd)), D(Broj2(k.Rezultat.MEds)), za.empty() ? D("-") : T(za)});
+        t.Redovi.push_back({Doslovno(k.Kombinacija.Naziv), Doslovno(Broj2(k.Rezultat.MEd)), Doslovno(Broj2(k.Rezultat.NEd)),
+                            Doslovno(Broj2(k.Posmik.VEd)), Doslovno(Broj2(k.Rezultat.MEds)), za.empty() ? Doslovno("-") : Oznaceno(za)});
     }
     R.Tablica(t);
 }
@@ -63,52 +63,52 @@ void DjelovanjaKombinacija(TDokument& R, const TKontekst& K)
 void SavijanjeKombinacija(TDokument& R, const TKontekst& K)
 {
     const TIzvUlaz& U = K.U;
-    R.Odlomak(Bold(T("Sve kombinacije")), 21, 1, 0, 120, 20);
+    R.Odlomak(Bold(Oznaceno("Sve kombinacije")), 21, 1, 0, 120, 20);
     TTablica t;
     t.Sirine = {1500, 1150, 1738, 1450, 1150, 1100, 1550};
-    t.Zaglavlje = {T("Kombinacija"),
-                   T("M_Eds_") + Jedinica(K.JedinicaMomenta),
-                   T("Slu{ch}aj"),
-                   T("{eps}_c_ / {eps}_s1_ ({prom})"),
-                   T("A_s1,req_") + Jedinica(K.JedinicaPovrsine),
-                   T("A_s2_") + Jedinica(K.JedinicaPovrsine),
-                   T("Ocjena")};
+    t.Zaglavlje = {Oznaceno("Kombinacija"),
+                   Oznaceno("M_Eds_") + Jedinica(K.JedinicaMomenta),
+                   Oznaceno("Slu{ch}aj"),
+                   Oznaceno("{eps}_c_ / {eps}_s1_ ({prom})"),
+                   Oznaceno("A_s1,req_") + Jedinica(K.JedinicaPovrsine),
+                   Oznaceno("A_s2_") + Jedinica(K.JedinicaPovrsine),
+                   Oznaceno("Ocjena")};
     for (const TRezultatKombinacije& k : U.Kombinacije) {
         const TRezultat& r = k.Rezultat;
-        t.Redovi.push_back({D(k.Kombinacija.Naziv), D(Broj2(r.MEds)), D(KratkiOpisSlucaja(r)),
-                            D(r.VlakMaliEks ? "-" : Broj2(r.epsC) + " / " + Broj2(r.epsS1)), D(Broj2(r.As1Mer)),
-                            D(Broj2(r.As2)), Ocjena(k.SavijanjeOk)});
+        t.Redovi.push_back({Doslovno(k.Kombinacija.Naziv), Doslovno(Broj2(r.MEds)), Doslovno(KratkiOpisSlucaja(r)),
+                            Doslovno(r.VlakMaliEks ? "-" : Broj2(r.epsC) + " / " + Broj2(r.epsS1)), Doslovno(Broj2(r.As1Mer)),
+                            Doslovno(Broj2(r.As2)), Ocjena(k.SavijanjeOk)});
     }
     R.Tablica(t);
     std::string s = "Armatura je odabrana za najve{cc}u A_s1,req_ (" +
                     Kombinacija(K, U.MjerodavnaSavijanje).Kombinacija.Naziv + ")";
     if (U.MjerodavnaTlacna >= 0)
         s += " i najve{cc}u A_s2_ (" + Kombinacija(K, U.MjerodavnaTlacna).Kombinacija.Naziv + ")";
-    R.Odlomak(T(s + "; svaka kombinacija provjerena je s odabranom armaturom."), 19, 3, 0, 40, 40);
+    R.Odlomak(Oznaceno(s + "; svaka kombinacija provjerena je s odabranom armaturom."), 19, 3, 0, 40, 40);
 }
 
 void PosmikKombinacija(TDokument& R, const TKontekst& K)
 {
     const TIzvUlaz& U = K.U;
-    R.Odlomak(Bold(T("Sve kombinacije")), 21, 1, 0, 120, 20);
+    R.Odlomak(Bold(Oznaceno("Sve kombinacije")), 21, 1, 0, 120, 20);
     TTablica t;
     const TTekst jS = Jedinica(K.JedinicaSile);
     if (K.Greda) {
         t.Sirine = {1500, 1500, 1500, 1600, 1938, 1600};
-        t.Zaglavlje = {T("Kombinacija"), T("V_Ed_") + jS, T("N_Ed_") + jS, T("V_Rd,c_") + jS,
-                       T("A_sw_/s potrebno (cm{2}/m)"), T("Ocjena")};
+        t.Zaglavlje = {Oznaceno("Kombinacija"), Oznaceno("V_Ed_") + jS, Oznaceno("N_Ed_") + jS, Oznaceno("V_Rd,c_") + jS,
+                       Oznaceno("A_sw_/s potrebno (cm{2}/m)"), Oznaceno("Ocjena")};
     } else {
         t.Sirine = {1800, 1800, 1800, 1900, 2338};
-        t.Zaglavlje = {T("Kombinacija"), T("V_Ed_") + jS, T("N_Ed_") + jS, T("V_Rd,c_") + jS, T("Ocjena")};
+        t.Zaglavlje = {Oznaceno("Kombinacija"), Oznaceno("V_Ed_") + jS, Oznaceno("N_Ed_") + jS, Oznaceno("V_Rd,c_") + jS, Oznaceno("Ocjena")};
     }
     for (const TRezultatKombinacije& k : U.Kombinacije) {
         const TPosmik& p = k.Posmik;
         // A beam's combination is carried by the stirrups chosen for the
         // governing one when they provide what it needs.
         const bool ok = p.Ispravno && (!K.Greda || U.Posmik.AswSProv + 1e-9 >= p.AswSPotr);
-        std::vector<TTekst> red = {D(k.Kombinacija.Naziv), D(Broj2(p.VEd)), D(Broj2(p.NEd)), D(Broj2(p.VRdc))};
+        std::vector<TTekst> red = {Doslovno(k.Kombinacija.Naziv), Doslovno(Broj2(p.VEd)), Doslovno(Broj2(p.NEd)), Doslovno(Broj2(p.VRdc))};
         if (K.Greda)
-            red.push_back(D(Broj2(p.AswSPotr)));
+            red.push_back(Doslovno(Broj2(p.AswSPotr)));
         red.push_back(Ocjena(ok));
         t.Redovi.push_back(std::move(red));
     }
@@ -118,16 +118,16 @@ void PosmikKombinacija(TDokument& R, const TKontekst& K)
 void NosivostKombinacija(TDokument& R, const TKontekst& K)
 {
     const TIzvUlaz& U = K.U;
-    R.Odlomak(Bold(T("Sve kombinacije")), 21, 1, 0, 120, 20);
+    R.Odlomak(Bold(Oznaceno("Sve kombinacije")), 21, 1, 0, 120, 20);
     TTablica t;
     t.Sirine = {1500, 1600, 1600, 1900, 1400, 1638};
-    t.Zaglavlje = {T("Kombinacija"),          T("N_Ed_") + Jedinica(K.JedinicaSile),
-                   T("M_Ed_") + Jedinica(K.JedinicaMomenta), T("M_Rd_^+^(N_Ed_)") + Jedinica(K.JedinicaMomenta),
-                   T("η = M_Ed_/M_Rd_^+^"), T("Ocjena")};
+    t.Zaglavlje = {Oznaceno("Kombinacija"),          Oznaceno("N_Ed_") + Jedinica(K.JedinicaSile),
+                   Oznaceno("M_Ed_") + Jedinica(K.JedinicaMomenta), Oznaceno("M_Rd_^+^(N_Ed_)") + Jedinica(K.JedinicaMomenta),
+                   Oznaceno("η = M_Ed_/M_Rd_^+^"), Oznaceno("Ocjena")};
     for (const TRezultatKombinacije& k : U.Kombinacije) {
         const TNosivost& n = k.Nosivost;
-        t.Redovi.push_back({D(k.Kombinacija.Naziv), D(Broj2(n.NEd)), D(Broj2(n.MEd)),
-                            D(n.ImaMRd ? Broj2(n.MRd) : "izvan podru{ch}ja"), D(n.ImaEta ? BrojIskoristenosti(n.Eta) : "-"),
+        t.Redovi.push_back({Doslovno(k.Kombinacija.Naziv), Doslovno(Broj2(n.NEd)), Doslovno(Broj2(n.MEd)),
+                            Doslovno(n.ImaMRd ? Broj2(n.MRd) : "izvan podru{ch}ja"), Doslovno(n.ImaEta ? BrojIskoristenosti(n.Eta) : "-"),
                             Ocjena(n.Zadovoljava)});
     }
     R.Tablica(t);

@@ -23,10 +23,9 @@ struct TKontekst {
     explicit TKontekst(const TIzvUlaz& u);
 };
 
-// Fixed texts, formulas and labels: the toggles are formatting.
-inline TTekst T(std::string_view s) { return Oznaceno(s); }
-// Numbers, titles, catalogue names and result texts: the toggles are characters.
-inline TTekst D(std::string_view s) { return Doslovno(s); }
+// Fixed texts, formulas and labels are Oznaceno (the toggles are
+// formatting); numbers, titles, catalogue names and result texts are
+// Doslovno (the toggles are characters): report/document.h.
 inline TTekst Bold(TTekst s) { return Podebljano(std::move(s)); }
 
 // Verdict and information bands.

@@ -1,5 +1,5 @@
-// The calculation report, chapter 9 (resistance of the chosen reinforcement),
-// written when the user asks for it.
+// The calculation report: the resistance of the chosen reinforcement
+// (chapter 9), written when the user asks for it.
 #include "design/number_format.h"
 #include "drawing/mn_diagram.h"
 #include "drawing/wmf.h"
@@ -14,25 +14,25 @@ void NosivostArmature(TDokument& R, const TKontekst& K)
     const std::string jM = K.JedinicaMomenta;
     R.Poglavlje("9.", "NOSIVOST ODABRANE ARMATURE");
     MjerodavnaKombinacija(R, K, K.U.MjerodavnaNosivost, "   (najve{cc}a iskori{sh}tenost η)");
-    R.Stavka("Vla{ch}na armatura:", T("A_s1,prov_ = ") + D(Broj2(N.As1) + K.JedinicaPovrsine) +
-                                          T("  na dubini d = ") + D(Broj1(N.d) + " cm"));
+    R.Stavka("Vla{ch}na armatura:", Oznaceno("A_s1,prov_ = ") + Doslovno(Broj2(N.As1) + K.JedinicaPovrsine) +
+                                          Oznaceno("  na dubini d = ") + Doslovno(Broj1(N.d) + " cm"));
     if (N.As2 > 0)
-        R.Stavka("Tla{ch}na armatura:", T("A_s2,prov_ = ") + D(Broj2(N.As2) + K.JedinicaPovrsine) +
-                                              T("  na dubini d_2_ = ") + D(Broj1(N.d2) + " cm"));
+        R.Stavka("Tla{ch}na armatura:", Oznaceno("A_s2,prov_ = ") + Doslovno(Broj2(N.As2) + K.JedinicaPovrsine) +
+                                              Oznaceno("  na dubini d_2_ = ") + Doslovno(Broj1(N.d2) + " cm"));
     else
-        R.Stavka("Tla{ch}na armatura:", T("A_s2,prov_ = 0"));
-    R.Odlomak(T("Grani{ch}ne ravnine deformacija (6.1) sa zakonima materijala dimenzioniranja: beton "
+        R.Stavka("Tla{ch}na armatura:", Oznaceno("A_s2,prov_ = 0"));
+    R.Odlomak(Oznaceno("Grani{ch}ne ravnine deformacija (6.1) sa zakonima materijala dimenzioniranja: beton "
                 "parabola{--}pravokutnik, {ch}elik E_s_{.}{eps} uz |{sig}_s_| {le} f_yd_; {sh}ipke u tla{ch}nom "
                 "betonu istiskuju beton. Momenti oko polovice visine presjeka, M > 0 kad je A_s1_ vla{ch}na."),
               19, 3, 0, 40, 40);
     R.Stavka("Podru{ch}je uzdu{zh}ne sile:",
-             T("N_Rd,min_ = ") + D(Broj2(N.NRdMin) + jN) + T("; N_Rd,max_ = (A_s1_ + A_s2_){.}f_yd_ = ") +
-                 D(Broj2(N.NRdMax) + jN));
+             Oznaceno("N_Rd,min_ = ") + Doslovno(Broj2(N.NRdMin) + jN) + Oznaceno("; N_Rd,max_ = (A_s1_ + A_s2_){.}f_yd_ = ") +
+                 Doslovno(Broj2(N.NRdMax) + jN));
     if (N.ImaMRd) {
-        R.Stavka("Nosivost na moment pri N_Ed_:", T("M_Rd_^+^(N_Ed_) = ") + Bold(D(Broj2(N.MRd) + jM)) +
-                                                        T(";   M_Rd_^{-}^(N_Ed_) = ") + D(Broj2(N.MRdNeg) + jM));
+        R.Stavka("Nosivost na moment pri N_Ed_:", Oznaceno("M_Rd_^+^(N_Ed_) = ") + Bold(Doslovno(Broj2(N.MRd) + jM)) +
+                                                        Oznaceno(";   M_Rd_^{-}^(N_Ed_) = ") + Doslovno(Broj2(N.MRdNeg) + jM));
         if (N.ImaEta)
-            R.Stavka("Iskori{sh}tenost:", T("η = M_Ed_/M_Rd_^+^(N_Ed_) = ") + Bold(D(BrojIskoristenosti(N.Eta))));
+            R.Stavka("Iskori{sh}tenost:", Oznaceno("η = M_Ed_/M_Rd_^+^(N_Ed_) = ") + Bold(Doslovno(BrojIskoristenosti(N.Eta))));
     }
     // The diagram as a metafile for formats that embed one, and as the drawing for the others.
     const bool ploca = !K.Greda;
@@ -51,9 +51,9 @@ void NosivostArmature(TDokument& R, const TKontekst& K)
     }
     t += N.Zadovoljava ? "   {->}  ZADOVOLJAVA" : "   {->}  NE ZADOVOLJAVA";
     if (N.Zadovoljava)
-        TrakaOk(R, T("Kontrola:  " + t));
+        TrakaOk(R, Oznaceno("Kontrola:  " + t));
     else
-        TrakaGreska(R, T("Kontrola:  " + t));
+        TrakaGreska(R, Oznaceno("Kontrola:  " + t));
     if (K.U.ViseKombinacija())
         NosivostKombinacija(R, K);
 }
