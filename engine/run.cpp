@@ -50,6 +50,7 @@ void Savijanje(TIshodProracuna& I, double b)
     const TUlazProracuna& U = I.Ulaz;
     ProracunSavijanja(I.Rezultat, &I.LinijeSavijanja, U.fyk, U.fck, b, U.h, U.d1, std::fabs(U.MEd), U.NEd,
                       U.alfaCC, U.Propisi);
+    I.Rezultat.MEdPredznak = U.MEd;
     if (U.Element != VrstaGreda) {
         I.LinijeSavijanja.insert(I.LinijeSavijanja.begin(), "");
         I.LinijeSavijanja.insert(I.LinijeSavijanja.begin(),
