@@ -8,34 +8,36 @@
 
 namespace {
 
-// The section seen from the compressed face of one sense: the face in
-// tension, whose deepest layer is the pivot of the first part of the
-// boundary, and the face near the compressed edge. Depths from the compressed
-// face: the mirror image measures them from the bottom.
+// The section seen from the compressed face of one sense: the layers with
+// bars, the tension face's first, at their depths from the compressed face
+// (the mirror image measures them from the bottom), and the pivot of the
+// first part of the boundary: the tension face's layer deepest from the
+// compressed face.
 struct TOrijentiran {
     const TPresjekNosivosti* P;
-    const TLice* vlacno;  // face in tension
-    const TLice* tlacno;  // face near the compressed edge
-    bool zrcalno;         // depths measured from the bottom
-    double yv;            // depth of the pivot
+    std::vector<TSloj> slojevi;
+    double yv;  // depth of the pivot
     double predznakM;
 };
 
-// Depth of layer s from the compressed face.
-inline double Dubina(const TOrijentiran& O, const TSloj& s) { return O.zrcalno ? O.P->h - s.y : s.y; }
-
 TOrijentiran Orijentiraj(const TPresjekNosivosti& P, bool pozitivni)
 {
-    TOrijentiran O{&P, pozitivni ? &P.Donje : &P.Gornje, pozitivni ? &P.Gornje : &P.Donje, !pozitivni, P.h,
-                   pozitivni ? 1.0 : -1.0};
-    // The pivot: the tension face's layer deepest from the compressed face.
+    const TLice& vlacno = pozitivni ? P.Donje : P.Gornje;
+    const TLice& tlacno = pozitivni ? P.Gornje : P.Donje;
+    auto dubina = [&](const TSloj& s) { return pozitivni ? s.y : P.h - s.y; };
+    TOrijentiran O{&P, {}, P.h, pozitivni ? 1.0 : -1.0};
+    O.slojevi.reserve(vlacno.Slojevi.size() + tlacno.Slojevi.size());
     bool prvi = true;
-    for (const TSloj& s : O.vlacno->Slojevi) {
-        const double y = Dubina(O, s);
+    for (const TSloj& s : vlacno.Slojevi) {
+        const double y = dubina(s);
         if (prvi || y > O.yv)
             O.yv = y;
         prvi = false;
     }
+    for (const TLice* lice : {&vlacno, &tlacno})
+        for (const TSloj& s : lice->Slojevi)
+            if (s.As > 0)
+                O.slojevi.push_back({s.As, dubina(s)});
     return O;
 }
 
@@ -137,18 +139,14 @@ void SileRavnine(const TOrijentiran& O, double epsT, double epsB, double& N, dou
     // Steel, the tension face's layers first: Es·eps within ±fyd; a bar in
     // compressed concrete displaces it.
     const double Es = P.Es / 1000;  // kN/cm² per per mille
-    for (const TLice* lice : {O.vlacno, O.tlacno})
-        for (const TSloj& s : lice->Slojevi) {
-            const double A = s.As;
-            if (!(A > 0))
-                continue;
-            const double y = Dubina(O, s);
-            const double eps = epsT + (epsB - epsT) * y / h;
-            const double sig = std::clamp(Es * eps, -P.fyd, P.fyd) + NaprezanjeBetona(P, -eps);
-            const double F = A * sig;
-            N += F;
-            M += F * (y - hp);
-        }
+    for (const TSloj& s : O.slojevi) {
+        const double y = s.y;
+        const double eps = epsT + (epsB - epsT) * y / h;
+        const double sig = std::clamp(Es * eps, -P.fyd, P.fyd) + NaprezanjeBetona(P, -eps);
+        const double F = s.As * sig;
+        N += F;
+        M += F * (y - hp);
+    }
 }
 
 // Strains at the compressed face and the opposite face of the ultimate plane s.
@@ -276,9 +274,11 @@ TRavninaMN RavninaGranice(const TPresjekNosivosti& P, bool pozitivni, double s)
     return r;
 }
 
-double KrajPrvogDijela(const TPresjekNosivosti& P, bool pozitivni)
+namespace {
+
+double KrajPrvogDijela(const TOrijentiran& O)
 {
-    const TOrijentiran O = Orijentiraj(P, pozitivni);
+    const TPresjekNosivosti& P = *O.P;
     const double NMin = NRdMinimalni(P);
     const double tol = 1e-12 * RasponN(P);
     // N dips below NRd,min only in a nose that ends at the uniform plane: look
@@ -307,16 +307,24 @@ double KrajPrvogDijela(const TPresjekNosivosti& P, bool pozitivni)
     return 3;
 }
 
-bool MRdPriN(const TPresjekNosivosti& P, bool pozitivni, double sEnd, double N, double& M)
+bool MRdPriN(const TOrijentiran& O, double sEnd, double N, double& M)
 {
-    const double NMin = NRdMinimalni(P);
-    const double NMax = NRdMaksimalni(P);
+    const double NMin = NRdMinimalni(*O.P);
+    const double NMax = NRdMaksimalni(*O.P);
     if (!(N >= NMin && N <= NMax))
         return false;
-    const TOrijentiran O = Orijentiraj(P, pozitivni);
     const double s = BisekcijaPoN(O, sEnd, N, 1e-12 * (NMax - NMin));
     M = Tocka(O, s).M;
     return true;
+}
+
+}  // namespace
+
+double KrajPrvogDijela(const TPresjekNosivosti& P, bool pozitivni) { return KrajPrvogDijela(Orijentiraj(P, pozitivni)); }
+
+bool MRdPriN(const TPresjekNosivosti& P, bool pozitivni, double sEnd, double N, double& M)
+{
+    return MRdPriN(Orijentiraj(P, pozitivni), sEnd, N, M);
 }
 
 namespace {
@@ -446,14 +454,14 @@ void ProracunNosivosti(TNosivost& Nos, const TPresjekNosivosti& P, double NEd, d
 
     const TOrijentiran Op = Orijentiraj(P, true);
     const TOrijentiran On = Orijentiraj(P, false);
-    const double sPoz = KrajPrvogDijela(P, true);
-    const double sNeg = KrajPrvogDijela(P, false);
+    const double sPoz = KrajPrvogDijela(Op);
+    const double sNeg = KrajPrvogDijela(On);
 
     // Just outside the N range, within the tolerance, the limits are those at its end.
     Nos.UPodrucjuN = NEd >= Nos.NRdMin - TolNosivosti(Nos.NRdMin) && NEd <= Nos.NRdMax + TolNosivosti(Nos.NRdMax);
     if (Nos.UPodrucjuN) {
         const double N = std::clamp(NEd, Nos.NRdMin, Nos.NRdMax);
-        Nos.ImaMRd = MRdPriN(P, true, sPoz, N, Nos.MRd) && MRdPriN(P, false, sNeg, N, Nos.MRdNeg);
+        Nos.ImaMRd = MRdPriN(Op, sPoz, N, Nos.MRd) && MRdPriN(On, sNeg, N, Nos.MRdNeg);
         Nos.DonjaGranica = Nos.MRdNeg - TolNosivosti(Nos.MRdNeg) <= MEd;
         Nos.GornjaGranica = MEd <= Nos.MRd + TolNosivosti(Nos.MRd);
     }
