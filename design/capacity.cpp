@@ -433,6 +433,13 @@ bool SlojeviValjani(const TLice& L, double h)
 
 void ProracunNosivosti(TNosivost& Nos, const TRezultat& R, double As1Prov, double As2Prov, bool SDijagramom)
 {
+    if (!(As1Prov > 0)) {
+        // No layout chosen.
+        Nos = TNosivost{};
+        Nos.NEd = R.NEd;
+        Nos.MEd = R.MEd;
+        return;
+    }
     ProracunNosivosti(Nos, PresjekNosivosti(R, As1Prov, As2Prov), R.NEd, R.MEd, SDijagramom);
 }
 
@@ -441,7 +448,7 @@ void ProracunNosivosti(TNosivost& Nos, const TPresjekNosivosti& P, double NEd, d
     Nos = TNosivost{};
     Nos.NEd = NEd;
     Nos.MEd = MEd;
-    if (!(P.Donje.Povrsina() > 0) || !(P.b > 0) || !(P.h > 0) || !SlojeviValjani(P.Donje, P.h) ||
+    if (!(PovrsinaArmature(P) > 0) || !(P.b > 0) || !(P.h > 0) || !SlojeviValjani(P.Donje, P.h) ||
         !SlojeviValjani(P.Gornje, P.h) || !(P.fcd > 0) || !(P.fyd > 0) || !(P.epsC2 > 0) || !(P.epsCu2 >= P.epsC2))
         return;
     Nos.Izracunata = true;

@@ -33,8 +33,8 @@ struct TPresjekNosivosti {
     double b = 0, h = 0;          // cm
     // The bars of the bottom and the top face: layers with their areas (cm²)
     // and depths from the top (cm), 0 < y < h. The face in tension pivots
-    // about its layer deepest from the compressed edge (listed layers count
-    // also with no area); a face without layers pivots about the far edge.
+    // about its layer deepest from the compressed edge (a layer listed with
+    // no area counts too); a face without layers pivots about the far edge.
     TLice Donje, Gornje;
     double fcd = 0, fyd = 0;      // kN/cm²
     double epsC2 = 0, epsCu2 = 0, n = 0;
@@ -49,8 +49,8 @@ struct TTockaMN {
 
 struct TNosivost {
     bool Izracunata = false;     // false: no layout, or a section without valid geometry
-    double As1 = 0, d = 0;       // provided areas and their depths from the top
-    double As2 = 0, d2 = 0;
+    double As1 = 0, d = 0;       // the bottom face's area and depth from the top
+    double As2 = 0, d2 = 0;      // the top face's
     double NEd = 0, MEd = 0;
     double NRdMin = 0;           // largest compression, negative
     double NRdMax = 0;           // largest tension
@@ -124,7 +124,7 @@ bool MRdPriN(const TPresjekNosivosti& P, bool pozitivni, double sEnd, double N, 
 void ProracunNosivosti(TNosivost& Nos, const TRezultat& R, double As1Prov, double As2Prov, bool SDijagramom = true);
 
 // The same check of a section given by its faces at NEd and MEd. Nothing is
-// computed when the bottom face has no area, a layer has a negative area or
+// computed when the section has no steel, a layer has a negative area or
 // lies outside 0 < y < h, or the materials are not valid. TNosivost's As1
 // and As2 are the faces' areas, d the depth of the bottom face's centroid
 // and d2 that of the top face's (a face's one layer's depth as given).

@@ -369,11 +369,31 @@ TEST(NosivostPoLicima, TwoLayersOnAFace)
     EXPECT_FALSE(a.Dijagram.empty());
     ProracunNosivosti(a, P, 0, M2 * 1.001);
     EXPECT_FALSE(a.Zadovoljava);
-    // A layer outside the section, or no bottom steel: nothing is computed.
-    ProracunNosivosti(a, PoLicima(R, {{A1, 60}}, {}), 0, 0);
-    EXPECT_FALSE(a.Izracunata);
-    ProracunNosivosti(a, PoLicima(R, {}, {{A1, 5}}), 0, 0);
-    EXPECT_FALSE(a.Izracunata);
+    // A layer outside the section, a negative area or no steel: nothing is computed.
+    for (const TPresjekNosivosti& Q : {PoLicima(R, {{A1, 60}}, {}), PoLicima(R, {{A1, 55}}, {{-1, 5}}),
+                                       PoLicima(R, {}, {}), PoLicima(R, {{0, 55}}, {{0, 5}})}) {
+        ProracunNosivosti(a, Q, 0, 0);
+        EXPECT_FALSE(a.Izracunata);
+    }
+}
+
+// A section with its steel on the top face only resists the negative moment
+// as its mirror image resists the positive one, to the bit.
+TEST(NosivostPoLicima, TopFaceMirrorsTheBottomFace)
+{
+    const TRezultat R = Presjek(30, 30, 50, 5);
+    for (double N : {-800.0, 0.0, 200.0}) {
+        SCOPED_TRACE(N);
+        TNosivost dolje, gore;
+        ProracunNosivosti(dolje, PoLicima(R, {{12.32, 45}}, {}), N, 0, false);
+        ProracunNosivosti(gore, PoLicima(R, {}, {{12.32, 5}}), N, 0, false);
+        ASSERT_TRUE(dolje.ImaMRd && gore.ImaMRd);
+        EXPECT_EQ(gore.MRdNeg, -dolje.MRd);
+        EXPECT_EQ(gore.MRd, -dolje.MRdNeg);
+        EXPECT_EQ(gore.NRdMin, dolje.NRdMin);
+        EXPECT_EQ(gore.As2, 12.32);
+        EXPECT_EQ(gore.As1, 0);
+    }
 }
 
 // The public integrator is the one the boundary uses, and agrees with the
