@@ -1,6 +1,7 @@
 // Bending design of a rectangular section with axial force (strain method).
 #pragma once
 
+#include "design/faces.h"
 #include "design/laws.h"
 #include "design/note_set.h"
 
@@ -44,7 +45,13 @@ struct TRezultat {
     double d1 = 0;
     double d2 = 0;
     double d = 0;
-    double MEd = 0;
+    double MEd = 0;      // |MEd|: the design works with the moment's size
+    // The design moment with its sign as given (kNm): positive with the bottom
+    // in tension. Set by the run that calls the design; the design itself
+    // leaves it 0. As1 is the tension face's requirement, As2 the compression
+    // face's.
+    double MEdPredznak = 0;
+    TLiceVlaka LiceVlaka() const { return LiceVlakaZaMoment(MEdPredznak); }
     double NEd = 0;
     double MEds = 0;
     double zs1 = 0;

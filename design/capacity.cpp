@@ -8,22 +8,37 @@
 
 namespace {
 
-// The section seen from the compressed face of one sense: the tension layer
-// (the pivot of the first part of the boundary) and the layer near the
-// compressed face, with depths from the compressed face.
+// The section seen from the compressed face of one sense: the layers with
+// bars, the tension face's first, at their depths from the compressed face
+// (the mirror image measures them from the bottom), and the pivot of the
+// first part of the boundary: the tension face's layer deepest from the
+// compressed face.
 struct TOrijentiran {
     const TPresjekNosivosti* P;
-    double Av, yv;  // tension layer
-    double At, yt;  // layer near the compressed face
+    std::vector<TSloj> slojevi;
+    double yv;  // depth of the pivot
     double predznakM;
 };
 
 TOrijentiran Orijentiraj(const TPresjekNosivosti& P, bool pozitivni)
 {
-    if (pozitivni)
-        return {&P, P.As1, P.d, P.As2, P.d2, 1.0};
-    // Mirror image: depths from the bottom face, moments change sign.
-    return {&P, P.As2, P.h - P.d2, P.As1, P.h - P.d, -1.0};
+    const TLice& vlacno = pozitivni ? P.Donje : P.Gornje;
+    const TLice& tlacno = pozitivni ? P.Gornje : P.Donje;
+    auto dubina = [&](const TSloj& s) { return pozitivni ? s.y : P.h - s.y; };
+    TOrijentiran O{&P, {}, P.h, pozitivni ? 1.0 : -1.0};
+    O.slojevi.reserve(vlacno.Slojevi.size() + tlacno.Slojevi.size());
+    bool prvi = true;
+    for (const TSloj& s : vlacno.Slojevi) {
+        const double y = dubina(s);
+        if (prvi || y > O.yv)
+            O.yv = y;
+        prvi = false;
+    }
+    for (const TLice* lice : {&vlacno, &tlacno})
+        for (const TSloj& s : lice->Slojevi)
+            if (s.As > 0)
+                O.slojevi.push_back({s.As, dubina(s)});
+    return O;
 }
 
 // Concrete stress (kN/cm², compression positive) at compressive strain c.
@@ -121,16 +136,14 @@ void SileRavnine(const TOrijentiran& O, double epsT, double epsB, double& N, dou
         M += F * (ym - hp) + P.b * P.fcd * J1;
     }
 
-    // Steel: Es·eps within ±fyd; a bar in compressed concrete displaces it.
+    // Steel, the tension face's layers first: Es·eps within ±fyd; a bar in
+    // compressed concrete displaces it.
     const double Es = P.Es / 1000;  // kN/cm² per per mille
-    for (int i = 0; i < 2; ++i) {
-        const double A = i == 0 ? O.Av : O.At;
-        if (!(A > 0))
-            continue;
-        const double y = i == 0 ? O.yv : O.yt;
+    for (const TSloj& s : O.slojevi) {
+        const double y = s.y;
         const double eps = epsT + (epsB - epsT) * y / h;
         const double sig = std::clamp(Es * eps, -P.fyd, P.fyd) + NaprezanjeBetona(P, -eps);
-        const double F = A * sig;
+        const double F = s.As * sig;
         N += F;
         M += F * (y - hp);
     }
@@ -211,10 +224,8 @@ TPresjekNosivosti PresjekNosivosti(const TRezultat& R, double As1, double As2)
     TPresjekNosivosti P;
     P.b = R.b;
     P.h = R.h;
-    P.As1 = As1;
-    P.d = R.d;
-    P.As2 = As2;
-    P.d2 = R.d2;
+    P.Donje.Slojevi = {{As1, R.d}};
+    P.Gornje.Slojevi = {{As2, R.d2}};
     P.fcd = R.fcd;
     P.fyd = R.fyd;
     P.epsC2 = R.epsC2;
@@ -225,13 +236,29 @@ TPresjekNosivosti PresjekNosivosti(const TRezultat& R, double As1, double As2)
     return P;
 }
 
-double NRdMaksimalni(const TPresjekNosivosti& P) { return (P.As1 + P.As2) * P.fyd; }
+double PovrsinaArmature(const TPresjekNosivosti& P)
+{
+    double As = 0;
+    for (const TLice* lice : {&P.Donje, &P.Gornje})
+        for (const TSloj& s : lice->Slojevi)
+            As += s.As;
+    return As;
+}
+
+double NRdMaksimalni(const TPresjekNosivosti& P) { return PovrsinaArmature(P) * P.fyd; }
 
 double NRdMinimalni(const TPresjekNosivosti& P)
 {
-    const double As = P.As1 + P.As2;
+    const double As = PovrsinaArmature(P);
     const double sigS = std::min(P.fyd, P.Es / 1000 * P.epsC2);
     return -(P.fcd * (P.b * P.h - As) + As * sigS);
+}
+
+TTockaMN SileRavnine(const TPresjekNosivosti& P, double EpsGore, double EpsDolje)
+{
+    double N = 0, M = 0;
+    SileRavnine(Orijentiraj(P, true), EpsGore, EpsDolje, N, M);
+    return {N, M / 100};
 }
 
 TRavninaMN RavninaGranice(const TPresjekNosivosti& P, bool pozitivni, double s)
@@ -247,9 +274,11 @@ TRavninaMN RavninaGranice(const TPresjekNosivosti& P, bool pozitivni, double s)
     return r;
 }
 
-double KrajPrvogDijela(const TPresjekNosivosti& P, bool pozitivni)
+namespace {
+
+double KrajPrvogDijela(const TOrijentiran& O)
 {
-    const TOrijentiran O = Orijentiraj(P, pozitivni);
+    const TPresjekNosivosti& P = *O.P;
     const double NMin = NRdMinimalni(P);
     const double tol = 1e-12 * RasponN(P);
     // N dips below NRd,min only in a nose that ends at the uniform plane: look
@@ -278,16 +307,24 @@ double KrajPrvogDijela(const TPresjekNosivosti& P, bool pozitivni)
     return 3;
 }
 
-bool MRdPriN(const TPresjekNosivosti& P, bool pozitivni, double sEnd, double N, double& M)
+bool MRdPriN(const TOrijentiran& O, double sEnd, double N, double& M)
 {
-    const double NMin = NRdMinimalni(P);
-    const double NMax = NRdMaksimalni(P);
+    const double NMin = NRdMinimalni(*O.P);
+    const double NMax = NRdMaksimalni(*O.P);
     if (!(N >= NMin && N <= NMax))
         return false;
-    const TOrijentiran O = Orijentiraj(P, pozitivni);
     const double s = BisekcijaPoN(O, sEnd, N, 1e-12 * (NMax - NMin));
     M = Tocka(O, s).M;
     return true;
+}
+
+}  // namespace
+
+double KrajPrvogDijela(const TPresjekNosivosti& P, bool pozitivni) { return KrajPrvogDijela(Orijentiraj(P, pozitivni)); }
+
+bool MRdPriN(const TPresjekNosivosti& P, bool pozitivni, double sEnd, double N, double& M)
+{
+    return MRdPriN(Orijentiraj(P, pozitivni), sEnd, N, M);
 }
 
 namespace {
@@ -365,41 +402,81 @@ void TockeGrane(const TOrijentiran& O, double sEnd, double sN, double sM, bool u
 
 }  // namespace
 
+namespace {
+
+// Depth of a face's centroid: its one layer's depth as given; with several
+// layers the area-weighted mean (the deepest layer's when they have no area).
+double DubinaLica(const TLice& L)
+{
+    if (L.Slojevi.empty())
+        return 0;
+    if (L.Slojevi.size() == 1)
+        return L.Slojevi.front().y;
+    double A = 0, Ay = 0, yMax = 0;
+    for (const TSloj& s : L.Slojevi) {
+        A += s.As;
+        Ay += s.As * s.y;
+        yMax = std::max(yMax, s.y);
+    }
+    return A > 0 ? Ay / A : yMax;
+}
+
+bool SlojeviValjani(const TLice& L, double h)
+{
+    for (const TSloj& s : L.Slojevi)
+        if (!(s.As >= 0) || !(s.y > 0) || !(s.y < h))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 void ProracunNosivosti(TNosivost& Nos, const TRezultat& R, double As1Prov, double As2Prov, bool SDijagramom)
 {
-    Nos = TNosivost{};
-    Nos.NEd = R.NEd;
-    Nos.MEd = R.MEd;
-    if (!(As1Prov > 0) || !(As2Prov >= 0) || !(R.b > 0) || !(R.h > 0) || !(R.d > 0) || !(R.d < R.h) ||
-        !(R.d2 > 0) || !(R.d2 < R.h) || !(R.fcd > 0) || !(R.fyd > 0) || !(R.epsC2 > 0) || !(R.epsCu2 >= R.epsC2))
+    if (!(As1Prov > 0)) {
+        // No layout chosen.
+        Nos = TNosivost{};
+        Nos.NEd = R.NEd;
+        Nos.MEd = R.MEd;
         return;
-    const TPresjekNosivosti P = PresjekNosivosti(R, As1Prov, As2Prov);
+    }
+    ProracunNosivosti(Nos, PresjekNosivosti(R, As1Prov, As2Prov), R.NEd, R.MEd, SDijagramom);
+}
+
+void ProracunNosivosti(TNosivost& Nos, const TPresjekNosivosti& P, double NEd, double MEd, bool SDijagramom)
+{
+    Nos = TNosivost{};
+    Nos.NEd = NEd;
+    Nos.MEd = MEd;
+    if (!(PovrsinaArmature(P) > 0) || !(P.b > 0) || !(P.h > 0) || !SlojeviValjani(P.Donje, P.h) ||
+        !SlojeviValjani(P.Gornje, P.h) || !(P.fcd > 0) || !(P.fyd > 0) || !(P.epsC2 > 0) || !(P.epsCu2 >= P.epsC2))
+        return;
     Nos.Izracunata = true;
-    Nos.As1 = As1Prov;
-    Nos.d = R.d;
-    Nos.As2 = As2Prov;
-    Nos.d2 = R.d2;
+    Nos.As1 = P.Donje.Povrsina();
+    Nos.d = DubinaLica(P.Donje);
+    Nos.As2 = P.Gornje.Povrsina();
+    Nos.d2 = DubinaLica(P.Gornje);
     Nos.NRdMin = NRdMinimalni(P);
     Nos.NRdMax = NRdMaksimalni(P);
 
     const TOrijentiran Op = Orijentiraj(P, true);
     const TOrijentiran On = Orijentiraj(P, false);
-    const double sPoz = KrajPrvogDijela(P, true);
-    const double sNeg = KrajPrvogDijela(P, false);
+    const double sPoz = KrajPrvogDijela(Op);
+    const double sNeg = KrajPrvogDijela(On);
 
     // Just outside the N range, within the tolerance, the limits are those at its end.
-    Nos.UPodrucjuN = R.NEd >= Nos.NRdMin - TolNosivosti(Nos.NRdMin) && R.NEd <= Nos.NRdMax + TolNosivosti(Nos.NRdMax);
+    Nos.UPodrucjuN = NEd >= Nos.NRdMin - TolNosivosti(Nos.NRdMin) && NEd <= Nos.NRdMax + TolNosivosti(Nos.NRdMax);
     if (Nos.UPodrucjuN) {
-        const double N = std::clamp(R.NEd, Nos.NRdMin, Nos.NRdMax);
-        Nos.ImaMRd = MRdPriN(P, true, sPoz, N, Nos.MRd) && MRdPriN(P, false, sNeg, N, Nos.MRdNeg);
-        Nos.DonjaGranica = Nos.MRdNeg - TolNosivosti(Nos.MRdNeg) <= R.MEd;
-        Nos.GornjaGranica = R.MEd <= Nos.MRd + TolNosivosti(Nos.MRd);
+        const double N = std::clamp(NEd, Nos.NRdMin, Nos.NRdMax);
+        Nos.ImaMRd = MRdPriN(Op, sPoz, N, Nos.MRd) && MRdPriN(On, sNeg, N, Nos.MRdNeg);
+        Nos.DonjaGranica = Nos.MRdNeg - TolNosivosti(Nos.MRdNeg) <= MEd;
+        Nos.GornjaGranica = MEd <= Nos.MRd + TolNosivosti(Nos.MRd);
     }
     if (Nos.ImaMRd) {
         Nos.Zadovoljava = Nos.DonjaGranica && Nos.GornjaGranica;
         if (Nos.MRd > 0) {
             Nos.ImaEta = true;
-            Nos.Eta = R.MEd / Nos.MRd;
+            Nos.Eta = MEd / Nos.MRd;
         }
     }
 

@@ -1,9 +1,10 @@
 // Resistance of a section with given reinforcement: the M–N interaction
 // diagram of the ultimate strain planes, MRd at an axial force, the verdict
 // and the utilisation. Same laws and signs as the bending design: N positive
-// in tension, M positive when the bottom (As1) is in tension, moments about
+// in tension, M positive when the bottom face is in tension, moments about
 // mid-depth; cm, kN, kN/cm², strains in per mille; results in kN and kNm
-// (kN/m and kNm/m for a slab strip of b = 100 cm).
+// (kN/m and kNm/m for a slab strip of b = 100 cm). The steel is given per
+// face (bottom and top), each a list of bar layers.
 #pragma once
 
 #include <algorithm>
@@ -30,8 +31,11 @@ std::string BrojIskoristenosti(double Eta);
 
 struct TPresjekNosivosti {
     double b = 0, h = 0;          // cm
-    double As1 = 0, d = 0;        // bottom steel (cm²) and its depth from the top (cm)
-    double As2 = 0, d2 = 0;       // top steel (cm²) and its depth from the top (cm)
+    // The bars of the bottom and the top face: layers with their areas (cm²)
+    // and depths from the top (cm), 0 < y < h. The face in tension pivots
+    // about its layer deepest from the compressed edge (a layer listed with
+    // no area counts too); a face without layers pivots about the far edge.
+    TLice Donje, Gornje;
     double fcd = 0, fyd = 0;      // kN/cm²
     double epsC2 = 0, epsCu2 = 0, n = 0;
     double epsUd = 0;             // limit strain of the tension steel, per mille
@@ -45,8 +49,8 @@ struct TTockaMN {
 
 struct TNosivost {
     bool Izracunata = false;     // false: no layout, or a section without valid geometry
-    double As1 = 0, d = 0;       // provided areas and their depths from the top
-    double As2 = 0, d2 = 0;
+    double As1 = 0, d = 0;       // the bottom face's area and depth from the top
+    double As2 = 0, d2 = 0;      // the top face's
     double NEd = 0, MEd = 0;
     double NRdMin = 0;           // largest compression, negative
     double NRdMax = 0;           // largest tension
@@ -69,15 +73,31 @@ struct TNosivost {
 // yield stress but not beyond the stress at the concrete's peak strain epsC2.
 double NosivostCentricniTlak(const TRezultat& R, double AsUk);
 
-// The section of R with the provided areas As1 (at d = h - d1) and As2 (at d2).
+// The section of R with one layer on each face: the provided area As1 on the
+// bottom face at d = h - d1, As2 on the top face at d2.
 TPresjekNosivosti PresjekNosivosti(const TRezultat& R, double As1, double As2);
 
+// The sum of the areas of every layer (bottom face first) and that at fyd:
+// pure tension.
+double PovrsinaArmature(const TPresjekNosivosti& P);
 double NRdMaksimalni(const TPresjekNosivosti& P);
+// Centric compression (negative): the concrete over the net area and the
+// steel at fyd, but not beyond the stress at epsC2.
 double NRdMinimalni(const TPresjekNosivosti& P);
 
+// The strain-plane integrator of the section, in closed form: N (kN, tension
+// positive) and M (kNm about mid-depth, positive with the bottom in tension)
+// of the plane with the strains EpsGore at the top fibre and EpsDolje at the
+// bottom fibre (per mille, tension positive). The concrete follows the
+// parabola-rectangle law in compression (no tension), every layer of both
+// faces carries Es·eps within ±fyd and, in compressed concrete, displaces the
+// concrete's stress. The capacity check computes every point with it; a new
+// check of a section given by faces uses the same.
+TTockaMN SileRavnine(const TPresjekNosivosti& P, double EpsGore, double EpsDolje);
+
 // The ultimate strain plane at s in [0, 3] along the boundary of one sense
-// (positive: bottom steel in tension), from pure tension (s = 0) over the
-// pivot at the tension steel (to s = 1), the pivot at the compressed face
+// (positive: the bottom face in tension), from pure tension (s = 0) over the
+// pivot at the tension face's deepest layer (to s = 1), the pivot at the compressed face
 // (to s = 2, the far face at zero strain) and the pivot at the depth
 // (1 - epsC2/epsCu2)·h (to s = 3, uniform epsC2). The strains (per mille,
 // tension positive) at the top and bottom fibres, and N, M of the plane.
@@ -96,8 +116,16 @@ double KrajPrvogDijela(const TPresjekNosivosti& P, bool pozitivni);
 // bisection to 1e-12 of the N range. False when N is outside [NRd,min, NRd,max].
 bool MRdPriN(const TPresjekNosivosti& P, bool pozitivni, double sEnd, double N, double& M);
 
-// The whole check of R's section with the provided areas at R's NEd and MEd.
+// The whole check of R's section with the provided areas (As1Prov on the
+// bottom face at R.d, As2Prov on the top face at R.d2) at R's NEd and MEd.
 // Nothing is computed (Izracunata false) when As1Prov is not positive or the
 // geometry is not valid. The diagram, which is the section's and the same at
 // any NEd and MEd, only when SDijagramom.
 void ProracunNosivosti(TNosivost& Nos, const TRezultat& R, double As1Prov, double As2Prov, bool SDijagramom = true);
+
+// The same check of a section given by its faces at NEd and MEd. Nothing is
+// computed when the section has no steel, a layer has a negative area or
+// lies outside 0 < y < h, or the materials are not valid. TNosivost's As1
+// and As2 are the faces' areas, d the depth of the bottom face's centroid
+// and d2 that of the top face's (a face's one layer's depth as given).
+void ProracunNosivosti(TNosivost& Nos, const TPresjekNosivosti& P, double NEd, double MEd, bool SDijagramom = true);

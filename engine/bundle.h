@@ -45,7 +45,7 @@ bool Zadovoljava(const std::vector<TKontrola>& Kontrole, TSkupinaKontrole Skupin
 // One load combination of a section: its name and its forces.
 struct TKombinacija {
     std::string Naziv;  // as typed; trimmed, "K" and its number when empty
-    double MEd = 0;     // kNm (kNm/m); the sign does not matter for one combination
+    double MEd = 0;     // kNm (kNm/m); designed by its size, the sign names the face in tension
     double NEd = 0;     // kN (kN/m), + tension, - compression
     double VEd = 0;     // kN (kN/m); the sign does not matter
 };
@@ -65,6 +65,14 @@ struct TRezultatKombinacije {
     // The resistance of the chosen layouts at its own NEd: MRd and eta
     // (Izracunata false without a chosen layout).
     TNosivost Nosivost;
+
+    // The face in tension under its moment (the bottom when MEd >= 0).
+    TLiceVlaka LiceVlaka() const { return Rezultat.LiceVlaka(); }
+    // The area its design requires on a face (cm², cm²/m): the tension face
+    // needs As1 (with the minimum, As1,req), the compression face As2.
+    double PotrebnaPovrsina(TLiceVlaka Lice) const { return Lice == LiceVlaka() ? Rezultat.As1Mer : Rezultat.As2; }
+    double PotrebnaDonja() const { return PotrebnaPovrsina(TLiceVlaka::Donje); }
+    double PotrebnaGornja() const { return PotrebnaPovrsina(TLiceVlaka::Gornje); }
 };
 
 struct TIzvUlaz {

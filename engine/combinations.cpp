@@ -207,6 +207,7 @@ TIshodKombinacija ProracunKombinacija(const TUlazProracuna& Ulaz, const std::vec
         TRezultatKombinacije& k = I.Kombinacije[i];
         ProracunSavijanja(k.Rezultat, Ulaz.fyk, Ulaz.fck, b, Ulaz.h, Ulaz.d1, std::fabs(k.Kombinacija.MEd),
                           k.Kombinacija.NEd, Ulaz.alfaCC, Ulaz.Propisi);
+        k.Rezultat.MEdPredznak = k.Kombinacija.MEd;
         const int ii = static_cast<int>(i);
         if (I.MjerodavnaSavijanje < 0 ||
             k.Rezultat.As1Mer > I.Kombinacije[static_cast<size_t>(I.MjerodavnaSavijanje)].Rezultat.As1Mer)

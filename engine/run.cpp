@@ -126,6 +126,7 @@ TIshodProracuna Proracun(const TUlazProracuna& Ulaz)
     TRezultat R;
     ProracunSavijanja(R, Ulaz.fyk, Ulaz.fck, b, Ulaz.h, Ulaz.d1, std::fabs(Ulaz.MEd), Ulaz.NEd, Ulaz.alfaCC,
                       Ulaz.Propisi);
+    R.MEdPredznak = Ulaz.MEd;
     I = ProracunZaRezultat(Ulaz, R, R.As2);
     OdaberiArmaturu(I, Ulaz.Izbor == IzborPreporucene ? I.Preporucena : Ulaz.Izbor);
     return I;

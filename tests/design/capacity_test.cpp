@@ -1,11 +1,13 @@
 // Resistance of a section with given bars: hand-checkable cases, the ends of
 // the N range, symmetry, the balanced point, agreement with the bending
 // design, the nose near centric compression, the exactness of the stress
-// block's integral, the verdict near both N limits and the drawn diagram.
+// block's integral, the verdict near both N limits, the drawn diagram, and
+// sections given by faces with one or more layers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "design/bending.h"
@@ -243,12 +245,13 @@ void Referentno(const TPresjekNosivosti& P, double eG, double eD, long double& N
             M += f * (y - P.h / 2);
         }
     }
-    for (auto [A, y] : {std::pair{P.As1, P.d}, std::pair{P.As2, P.d2}}) {
-        const long double e = eps(y);
-        const long double s = std::clamp<long double>(20 * e, -P.fyd, P.fyd) + sigC(-e);
-        N += A * s;
-        M += A * s * (y - P.h / 2);
-    }
+    for (const TLice* lice : {&P.Donje, &P.Gornje})
+        for (const TSloj& sloj : lice->Slojevi) {
+            const long double e = eps(sloj.y);
+            const long double s = std::clamp<long double>(20 * e, -P.fyd, P.fyd) + sigC(-e);
+            N += sloj.As * s;
+            M += sloj.As * s * (sloj.y - P.h / 2);
+        }
     M /= 100;
 }
 
@@ -265,6 +268,155 @@ TEST(Nosivost, StressBlockIntegralIsExact)
                 Referentno(P, r.EpsGore, r.EpsDolje, N, M);
                 EXPECT_NEAR(r.Sile.N, static_cast<double>(N), 1e-10 * Nsk) << fck << " " << poz << " " << s;
                 EXPECT_NEAR(r.Sile.M, static_cast<double>(M), 1e-10 * Msk) << fck << " " << poz << " " << s;
+            }
+    }
+}
+
+// A section given by its faces, each a list of {area, depth} layers.
+TPresjekNosivosti PoLicima(const TRezultat& R, std::vector<TSloj> Donje, std::vector<TSloj> Gornje)
+{
+    TPresjekNosivosti P = PresjekNosivosti(R, 0, 0);
+    P.Donje.Slojevi = std::move(Donje);
+    P.Gornje.Slojevi = std::move(Gornje);
+    return P;
+}
+
+// One layer on each face gives, bit for bit, what the section of As1 at d
+// and As2 at d2 gave before it was described by faces (the numbers as that
+// program computed them), through both entries of the check.
+TEST(NosivostPoLicima, OneLayerPerFaceAsBefore)
+{
+    struct Red {
+        const char* naziv;
+        double fck, b, h, d1, As1, As2, NEd;
+        double NRdMin, NRdMax, MRd, MRdNeg;
+    } redovi[] = {
+        {"beam", 30, 30, 50, 5, 12.32, 0, 0, -3468.1600000000003, 535.6521739130435, 216.47133129672352,
+         -5.2135851262178994},
+        {"slab strip", 25, 100, 20, 3, 5.65, 0, 0, -3549.9166666666665, 245.6521739130435, 39.846002256065908,
+         -4.5968757547925545},
+        {"doubly reinforced", 30, 30, 60, 5, 20.11, 8.04, 0, -4669.6999999999998, 1223.9130434782608,
+         437.93565518101394, -181.61773529464696},
+        {"tension", 30, 30, 50, 5, 12.32, 4.02, 300, -3620.9200000000001, 710.43478260869563, 161.08637033619689,
+         -13.87945622959076},
+        {"compression", 30, 40, 40, 4, 9.42, 9.42, -1500, -3915.9200000000001, 819.13043478260875,
+         278.00253089901742, -278.00253089901742},
+        {"high strength, compression", 70, 30, 50, 5, 10, 3, -500, -7504.5507246376801, 565.21739130434787,
+         286.46660294404262, -167.2294500798337},
+    };
+    for (const Red& r : redovi) {
+        SCOPED_TRACE(r.naziv);
+        TRezultat R = Presjek(r.fck, r.b, r.h, r.d1);
+        const TPresjekNosivosti P = PoLicima(R, {{r.As1, r.h - r.d1}}, {{r.As2, r.d1}});
+        TNosivost a;
+        ProracunNosivosti(a, P, r.NEd, 0, false);
+        R.NEd = r.NEd;
+        TNosivost b;
+        ProracunNosivosti(b, R, r.As1, r.As2, false);
+        for (const TNosivost& n : {a, b}) {
+            ASSERT_TRUE(n.ImaMRd);
+            EXPECT_EQ(n.NRdMin, r.NRdMin);
+            EXPECT_EQ(n.NRdMax, r.NRdMax);
+            EXPECT_EQ(n.MRd, r.MRd);
+            EXPECT_EQ(n.MRdNeg, r.MRdNeg);
+            EXPECT_EQ(n.As1, r.As1);
+            EXPECT_EQ(n.d, r.h - r.d1);
+            EXPECT_EQ(n.As2, r.As2);
+            EXPECT_EQ(n.d2, r.d1);
+        }
+    }
+    // By hand, C30/37 and B500 (fcd = 2.0 kN/cm², fyd = 43.478 kN/cm², the
+    // steel at Es·epsC2 = 40 kN/cm² in centric compression). Pure tension of
+    // "tension": (12.32 + 4.02)·43.478 = 710.43 kN. Centric compression of
+    // "compression": 2.0·(40·40 − 18.84) + 18.84·40 = 3162.32 + 753.60 = 3915.92 kN.
+    EXPECT_NEAR(redovi[3].NRdMax, 710.4348, 5e-5);
+    EXPECT_NEAR(redovi[4].NRdMin, -3915.92, 1e-9);
+}
+
+// Two layers on the bottom face: every layer carries its force, the face
+// pivots about its deepest layer.
+TEST(NosivostPoLicima, TwoLayersOnAFace)
+{
+    const TRezultat R = Presjek(30, 30, 60, 5);
+    const double A1 = 12.32, y1 = 55, A2 = 8.04, y2 = 49;  // 4Ø20 + 4Ø16 in a second row
+    const TPresjekNosivosti P = PoLicima(R, {{A1, y1}, {A2, y2}}, {{2.26, 5}});
+    // Pure tension: every layer at fyd.
+    EXPECT_NEAR(NRdMaksimalni(P), (A1 + A2 + 2.26) * R.fyd, 1e-12 * NRdMaksimalni(P));
+    const TTockaMN t = RavninaGranice(P, true, 0).Sile;
+    EXPECT_NEAR(t.N, (A1 + A2 + 2.26) * R.fyd, 1e-9);
+    EXPECT_NEAR(t.M, R.fyd * (A1 * (y1 - 30) + A2 * (y2 - 30) + 2.26 * (5 - 30)) / 100, 1e-9);
+    // The pivot is the deepest layer: at s = 1 its strain is epsUd, whatever
+    // the order of the list.
+    for (const TPresjekNosivosti& Q : {P, PoLicima(R, {{A2, y2}, {A1, y1}}, {{2.26, 5}})}) {
+        const TRavninaMN r = RavninaGranice(Q, true, 1);
+        EXPECT_NEAR(r.EpsGore + (r.EpsDolje - r.EpsGore) * y1 / R.h, R.epsUd, 1e-12);
+        EXPECT_NEAR(r.EpsGore, -R.epsCu2, 1e-12);
+    }
+    // MRd+ at N = 0 lies between the sections with both layers' area lumped
+    // at the shallower and at the deeper layer's depth.
+    const double M2 = MRd(P, true, 0);
+    const double Mplitko = MRd(PoLicima(R, {{A1 + A2, y2}}, {{2.26, 5}}), true, 0);
+    const double Mduboko = MRd(PoLicima(R, {{A1 + A2, y1}}, {{2.26, 5}}), true, 0);
+    EXPECT_LT(Mplitko + 1, M2);
+    EXPECT_LT(M2 + 1, Mduboko);
+    // Through the whole check, with the face's centroid reported as d.
+    TNosivost a;
+    ProracunNosivosti(a, P, 0, M2);
+    ASSERT_TRUE(a.Zadovoljava);
+    EXPECT_EQ(a.MRd, M2);
+    EXPECT_DOUBLE_EQ(a.As1, A1 + A2);
+    EXPECT_DOUBLE_EQ(a.d, (A1 * y1 + A2 * y2) / (A1 + A2));
+    EXPECT_FALSE(a.Dijagram.empty());
+    ProracunNosivosti(a, P, 0, M2 * 1.001);
+    EXPECT_FALSE(a.Zadovoljava);
+    // A layer outside the section, a negative area or no steel: nothing is computed.
+    for (const TPresjekNosivosti& Q : {PoLicima(R, {{A1, 60}}, {}), PoLicima(R, {{A1, 55}}, {{-1, 5}}),
+                                       PoLicima(R, {}, {}), PoLicima(R, {{0, 55}}, {{0, 5}})}) {
+        ProracunNosivosti(a, Q, 0, 0);
+        EXPECT_FALSE(a.Izracunata);
+    }
+}
+
+// A section with its steel on the top face only resists the negative moment
+// as its mirror image resists the positive one, to the bit.
+TEST(NosivostPoLicima, TopFaceMirrorsTheBottomFace)
+{
+    const TRezultat R = Presjek(30, 30, 50, 5);
+    for (double N : {-800.0, 0.0, 200.0}) {
+        SCOPED_TRACE(N);
+        TNosivost dolje, gore;
+        ProracunNosivosti(dolje, PoLicima(R, {{12.32, 45}}, {}), N, 0, false);
+        ProracunNosivosti(gore, PoLicima(R, {}, {{12.32, 5}}), N, 0, false);
+        ASSERT_TRUE(dolje.ImaMRd && gore.ImaMRd);
+        EXPECT_EQ(gore.MRdNeg, -dolje.MRd);
+        EXPECT_EQ(gore.MRd, -dolje.MRdNeg);
+        EXPECT_EQ(gore.NRdMin, dolje.NRdMin);
+        EXPECT_EQ(gore.As2, 12.32);
+        EXPECT_EQ(gore.As1, 0);
+    }
+}
+
+// The public integrator is the one the boundary uses, and agrees with the
+// independent integration also with several layers on both faces.
+TEST(NosivostPoLicima, StrainPlaneIntegrator)
+{
+    for (double fck : {30.0, 70.0}) {
+        const TRezultat R = Presjek(fck, 30, 60, 5);
+        const TPresjekNosivosti P = PoLicima(R, {{12.32, 55}, {8.04, 49}}, {{4.02, 5}, {2.26, 10}});
+        const double Nsk = P.fcd * P.b * P.h, Msk = Nsk * P.h / 100;
+        for (bool poz : {true, false})
+            for (double s : {0.0, 0.5, 1.0, 1.4, 2.0, 2.6, 3.0}) {
+                SCOPED_TRACE(::testing::Message() << fck << " " << poz << " " << s);
+                const TRavninaMN r = RavninaGranice(P, poz, s);
+                const TTockaMN t = SileRavnine(P, r.EpsGore, r.EpsDolje);
+                if (poz) {
+                    EXPECT_EQ(t.N, r.Sile.N);
+                    EXPECT_EQ(t.M, r.Sile.M);
+                }
+                long double N = 0, M = 0;
+                Referentno(P, r.EpsGore, r.EpsDolje, N, M);
+                EXPECT_NEAR(t.N, static_cast<double>(N), 1e-10 * Nsk);
+                EXPECT_NEAR(t.M, static_cast<double>(M), 1e-10 * Msk);
             }
     }
 }
