@@ -443,13 +443,31 @@ void ProracunNosivosti(TNosivost& Nos, const TRezultat& R, double As1Prov, doubl
     ProracunNosivosti(Nos, PresjekNosivosti(R, As1Prov, As2Prov), R.NEd, R.MEd, SDijagramom);
 }
 
+TPripremljeniPresjek PripremiPresjek(const TPresjekNosivosti& P)
+{
+    TPripremljeniPresjek Pr;
+    Pr.P = P;
+    Pr.Valjan = PovrsinaArmature(P) > 0 && P.b > 0 && P.h > 0 && SlojeviValjani(P.Donje, P.h) &&
+                SlojeviValjani(P.Gornje, P.h) && P.fcd > 0 && P.fyd > 0 && P.epsC2 > 0 && P.epsCu2 >= P.epsC2;
+    if (Pr.Valjan) {
+        Pr.sPoz = KrajPrvogDijela(Orijentiraj(P, true));
+        Pr.sNeg = KrajPrvogDijela(Orijentiraj(P, false));
+    }
+    return Pr;
+}
+
 void ProracunNosivosti(TNosivost& Nos, const TPresjekNosivosti& P, double NEd, double MEd, bool SDijagramom)
 {
+    ProracunNosivosti(Nos, PripremiPresjek(P), NEd, MEd, SDijagramom);
+}
+
+void ProracunNosivosti(TNosivost& Nos, const TPripremljeniPresjek& Pr, double NEd, double MEd, bool SDijagramom)
+{
+    const TPresjekNosivosti& P = Pr.P;
     Nos = TNosivost{};
     Nos.NEd = NEd;
     Nos.MEd = MEd;
-    if (!(PovrsinaArmature(P) > 0) || !(P.b > 0) || !(P.h > 0) || !SlojeviValjani(P.Donje, P.h) ||
-        !SlojeviValjani(P.Gornje, P.h) || !(P.fcd > 0) || !(P.fyd > 0) || !(P.epsC2 > 0) || !(P.epsCu2 >= P.epsC2))
+    if (!Pr.Valjan)
         return;
     Nos.Izracunata = true;
     Nos.As1 = P.Donje.Povrsina();
@@ -461,8 +479,8 @@ void ProracunNosivosti(TNosivost& Nos, const TPresjekNosivosti& P, double NEd, d
 
     const TOrijentiran Op = Orijentiraj(P, true);
     const TOrijentiran On = Orijentiraj(P, false);
-    const double sPoz = KrajPrvogDijela(Op);
-    const double sNeg = KrajPrvogDijela(On);
+    const double sPoz = Pr.sPoz;
+    const double sNeg = Pr.sNeg;
 
     // Just outside the N range, within the tolerance, the limits are those at its end.
     Nos.UPodrucjuN = NEd >= Nos.NRdMin - TolNosivosti(Nos.NRdMin) && NEd <= Nos.NRdMax + TolNosivosti(Nos.NRdMax);

@@ -129,3 +129,17 @@ void ProracunNosivosti(TNosivost& Nos, const TRezultat& R, double As1Prov, doubl
 // and As2 are the faces' areas, d the depth of the bottom face's centroid
 // and d2 that of the top face's (a face's one layer's depth as given).
 void ProracunNosivosti(TNosivost& Nos, const TPresjekNosivosti& P, double NEd, double MEd, bool SDijagramom = true);
+
+// A section prepared for checks at many forces (the load combinations of one
+// layout): whether it can be checked, and where the first stretch of each
+// sense ends, found once.
+struct TPripremljeniPresjek {
+    TPresjekNosivosti P;
+    bool Valjan = false;
+    double sPoz = 0, sNeg = 0;
+};
+TPripremljeniPresjek PripremiPresjek(const TPresjekNosivosti& P);
+// The check of the prepared section at NEd and MEd: the same as the check of
+// its section.
+void ProracunNosivosti(TNosivost& Nos, const TPripremljeniPresjek& Pr, double NEd, double MEd,
+                       bool SDijagramom = true);

@@ -116,7 +116,7 @@ TKontrola Uvjet(TKontrolaVrsta Vrsta, bool Zadovoljava)
 // The checks of the bending verdict: the layout, its areas, spacing and
 // distribution reinforcement, the centric resistance and the resistance of
 // the bars provided (computed into U.Nosivost); and the shear design's.
-TRazloziPada KontroleSavijanja(TIzvUlaz& U, const TPovrsine& A, bool DijagramMN)
+TRazloziPada KontroleSavijanja(TIzvUlaz& U, const TPovrsine& A, bool DijagramMN, const TPripremljeniPresjek* Presjek)
 {
     const TRezultat& R = U.Rezultat;
     std::vector<TKontrola>& K = U.Kontrole;
@@ -138,7 +138,10 @@ TRazloziPada KontroleSavijanja(TIzvUlaz& U, const TPovrsine& A, bool DijagramMN)
         K.push_back({TKontrolaVrsta::CentricniTlak, TSkupinaKontrole::Savijanje, -R.NEd, r.NRd,
                      TRelacija::NajviseJednako, !r.TlakPrevelik});
     // The resistance of the bars provided, with the laws of the design.
-    ProracunNosivosti(U.Nosivost, R, A.As1Prov, A.As2Prov, DijagramMN);
+    if (Presjek && A.As1Prov > 0)
+        ProracunNosivosti(U.Nosivost, *Presjek, R.NEd, R.MEd, DijagramMN);
+    else
+        ProracunNosivosti(U.Nosivost, R, A.As1Prov, A.As2Prov, DijagramMN);
     r.NosivostPada = U.Nosivost.Izracunata && !U.Nosivost.Zadovoljava;
     if (U.Nosivost.Izracunata)
         K.push_back({TKontrolaVrsta::Nosivost, TSkupinaKontrole::Savijanje, R.MEd, U.Nosivost.MRd,
@@ -240,7 +243,7 @@ void ZamijeniPosmik(TIzvUlaz& U, const TPosmik& P)
     U.Napomene = Napomene(U, U.Element == VrstaGreda, RazloziIzKontrola(U));
 }
 
-void KontroleArmature(TIzvUlaz& U, bool DijagramMN)
+void KontroleArmature(TIzvUlaz& U, bool DijagramMN, const TPripremljeniPresjek* Presjek)
 {
     const TRezultat& R = U.Rezultat;
     const bool greda = U.Element == VrstaGreda;
@@ -253,7 +256,7 @@ void KontroleArmature(TIzvUlaz& U, bool DijagramMN)
     U.sMaxRazdjelne = U.Propisi.RazmakMaxRazdjelnePloce(R.h);
     KontrolaRazmaka(U, greda);
     KontrolaRazdjelne(U, greda, A.As1Prov);
-    const TRazloziPada pad = KontroleSavijanja(U, A, DijagramMN);
+    const TRazloziPada pad = KontroleSavijanja(U, A, DijagramMN, Presjek);
     U.KontrolaPovrsine = RedPovrsine(U, A, greda);
     U.Napomene = Napomene(U, greda, pad);
 }

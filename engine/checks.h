@@ -12,7 +12,10 @@
 // chosen layout whose resistance does not carry (NEd, MEd) fails the bending
 // verdict with a note that says why. The M-N diagram of Nosivost only when
 // DijagramMN (it is the section's, the same for every combination).
-void KontroleArmature(TIzvUlaz& U, bool DijagramMN = true);
+// Presjek, when given, is the chosen layouts' section prepared once for the
+// checks of several combinations (PripremiPresjek of PresjekNosivosti of the
+// design with the chosen and the compression layout's areas).
+void KontroleArmature(TIzvUlaz& U, bool DijagramMN = true, const TPripremljeniPresjek* Presjek = nullptr);
 
 // U checked by KontroleArmature with another shear design P: the shear's
 // entry and the notes follow P, nothing else of the checks depends on it.

@@ -251,6 +251,9 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
     const bool greda = Ul.Element == VrstaGreda;
     TIzvUlaz& U = G.IzvUlaz;
     const double AsProv = U.ImaOdabranu ? U.Odabrana.As : G.Rezultat.As1Mer;
+    // The chosen layouts' section is the same for every combination.
+    const TPripremljeniPresjek presjek = PripremiPresjek(
+        PresjekNosivosti(G.Rezultat, U.ImaOdabranu ? U.Odabrana.As : 0, U.ImaTlacnu ? U.Tlacna.As : 0));
     TIzvUlaz mjerodavna;
     I.MjerodavnaPosmik = -1;
     I.MjerodavnaNosivost = -1;
@@ -268,7 +271,7 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
         t.ImaTlacnu = U.ImaTlacnu;
         t.Tlacna = U.Tlacna;
         const bool jeMjerodavna = static_cast<int>(i) == I.MjerodavnaSavijanje;
-        KontroleArmature(t, jeMjerodavna && Ul.DijagramMN);
+        KontroleArmature(t, jeMjerodavna && Ul.DijagramMN, &presjek);
         if (jeMjerodavna)
             mjerodavna = t;
         k.SavijanjeOk = t.SavijanjeOk;
