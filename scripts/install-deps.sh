@@ -16,9 +16,10 @@ paketi=(build-essential cmake g++ pkg-config qt6-base-dev qt6-svg-dev qt6-transl
 if [ "$profil" = test ]; then
   # LibreOffice reads our reports and metafiles back in the tests; clang's
   # runtime brings libFuzzer; GNU time measures the peak memory of the
-  # command-line batches in scripts/bench.sh.
+  # command-line batches in scripts/bench.sh, valgrind's callgrind the
+  # instructions in scripts/instructions.sh.
   paketi+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-           libreoffice-writer-nogui libreoffice-draw-nogui poppler-utils time)
+           libreoffice-writer-nogui libreoffice-draw-nogui poppler-utils time valgrind)
 fi
 
 if [ "$profil" = windows ]; then
