@@ -113,7 +113,7 @@ void Sadrzaj(TDokument& R, const std::vector<TStavkaProjekta>& Stavke)
                                 Oznaceno("{--}"), Oznaceno("{--}")});
             continue;
         }
-        const TIzvUlaz& U = s.Podaci;
+        const TPaketRezultata& U = s.Podaci;
         const TNosivost& N = U.Nosivost;
         TTekst eta = Oznaceno("{--}");
         if (N.Izracunata && N.ImaEta) {
@@ -156,7 +156,7 @@ std::vector<TStavkaProjekta> PozicijeIzvjestaja(const TProjekt& P, bool Nosivost
         const TIshodProracuna& G = I.Kombinacije.Ishod;
         if (!s.Proracunata) {
             s.Razlog = I.Greska;
-        } else if (!G.IzvUlaz.ImaOdabranu) {
+        } else if (!G.Paket.ImaOdabranu) {
             s.Razlog = !G.PorukaBezArmature.empty() ? G.PorukaBezArmature : std::string(TProzor::PorukaNijeOdabrana);
         } else {
             s.UIzvjestaju = true;

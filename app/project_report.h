@@ -27,7 +27,7 @@ struct TStavkaProjekta {
     // says why not (the window's message).
     bool UIzvjestaju = false;
     std::string Razlog;
-    TIzvUlaz Podaci;  // the bundle of its chapters, when UIzvjestaju
+    TPaketRezultata Podaci;  // the bundle of its chapters, when UIzvjestaju
 };
 
 // The positions of P run one by one as the window runs them (messages are

@@ -11,7 +11,7 @@
 
 namespace {
 
-TPresuda PresudaPaketa(const TIzvUlaz& U)
+TPresuda PresudaPaketa(const TPaketRezultata& U)
 {
     return U.SavijanjeOk && U.Posmik.Ispravno ? TPresuda::Zadovoljava : TPresuda::NeZadovoljava;
 }
@@ -37,7 +37,7 @@ TProvjeraPozicije ProvjeriPoziciju(const TPozicija& P)
     const TIshodPozicije I = ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi);
     if (!I.Valjano())
         return {TPresuda::Nepoznata, I.Greska};
-    return {PresudaPaketa(I.Kombinacije.Ishod.IzvUlaz), {}};
+    return {PresudaPaketa(I.Kombinacije.Ishod.Paket), {}};
 }
 
 }  // namespace

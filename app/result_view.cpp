@@ -28,7 +28,7 @@ std::vector<std::string> StavkeArmature(const TIshodProracuna& I)
 namespace {
 
 // The distribution reinforcement of a slab, as its label shows it.
-std::string TekstRazdjelne(const TIzvUlaz& U)
+std::string TekstRazdjelne(const TPaketRezultata& U)
 {
     const TArmOpcija& O = U.Odabrana;
     std::string t;
@@ -44,7 +44,7 @@ std::string TekstRazdjelne(const TIzvUlaz& U)
 }
 
 // The notes of every check but the shear design's, in one line.
-std::string NapomeneSavijanja(const TIzvUlaz& U)
+std::string NapomeneSavijanja(const TPaketRezultata& U)
 {
     std::string savijanje = U.Napomene;
     const std::string posmik = NapomenePosmika(U.Posmik);
@@ -65,7 +65,7 @@ std::string NapomeneSavijanja(const TIzvUlaz& U)
 TPrikazRezultata PrikazRezultata(const TIshodKombinacija& I)
 {
     TPrikazRezultata V;
-    const TIzvUlaz& U = I.Ishod.IzvUlaz;
+    const TPaketRezultata& U = I.Ishod.Paket;
     const bool ploca = U.Element != VrstaGreda;
     const std::string jed = JedinicaPovrsine(U.Element);
 

@@ -304,7 +304,7 @@ void TProzor::PostaviPoziciju(const TPozicija& P)
         FValjano = false;
         FUlazRezultata = {};
         FKombinacije = TIshodKombinacija{};
-        FIzvjestaj = TIzvUlaz{};
+        FIzvjestaj = TPaketRezultata{};
         FIzbor.reset();
         FPitanjeZamjene.clear();
         ZamjenaIzbora.clear();
@@ -374,7 +374,7 @@ void TProzor::PrikaziRezultate()
         OdaberiArmaturuKombinacija(FKombinacije, cbArmatura.Indeks);
     if (I.Ulaz.Naslov != edNaslov.Tekst) {
         I.Ulaz.Naslov = edNaslov.Tekst;
-        I.IzvUlaz.Naslov = NaslovPozicije(edNaslov.Tekst);
+        I.Paket.Naslov = NaslovPozicije(edNaslov.Tekst);
     }
     TPrikazRezultata V = PrikazRezultata(FKombinacije);
     memRez = std::move(V.Memo);
@@ -533,7 +533,7 @@ std::string TProzor::PripremiIzvjestaj()
     return std::move(R.Tekst());
 }
 
-const TIzvUlaz& TProzor::PripremiPodatkeIzvjestaja()
+const TPaketRezultata& TProzor::PripremiPodatkeIzvjestaja()
 {
     PrikaziRezultate();
     // The report's sketch is the governing combination's, whichever the table shows.

@@ -79,10 +79,10 @@ public:
     TIshodKombinacija FKombinacije;
     const TIshodProracuna& Ishod() const { return FKombinacije.Ishod; }
     // The bundle of the chosen layout, as displayed.
-    const TIzvUlaz& Paket() const { return FKombinacije.Ishod.IzvUlaz; }
+    const TPaketRezultata& Paket() const { return FKombinacije.Ishod.Paket; }
     // The bundle the last report was written from (with the sketch and the
     // report options).
-    TIzvUlaz FIzvjestaj;
+    TPaketRezultata FIzvjestaj;
     bool FValjano = false;
     // The inputs of the last run as UlazRezultata gives them.
     TPozicija FUlazRezultata;
@@ -178,7 +178,7 @@ public:
     // The bundle as the report is written from: refreshes the display and
     // records the sketch and the report options into FIzvjestaj. Needs a
     // current result with a chosen layout.
-    const TIzvUlaz& PripremiPodatkeIzvjestaja();
+    const TPaketRezultata& PripremiPodatkeIzvjestaja();
     // Steps of the export after the checks: refreshes the display, records the
     // sketch into the bundle and returns the whole report. Needs a current
     // result with a chosen layout.

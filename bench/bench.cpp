@@ -103,7 +103,7 @@ void BM_ProracunJezgra(benchmark::State& s)
     u.VEd = ploca ? 60 : 200;
     for (auto _ : s) {
         TIshodProracuna I = Proracun(u);
-        benchmark::DoNotOptimize(I.IzvUlaz.SavijanjeOk);
+        benchmark::DoNotOptimize(I.Paket.SavijanjeOk);
     }
 }
 BENCHMARK(BM_ProracunJezgra)->Arg(0)->Arg(1);
@@ -149,7 +149,7 @@ void BM_Proracun(benchmark::State& s)
     s.SetLabel(s.range(0) == 1 ? "ploca" : "greda");
     for (auto _ : s) {
         TIshodPozicije I = Izracunaj(p);
-        benchmark::DoNotOptimize(I.Kombinacije.Ishod.IzvUlaz.SavijanjeOk);
+        benchmark::DoNotOptimize(I.Kombinacije.Ishod.Paket.SavijanjeOk);
     }
 }
 BENCHMARK(BM_Proracun)->Arg(0)->Arg(1);
@@ -192,7 +192,7 @@ void BM_Izvjestaj(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
     const TIshodPozicije I = IzracunataPozicija(s);
-    const TIzvUlaz paket = PaketIzvjestaja(I.Kombinacije, false);
+    const TPaketRezultata paket = PaketIzvjestaja(I.Kombinacije, false);
     for (auto _ : s) {
         std::string rtf = NapisiIzvjestaj(paket, 15, 12, 2026);
         benchmark::DoNotOptimize(rtf.data());
@@ -238,7 +238,7 @@ void BM_ProracunKombinacija(benchmark::State& s)
     const std::vector<TKombinacija> k = Kombinacije(static_cast<int>(s.range(0)));
     for (auto _ : s) {
         TIshodKombinacija I = ProracunKombinacija(u, k);
-        benchmark::DoNotOptimize(I.Ishod.IzvUlaz.SavijanjeOk);
+        benchmark::DoNotOptimize(I.Ishod.Paket.SavijanjeOk);
     }
 }
 BENCHMARK(BM_ProracunKombinacija)->Arg(1)->Arg(2)->Arg(10)->Arg(50);
@@ -267,7 +267,7 @@ void BM_IzvjestajPdf(benchmark::State& s)
 {
     PostaviDecimalniZnak(',');
     const TIshodPozicije I = IzracunataPozicija(s);
-    const TIzvUlaz paket = PaketIzvjestaja(I.Kombinacije, false);
+    const TPaketRezultata paket = PaketIzvjestaja(I.Kombinacije, false);
     for (auto _ : s) {
         std::string pdf = NapisiIzvjestajPdf(paket, 15, 12, 2026);
         benchmark::DoNotOptimize(pdf.data());
@@ -336,7 +336,7 @@ void BM_Projekt1000(benchmark::State& s)
         for (const TPozicija& p : Q.Pozicije) {
             const TCitanjePozicije c = CitajPoziciju(p);
             const TIshodPozicije I = ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi);
-            benchmark::DoNotOptimize(I.Kombinacije.Ishod.IzvUlaz.SavijanjeOk);
+            benchmark::DoNotOptimize(I.Kombinacije.Ishod.Paket.SavijanjeOk);
         }
         SpremiProjekt(put.string(), Q, poruka);
     }

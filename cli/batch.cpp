@@ -63,7 +63,7 @@ void IspisiZaglavlje(std::ostream& out, bool sKombinacijama, bool sIzvjestajima)
 void IspisiRed(std::ostream& out, int Broj, const TIzracunPozicije& I, bool sKombinacijama,
                const std::optional<std::string>& Izvjestaj)
 {
-    const TIzvUlaz& U = I.Paket();
+    const TPaketRezultata& U = I.Paket();
     std::string napomene = UObicanTekst(U.Napomene);
     for (const auto& p : I.Poruke)
         napomene += (napomene.empty() ? "" : " ") + p;

@@ -93,7 +93,7 @@ json JsonPozicija(const TIzracunPozicije& I)
     j["ulaz"] = json::object();
     for (const TPoljeUlaza& F : PoljaUlaza)
         j["ulaz"][F.Ime] = TekstPolja(I.Pozicija, F);
-    const TIzvUlaz& U = I.Paket();
+    const TPaketRezultata& U = I.Paket();
     const TIshodProracuna& G = I.Ishod.Ishod;
     j["rezultat"] = JsonRezultat(G.Rezultat, U.Propisi, DecimalniZnak());
     j["posmik"] = JsonPosmik(U.Posmik, DecimalniZnak());

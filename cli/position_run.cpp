@@ -117,7 +117,7 @@ std::string Izvjestaj(const TIzracunPozicije& I, const TDatum& Datum, bool Pdf)
 {
     if (!I.Paket().ImaOdabranu)
         throw TPrekid{2, TProzor::PorukaNijeOdabrana};
-    const TIzvUlaz paket = PaketIzvjestaja(I.Ishod, I.Pozicija.Izvjestaj.Nosivost);
+    const TPaketRezultata paket = PaketIzvjestaja(I.Ishod, I.Pozicija.Izvjestaj.Nosivost);
     if (Pdf) {
 #if KV_PDF
         TPdfDokument R;

@@ -39,7 +39,7 @@ struct TIzracunPozicije {
     std::vector<std::string> Poruke;
     // A project's pick the list does not have: what the run chose instead.
     std::string Zamjena;
-    const TIzvUlaz& Paket() const { return Ishod.Ishod.IzvUlaz; }
+    const TPaketRezultata& Paket() const { return Ishod.Ishod.Paket; }
     // The chosen layout's item text; empty without one.
     std::string OdabranaStavka() const;
 };

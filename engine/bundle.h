@@ -75,7 +75,10 @@ struct TRezultatKombinacije {
     double PotrebnaGornja() const { return PotrebnaPovrsina(TLiceVlaka::Gornje); }
 };
 
-struct TIzvUlaz {
+// The result bundle of a position: the design, the chosen and compression
+// layouts, the shear design, the checks and every combination, as the
+// display and the report are written from it.
+struct TPaketRezultata {
     TPropisi Propisi;  // the laws it was designed and checked by
     std::string Naslov;
     VrstaElementa Element = VrstaGreda;

@@ -20,7 +20,7 @@ bool Barem(double a, double b) { return a + Tol >= b; }
 
 // The arrangement of the main reinforcement: a beam's bars in one row or
 // two (a note, not a failure); a slab's spacing against its limit.
-void KontrolaRazmaka(TIzvUlaz& U, bool Greda)
+void KontrolaRazmaka(TPaketRezultata& U, bool Greda)
 {
     U.RazmakOk = U.ImaOdabranu;
     U.KontrolaRazmaka.clear();
@@ -56,7 +56,7 @@ void KontrolaRazmaka(TIzvUlaz& U, bool Greda)
 // A slab's distribution reinforcement: at least a fifth of the main area,
 // its spacing limited; bars chosen for it, or the transverse wires of the
 // mesh.
-void KontrolaRazdjelne(TIzvUlaz& U, bool Greda, double As1Prov)
+void KontrolaRazdjelne(TPaketRezultata& U, bool Greda, double As1Prov)
 {
     U.RazdjelnaOk = true;
     U.ImaRazdjelnu = false;
@@ -116,7 +116,7 @@ TKontrola Uvjet(TKontrolaVrsta Vrsta, bool Zadovoljava)
 // The checks of the bending verdict: the layout, its areas, spacing and
 // distribution reinforcement, the centric resistance and the resistance of
 // the bars provided (computed into U.Nosivost); and the shear design's.
-TRazloziPada KontroleSavijanja(TIzvUlaz& U, const TPovrsine& A, bool DijagramMN, const TPripremljeniPresjek* Presjek)
+TRazloziPada KontroleSavijanja(TPaketRezultata& U, const TPovrsine& A, bool DijagramMN, const TPripremljeniPresjek* Presjek)
 {
     const TRezultat& R = U.Rezultat;
     std::vector<TKontrola>& K = U.Kontrole;
@@ -153,7 +153,7 @@ TRazloziPada KontroleSavijanja(TIzvUlaz& U, const TPovrsine& A, bool DijagramMN,
 
 // The area line under the verdict. Each relation is printed as it holds, so
 // a failing line never states a false inequality.
-std::string RedPovrsine(const TIzvUlaz& U, const TPovrsine& A, bool Greda)
+std::string RedPovrsine(const TPaketRezultata& U, const TPovrsine& A, bool Greda)
 {
     const TRezultat& R = U.Rezultat;
     const std::string J = Greda ? " cm{2}" : " cm{2}/m";
@@ -169,7 +169,7 @@ std::string RedPovrsine(const TIzvUlaz& U, const TPovrsine& A, bool Greda)
 
 // The notes under the checks: the bending design's own, then what the
 // checks of the layout found, in plain words without index markers.
-std::string Napomene(const TIzvUlaz& U, bool Greda, const TRazloziPada& Pad)
+std::string Napomene(const TPaketRezultata& U, bool Greda, const TRazloziPada& Pad)
 {
     const TRezultat& R = U.Rezultat;
     const TNosivost& Nos = U.Nosivost;
@@ -218,7 +218,7 @@ bool Zadovoljava(const std::vector<TKontrola>& Kontrole, TSkupinaKontrole Skupin
 namespace {
 
 // Why the layout fails, as its checks found it.
-TRazloziPada RazloziIzKontrola(const TIzvUlaz& U)
+TRazloziPada RazloziIzKontrola(const TPaketRezultata& U)
 {
     TRazloziPada r;
     for (const TKontrola& k : U.Kontrole) {
@@ -234,7 +234,7 @@ TRazloziPada RazloziIzKontrola(const TIzvUlaz& U)
 
 }  // namespace
 
-void ZamijeniPosmik(TIzvUlaz& U, const TPosmik& P)
+void ZamijeniPosmik(TPaketRezultata& U, const TPosmik& P)
 {
     U.Posmik = P;
     for (TKontrola& k : U.Kontrole)
@@ -243,7 +243,7 @@ void ZamijeniPosmik(TIzvUlaz& U, const TPosmik& P)
     U.Napomene = Napomene(U, U.Element == VrstaGreda, RazloziIzKontrola(U));
 }
 
-void KontroleArmature(TIzvUlaz& U, bool DijagramMN, const TPripremljeniPresjek* Presjek)
+void KontroleArmature(TPaketRezultata& U, bool DijagramMN, const TPripremljeniPresjek* Presjek)
 {
     const TRezultat& R = U.Rezultat;
     const bool greda = U.Element == VrstaGreda;

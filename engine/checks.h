@@ -15,8 +15,8 @@
 // Presjek, when given, is the chosen layouts' section prepared once for the
 // checks of several combinations (PripremiPresjek of PresjekNosivosti of the
 // design with the chosen and the compression layout's areas).
-void KontroleArmature(TIzvUlaz& U, bool DijagramMN = true, const TPripremljeniPresjek* Presjek = nullptr);
+void KontroleArmature(TPaketRezultata& U, bool DijagramMN = true, const TPripremljeniPresjek* Presjek = nullptr);
 
 // U checked by KontroleArmature with another shear design P: the shear's
 // entry and the notes follow P, nothing else of the checks depends on it.
-void ZamijeniPosmik(TIzvUlaz& U, const TPosmik& P);
+void ZamijeniPosmik(TPaketRezultata& U, const TPosmik& P);

@@ -162,12 +162,12 @@ TIshodKombinacija ProracunKombinacija(const TUlazProracuna& Ulaz, const std::vec
         I.MjerodavnaTlacna = I.Ishod.Rezultat.As2 > 0 ? 0 : -1;
         TRezultatKombinacije& k = I.Kombinacije[0];
         k.Rezultat = I.Ishod.Rezultat;
-        k.Posmik = I.Ishod.IzvUlaz.Posmik;
-        k.SavijanjeOk = I.Ishod.IzvUlaz.SavijanjeOk;
-        k.Kontrole = I.Ishod.IzvUlaz.Kontrole;
-        k.KontrolaPovrsine = I.Ishod.IzvUlaz.KontrolaPovrsine;
-        k.Napomene = I.Ishod.IzvUlaz.Napomene;
-        k.Nosivost = I.Ishod.IzvUlaz.Nosivost;
+        k.Posmik = I.Ishod.Paket.Posmik;
+        k.SavijanjeOk = I.Ishod.Paket.SavijanjeOk;
+        k.Kontrole = I.Ishod.Paket.Kontrole;
+        k.KontrolaPovrsine = I.Ishod.Paket.KontrolaPovrsine;
+        k.Napomene = I.Ishod.Paket.Napomene;
+        k.Nosivost = I.Ishod.Paket.Nosivost;
         I.MjerodavnaNosivost = k.Nosivost.Izracunata ? 0 : -1;
         return I;
     }
@@ -232,12 +232,12 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
     if (!I.ViseKombinacija()) {
         OdaberiArmaturu(G, Indeks);
         TRezultatKombinacije& k = I.Kombinacije[0];
-        k.Posmik = G.IzvUlaz.Posmik;
-        k.SavijanjeOk = G.IzvUlaz.SavijanjeOk;
-        k.Kontrole = G.IzvUlaz.Kontrole;
-        k.KontrolaPovrsine = G.IzvUlaz.KontrolaPovrsine;
-        k.Napomene = G.IzvUlaz.Napomene;
-        k.Nosivost = G.IzvUlaz.Nosivost;
+        k.Posmik = G.Paket.Posmik;
+        k.SavijanjeOk = G.Paket.SavijanjeOk;
+        k.Kontrole = G.Paket.Kontrole;
+        k.KontrolaPovrsine = G.Paket.KontrolaPovrsine;
+        k.Napomene = G.Paket.Napomene;
+        k.Nosivost = G.Paket.Nosivost;
         I.MjerodavnaNosivost = k.Nosivost.Izracunata ? 0 : -1;
         return;
     }
@@ -249,19 +249,19 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
     PostaviPaket(G, Indeks);
     const TUlazProracuna& Ul = G.Ulaz;
     const bool greda = Ul.Element == VrstaGreda;
-    TIzvUlaz& U = G.IzvUlaz;
+    TPaketRezultata& U = G.Paket;
     const double AsProv = U.ImaOdabranu ? U.Odabrana.As : G.Rezultat.As1Mer;
     // The chosen layouts' section is the same for every combination.
     const TPripremljeniPresjek presjek = PripremiPresjek(
         PresjekNosivosti(G.Rezultat, U.ImaOdabranu ? U.Odabrana.As : 0, U.ImaTlacnu ? U.Tlacna.As : 0));
-    TIzvUlaz mjerodavna;
+    TPaketRezultata mjerodavna;
     I.MjerodavnaPosmik = -1;
     I.MjerodavnaNosivost = -1;
     for (size_t i = 0; i < I.Kombinacije.size(); ++i) {
         TRezultatKombinacije& k = I.Kombinacije[i];
         ProracunPosmika(k.Rezultat, greda, k.Posmik, std::fabs(k.Kombinacija.VEd), AsProv, Ul.NagibSpona,
                         Ul.UdioAs1, Ul.Propisi);
-        TIzvUlaz t;
+        TPaketRezultata t;
         t.Propisi = Ul.Propisi;
         t.Element = Ul.Element;
         t.Rezultat = k.Rezultat;

@@ -36,7 +36,7 @@ TIshodPozicije ProracunPozicije(const TUlazPozicije& Ulaz, const TPropisi& L)
         OdaberiArmaturuKombinacija(I.Kombinacije, G.Preporucena);
         I.IzborBezOpcije = *Ulaz.Izbor;
     }
-    G.IzvUlaz.NosivostUIzvjestaju = Ulaz.NosivostUIzvjestaju;
+    G.Paket.NosivostUIzvjestaju = Ulaz.NosivostUIzvjestaju;
     return I;
 }
 
@@ -44,7 +44,7 @@ TCrtezPodaci PodaciSkice(const TIshodKombinacija& I, int Kombinacija)
 {
     TCrtezPodaci P;
     OcistiCrtezPodatke(P);
-    const TIzvUlaz& U = I.Ishod.IzvUlaz;
+    const TPaketRezultata& U = I.Ishod.Paket;
     const TRezultat& R = U.Rezultat;
     const VrstaElementa element = U.Element;
     const bool ploca = element != VrstaGreda;
@@ -103,9 +103,9 @@ TCrtezPodaci PodaciSkice(const TIshodKombinacija& I, int Kombinacija)
     return P;
 }
 
-TIzvUlaz PaketIzvjestaja(const TIshodKombinacija& I, bool NosivostUIzvjestaju)
+TPaketRezultata PaketIzvjestaja(const TIshodKombinacija& I, bool NosivostUIzvjestaju)
 {
-    TIzvUlaz U = I.Ishod.IzvUlaz;
+    TPaketRezultata U = I.Ishod.Paket;
     U.SkicaPodaci = PodaciSkice(I);
     TWmfCrtac c(SirinaSkice, VisinaSkice);
     CrtajSkicu(c, U.SkicaPodaci);

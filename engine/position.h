@@ -60,4 +60,4 @@ TCrtezPodaci PodaciSkice(const TIshodKombinacija& I, int Kombinacija = -1);
 // The bundle a report is written from: the chosen layout's, with the
 // governing combination's sketch (the metafile and its data) and the report
 // options.
-TIzvUlaz PaketIzvjestaja(const TIshodKombinacija& I, bool NosivostUIzvjestaju);
+TPaketRezultata PaketIzvjestaja(const TIshodKombinacija& I, bool NosivostUIzvjestaju);

@@ -153,8 +153,8 @@ void PostaviPaket(TIshodProracuna& I, int Indeks)
     const TUlazProracuna& Ul = I.Ulaz;
     I.Odabrana = Indeks >= 0 && Indeks < static_cast<int>(I.Opcije.size()) ? Indeks : -1;
 
-    TIzvUlaz& U = I.IzvUlaz;
-    U = TIzvUlaz{};
+    TPaketRezultata& U = I.Paket;
+    U = TPaketRezultata{};
     U.Propisi = Ul.Propisi;
     U.Naslov = NaslovPozicije(Ul.Naslov);
     U.Element = Ul.Element;
@@ -172,7 +172,7 @@ void OdaberiArmaturu(TIshodProracuna& I, int Indeks)
     PostaviPaket(I, Indeks);
     const TUlazProracuna& Ul = I.Ulaz;
     const bool greda = Ul.Element == VrstaGreda;
-    TIzvUlaz& U = I.IzvUlaz;
+    TPaketRezultata& U = I.Paket;
 
     // The shear design counts the provided area, else the required one.
     I.Memo = I.LinijeSavijanja;

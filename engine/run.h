@@ -58,7 +58,7 @@ struct TIshodProracuna {
 
     // The chosen layout and what follows from it.
     int Odabrana = -1;        // index into Opcije, -1 for none
-    TIzvUlaz IzvUlaz;         // the result bundle (without the sketch)
+    TPaketRezultata Paket;         // the result bundle (without the sketch)
     TLinije Memo;             // bending and shear memo lines
 };
 

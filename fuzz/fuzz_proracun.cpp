@@ -54,7 +54,7 @@ void ProvjeriRezultat(const TIshodKombinacija& I)
     KV_KONACNO(z); KV_KONACNO(epsS2); KV_KONACNO(sigS2); KV_KONACNO(As1); KV_KONACNO(As2); KV_KONACNO(As1Min);
     KV_KONACNO(AsMax); KV_KONACNO(As1Mer);
 #undef KV_KONACNO
-    const TPosmik& P = I.Ishod.IzvUlaz.Posmik;
+    const TPosmik& P = I.Ishod.Paket.Posmik;
 #define KV_KONACNO(polje) Konacno(P.polje, "TPosmik." #polje)
     KV_KONACNO(VEd); KV_KONACNO(k); KV_KONACNO(roL); KV_KONACNO(sigCp); KV_KONACNO(VRdc); KV_KONACNO(cotTheta);
     KV_KONACNO(VRdMax); KV_KONACNO(AswS); KV_KONACNO(AswSMin); KV_KONACNO(AswSPotr); KV_KONACNO(sMax);
@@ -132,8 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         OdaberiArmaturuKombinacija(K, static_cast<unsigned char>(kontrola[4]) % opcija);
         ProvjeriRezultat(K);
     }
-    if (K.Ishod.IzvUlaz.ImaOdabranu) {
-        const TIzvUlaz paket = PaketIzvjestaja(K, true);
+    if (K.Ishod.Paket.ImaOdabranu) {
+        const TPaketRezultata paket = PaketIzvjestaja(K, true);
         const std::string rtf = NapisiIzvjestaj(paket, 15, 12, 2026);
         fuzz::Provjeri(rtf.rfind("{\\rtf1", 0) == 0, "report does not start as RTF");
         fuzz::ProvjeriRtf(rtf, true);

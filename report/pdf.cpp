@@ -863,7 +863,7 @@ void TPdfDokument::IscrtajStranicu(int i, unsigned char* Pikseli, int Sirina, in
     cairo_surface_destroy(s);
 }
 
-std::string NapisiIzvjestajPdf(const TIzvUlaz& U, int Dan, int Mjesec, int Godina)
+std::string NapisiIzvjestajPdf(const TPaketRezultata& U, int Dan, int Mjesec, int Godina)
 {
     TPdfDokument R;
     SastaviIzvjestaj(R, U, Dan, Mjesec, Godina);

@@ -61,4 +61,4 @@ private:
 
 // The whole PDF document for the result in U (the report of NapisiIzvjestaj
 // as PDF); the date as there. Draws the sketch from U.SkicaPodaci.
-std::string NapisiIzvjestajPdf(const TIzvUlaz& U, int Dan, int Mjesec, int Godina);
+std::string NapisiIzvjestajPdf(const TPaketRezultata& U, int Dan, int Mjesec, int Godina);

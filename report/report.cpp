@@ -10,7 +10,7 @@
 
 namespace izvjestaj {
 
-TKontekst::TKontekst(const TIzvUlaz& u) : U(u)
+TKontekst::TKontekst(const TPaketRezultata& u) : U(u)
 {
     Greda = U.Element == VrstaGreda;
     JedinicaMomenta = Greda ? " kNm" : " kNm/m";
@@ -32,7 +32,7 @@ void TrakaInfo(TDokument& R, const TTekst& Tekst) { R.Traka(Tekst, BojaIzvjestaj
 
 void NaslovniBlok(TDokument& R, const TKontekst& K)
 {
-    const TIzvUlaz& U = K.U;
+    const TPaketRezultata& U = K.U;
     R.Odlomak(Bold(Oznaceno(K.Greda ? "DIMENZIONIRANJE AB GREDE" : "DIMENZIONIRANJE AB PLO{CH}E")), 30, 1, 0, 0, 40);
     R.Odlomak(Oznaceno("Pozicija: ") + Bold(Doslovno(U.Naslov)), 24, 1, 0, 0, 40);
 
@@ -143,13 +143,13 @@ void Djelovanja(TDokument& R, const TKontekst& K)
 
 }  // namespace izvjestaj
 
-const char* NaslovDokumentaIzvjestaja(const TIzvUlaz& U)
+const char* NaslovDokumentaIzvjestaja(const TPaketRezultata& U)
 {
     return U.Element == VrstaGreda ? "Stati{ch}ki prora{ch}un {--} dimenzioniranje grede"
                                    : "Stati{ch}ki prora{ch}un {--} dimenzioniranje plo{ch}e";
 }
 
-void SastaviPoglavljaIzvjestaja(TDokument& R, const TIzvUlaz& U)
+void SastaviPoglavljaIzvjestaja(TDokument& R, const TPaketRezultata& U)
 {
     using namespace izvjestaj;
     const TKontekst K(U);
@@ -166,14 +166,14 @@ void SastaviPoglavljaIzvjestaja(TDokument& R, const TIzvUlaz& U)
         NosivostArmature(R, K);
 }
 
-void SastaviIzvjestaj(TDokument& R, const TIzvUlaz& U, int Dan, int Mjesec, int Godina)
+void SastaviIzvjestaj(TDokument& R, const TPaketRezultata& U, int Dan, int Mjesec, int Godina)
 {
     R.Okvir(U.Naslov, NaslovDokumentaIzvjestaja(U), Dan, Mjesec, Godina);
     SastaviPoglavljaIzvjestaja(R, U);
     R.Kraj();
 }
 
-std::string NapisiIzvjestaj(const TIzvUlaz& U, int Dan, int Mjesec, int Godina)
+std::string NapisiIzvjestaj(const TPaketRezultata& U, int Dan, int Mjesec, int Godina)
 {
     TRtfDokument R;
     SastaviIzvjestaj(R, U, Dan, Mjesec, Godina);

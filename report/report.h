@@ -11,15 +11,15 @@ class TDokument;
 // the page header is passed in by the caller (today's local date), so that
 // the document depends on U and the date alone. Reads U only. Chapter 9,
 // the resistance of the chosen bars, only when U.NosivostUIzvjestaju.
-std::string NapisiIzvjestaj(const TIzvUlaz& U, int Dan, int Mjesec, int Godina);
+std::string NapisiIzvjestaj(const TPaketRezultata& U, int Dan, int Mjesec, int Godina);
 
 // Writes the report for the result in U into any report document, from the
 // page frame to the end. NapisiIzvjestaj is this with the RTF writer.
-void SastaviIzvjestaj(TDokument& R, const TIzvUlaz& U, int Dan, int Mjesec, int Godina);
+void SastaviIzvjestaj(TDokument& R, const TPaketRezultata& U, int Dan, int Mjesec, int Godina);
 
 // The document title of the report's page header (markup): the beam's or
 // the slab's.
-const char* NaslovDokumentaIzvjestaja(const TIzvUlaz& U);
+const char* NaslovDokumentaIzvjestaja(const TPaketRezultata& U);
 // The report's title block and chapters for the result in U, without the
 // page frame and the end: what SastaviIzvjestaj writes between them.
-void SastaviPoglavljaIzvjestaja(TDokument& R, const TIzvUlaz& U);
+void SastaviPoglavljaIzvjestaja(TDokument& R, const TPaketRezultata& U);

@@ -32,7 +32,7 @@ void MjerodavnaKombinacija(TDokument& R, const TKontekst& K, int Indeks, std::st
 
 void DjelovanjaKombinacija(TDokument& R, const TKontekst& K)
 {
-    const TIzvUlaz& U = K.U;
+    const TPaketRezultata& U = K.U;
     R.Odlomak(Oznaceno("Kombinacije djelovanja (M_Ed_ po iznosu; M_Eds_ = M_Ed_ {-} N_Ed_{.}z_s1_, z_s1_ = d {-} h/2 = ") +
                   Doslovno(Broj1(U.Rezultat.zs1) + " cm):"),
               19, 3, 0, 40, 60);
@@ -62,7 +62,7 @@ void DjelovanjaKombinacija(TDokument& R, const TKontekst& K)
 
 void SavijanjeKombinacija(TDokument& R, const TKontekst& K)
 {
-    const TIzvUlaz& U = K.U;
+    const TPaketRezultata& U = K.U;
     R.Odlomak(Bold(Oznaceno("Sve kombinacije")), 21, 1, 0, 120, 20);
     TTablica t;
     t.Sirine = {1500, 1150, 1738, 1450, 1150, 1100, 1550};
@@ -89,7 +89,7 @@ void SavijanjeKombinacija(TDokument& R, const TKontekst& K)
 
 void PosmikKombinacija(TDokument& R, const TKontekst& K)
 {
-    const TIzvUlaz& U = K.U;
+    const TPaketRezultata& U = K.U;
     R.Odlomak(Bold(Oznaceno("Sve kombinacije")), 21, 1, 0, 120, 20);
     TTablica t;
     const TTekst jS = Jedinica(K.JedinicaSile);
@@ -117,7 +117,7 @@ void PosmikKombinacija(TDokument& R, const TKontekst& K)
 
 void NosivostKombinacija(TDokument& R, const TKontekst& K)
 {
-    const TIzvUlaz& U = K.U;
+    const TPaketRezultata& U = K.U;
     R.Odlomak(Bold(Oznaceno("Sve kombinacije")), 21, 1, 0, 120, 20);
     TTablica t;
     t.Sirine = {1500, 1600, 1600, 1900, 1400, 1638};

@@ -16,7 +16,7 @@ const char* VRdMaxUsporedba(const TPosmik& p) { return p.VRdMax >= p.VEd ? "  {g
 
 void OdabranaArmatura(TDokument& R, const TKontekst& K)
 {
-    const TIzvUlaz& U = K.U;
+    const TPaketRezultata& U = K.U;
     const TArmOpcija& O = U.Odabrana;
     const std::vector<int> sirine = {2800, 4038, 2800};
     R.Poglavlje("6.", "ODABRANA ARMATURA");

@@ -11,7 +11,7 @@ namespace izvjestaj {
 
 // Values derived once from the bundle and used by every chapter.
 struct TKontekst {
-    const TIzvUlaz& U;
+    const TPaketRezultata& U;
     bool Greda = false;
     std::string JedinicaMomenta;   // " kNm" or " kNm/m"
     std::string JedinicaSile;      // " kN" or " kN/m"
@@ -20,7 +20,7 @@ struct TKontekst {
     double As1Prov = 0;
     double As2Prov = 0;
 
-    explicit TKontekst(const TIzvUlaz& u);
+    explicit TKontekst(const TPaketRezultata& u);
 };
 
 // Fixed texts, formulas and labels are Oznaceno (the toggles are

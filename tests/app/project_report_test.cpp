@@ -159,7 +159,7 @@ TEST_F(IzvjestajProjektaTest, ContentsListsEveryPositionWithItsVerdictsOrItsReas
             EXPECT_NE(sadrzaj.find(obrazlozenje + "\n"), std::string::npos) << obrazlozenje;
             continue;
         }
-        const TIzvUlaz& U = sam->W.Paket();
+        const TPaketRezultata& U = sam->W.Paket();
         ASSERT_TRUE(U.Nosivost.ImaEta);
         const std::string layout = Procitano(URtfDoslovno(OpisOpcije(U.Odabrana, U.Element)));
         EXPECT_EQ(redovi[i + 1], pocetak + layout + " | " + Ocjena(U.SavijanjeOk) + " | " +

@@ -104,7 +104,7 @@ TEST_F(SamoprovjeraProzora, RecommendedLayoutsProvideTheGoverningArea)
                 }
 
                 // A passed bending verdict stands on the areas it prints.
-                const TIzvUlaz& U = p.Paket();
+                const TPaketRezultata& U = p.Paket();
                 if (U.SavijanjeOk) {
                     ++prolazi;
                     ASSERT_TRUE(U.ImaOdabranu);
@@ -178,7 +178,7 @@ TEST_F(SamoprovjeraProzora, RecommendedLayoutsCarryTheActions)
                 opis << "vrsta " << vrsta << " " << ProjektUJson({{p.Pozicija()}});
                 SCOPED_TRACE(opis.str());
                 ASSERT_TRUE(p.FValjano);
-                const TIzvUlaz& U = p.Paket();
+                const TPaketRezultata& U = p.Paket();
                 const TRezultat& R = p.Ishod().Rezultat;
                 if (!U.ImaOdabranu)
                     continue;

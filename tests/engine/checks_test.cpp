@@ -77,7 +77,7 @@ TArmOpcija Mreza(int i, double sMax = 40)
 // from the engine, without shear: a beam or a slab strip, the moment MEd
 // (kNm) and the axial force NEd (kN, + tension), the recommended layouts
 // chosen.
-TIzvUlaz Izracunaj(VrstaElementa v, double b, double h, double d1, double MEd, double NEd = 0, double fck = 30)
+TPaketRezultata Izracunaj(VrstaElementa v, double b, double h, double d1, double MEd, double NEd = 0, double fck = 30)
 {
     TUlazProracuna u;
     u.Element = v;
@@ -90,7 +90,7 @@ TIzvUlaz Izracunaj(VrstaElementa v, double b, double h, double d1, double MEd, d
     u.VEd = 0;
     const TIshodProracuna I = Proracun(u);
     EXPECT_TRUE(I.Valjano()) << I.Greska;
-    return I.IzvUlaz;
+    return I.Paket;
 }
 
 class ChecksTest : public ::testing::Test {
@@ -100,9 +100,9 @@ protected:
 
     // The worked beam (30/50, d1 = 5, MEd = 150 kNm: As1 = 8.23 cm2) with the
     // chosen layout O.
-    static TIzvUlaz GredaSa(const TArmOpcija& O)
+    static TPaketRezultata GredaSa(const TArmOpcija& O)
     {
-        TIzvUlaz U = Izracunaj(VrstaGreda, 30, 50, 5, 150);
+        TPaketRezultata U = Izracunaj(VrstaGreda, 30, 50, 5, 150);
         EXPECT_NEAR(U.Rezultat.As1Mer, 8.23, 0.005);
         U.ImaOdabranu = true;
         U.Odabrana = O;
@@ -112,9 +112,9 @@ protected:
     // A strip of the slab kind v, h thick, under a small moment that any of
     // these layouts carries; the required area just below the chosen
     // layout's (2 cm2/m without one).
-    static TIzvUlaz Ploca(VrstaElementa v, double h, const TArmOpcija* O)
+    static TPaketRezultata Ploca(VrstaElementa v, double h, const TArmOpcija* O)
     {
-        TIzvUlaz U = Izracunaj(v, 100, h, std::min(3.0, h / 4), 0.5);
+        TPaketRezultata U = Izracunaj(v, 100, h, std::min(3.0, h / 4), 0.5);
         U.Rezultat.As1Mer = O ? O->As - 0.1 : 2.0;
         U.ImaOdabranu = O != nullptr;
         U.Odabrana = O ? *O : TArmOpcija{};
@@ -134,7 +134,7 @@ TEST_F(ChecksTest, SpacingLimitsAreCappedAt40And45)
     };
     for (VrstaElementa v : {VrstaGreda, VrstaPlocaSipke, VrstaPlocaMreze, VrstaPlocaMrezaSipke}) {
         for (const Row& r : rows) {
-            TIzvUlaz U = Ploca(v, r.h, nullptr);
+            TPaketRezultata U = Ploca(v, r.h, nullptr);
             KontroleArmature(U);
             EXPECT_DOUBLE_EQ(U.sMaxGlavne, r.glavne) << "h=" << r.h;
             EXPECT_DOUBLE_EQ(U.sMaxRazdjelne, r.razdjelne) << "h=" << r.h;
@@ -146,7 +146,7 @@ TEST_F(ChecksTest, SpacingLimitsAreCappedAt40And45)
 
 TEST_F(ChecksTest, BeamInOneRowPassesWithoutDistributionCheck)
 {
-    TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
+    TPaketRezultata U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
     KontroleArmature(U);
     EXPECT_TRUE(U.RazmakOk);
     EXPECT_EQ(U.KontrolaRazmaka,
@@ -174,7 +174,7 @@ TEST_F(ChecksTest, BeamInOneRowPassesWithoutDistributionCheck)
 
 TEST_F(ChecksTest, BeamInTwoRowsIsANoteNotAFailure)
 {
-    TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "11 {fi}10"));
+    TPaketRezultata U = GredaSa(IzPopisa(VrstaGreda, 8.0, "11 {fi}10"));
     KontroleArmature(U);
     EXPECT_TRUE(U.RazmakOk);
     EXPECT_EQ(U.KontrolaRazmaka, "Armatura NE stane u jedan red {->} predvidjeti dva reda i provjeriti d_1_.");
@@ -229,7 +229,7 @@ TEST_F(ChecksTest, SlabSpacingLine)
     };
     for (const RazmakRow& r : rows) {
         PostaviDecimalniZnak(r.znak);
-        TIzvUlaz U = Ploca(r.v, r.h, &r.O);
+        TPaketRezultata U = Ploca(r.v, r.h, &r.O);
         KontroleArmature(U);
         EXPECT_EQ(U.KontrolaRazmaka, r.linija) << r.naziv;
         EXPECT_EQ(U.RazmakOk, r.ok) << r.naziv;
@@ -243,7 +243,7 @@ TEST_F(ChecksTest, SlabSpacingLine)
 TEST_F(ChecksTest, WithoutLayoutNothingPassesAndNoSpacingLine)
 {
     for (VrstaElementa v : {VrstaGreda, VrstaPlocaSipke, VrstaPlocaMreze, VrstaPlocaMrezaSipke}) {
-        TIzvUlaz U = Ploca(v, 20, nullptr);
+        TPaketRezultata U = Ploca(v, 20, nullptr);
         U.Odabrana = Sipke(12, 10);  // ignored without ImaOdabranu
         KontroleArmature(U);
         EXPECT_FALSE(U.RazmakOk) << v;
@@ -263,7 +263,7 @@ TEST_F(ChecksTest, SlabBarsGetTheirOwnDistributionLayout)
 {
     TArmOpcija glavna = Sipke(16, 20);  // 10.05 cm2/m
     glavna.As = 10.0;
-    TIzvUlaz U = Ploca(VrstaPlocaSipke, 20, &glavna);
+    TPaketRezultata U = Ploca(VrstaPlocaSipke, 20, &glavna);
     KontroleArmature(U);
     EXPECT_DOUBLE_EQ(U.AsRazMin, 2.0);
     EXPECT_EQ(U.KontrolaRazdjelne,
@@ -283,7 +283,7 @@ TEST_F(ChecksTest, SlabBarsGetTheirOwnDistributionLayout)
 
 TEST_F(ChecksTest, SlabBarsWithoutMainLayoutStillGetDistributionBars)
 {
-    TIzvUlaz U = Ploca(VrstaPlocaSipke, 12, nullptr);
+    TPaketRezultata U = Ploca(VrstaPlocaSipke, 12, nullptr);
     KontroleArmature(U);
     ASSERT_TRUE(U.ImaRazdjelnu);
     EXPECT_EQ(OpisOpcije(U.Razdjelna, VrstaPlocaSipke), "{fi}6/25 cm");
@@ -305,7 +305,7 @@ TEST_F(ChecksTest, NoDistributionBarsFailsAndLeavesTheLayoutAlone)
     } rows[] = {{1.8, glavna, NapomenaRazdjelna},
                 {20.0, golema, "Merodavna je minimalna armatura. " + NapomenaRazdjelna}};
     for (const auto& [h, O, napomene] : rows) {
-        TIzvUlaz U = Ploca(VrstaPlocaSipke, h, &O);
+        TPaketRezultata U = Ploca(VrstaPlocaSipke, h, &O);
         U.Rezultat.AsMax = 2000;
         U.Razdjelna.Naziv = "prije";
         KontroleArmature(U);
@@ -339,7 +339,7 @@ TEST_F(ChecksTest, MeshTransverseWiresServeAsDistribution)
         {"area a hair below", VrstaPlocaMrezaSipke, 20, preko, false},
     };
     for (const Row& r : rows) {
-        TIzvUlaz U = Ploca(r.v, r.h, &r.O);
+        TPaketRezultata U = Ploca(r.v, r.h, &r.O);
         KontroleArmature(U);
         EXPECT_EQ(U.RazdjelnaOk, r.ok) << r.naziv;
         EXPECT_FALSE(U.ImaRazdjelnu) << r.naziv;
@@ -369,7 +369,7 @@ TEST_F(ChecksTest, AreaChecksAllowOneMillionthInFavourOfTheLayout)
         {"section not valid", 8.23, 60, false, false},
     };
     for (const Row& r : rows) {
-        TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
+        TPaketRezultata U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
         U.Rezultat.As1Mer = r.As1Mer;
         U.Rezultat.AsMax = r.AsMax;
         U.Rezultat.Ispravno = r.Ispravno;
@@ -387,7 +387,7 @@ TEST_F(ChecksTest, AreaChecksAllowOneMillionthInFavourOfTheLayout)
 TEST_F(ChecksTest, CompressionReinforcement)
 {
     // Required and provided.
-    TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
+    TPaketRezultata U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
     U.Rezultat.As2 = 6.0;
     U.ImaTlacnu = true;
     U.Tlacna = IzPopisa(VrstaGreda, 6.0, "2 {fi}20");  // 6.28
@@ -441,7 +441,7 @@ const std::string NapomenaPloca = "Plo{ch}a ne zadovoljava na popre{ch}nu silu -
 TEST_F(ChecksTest, NotesAreJoinedInOrder)
 {
     // Bending note and shear note: two sentences, one blank between.
-    TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
+    TPaketRezultata U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
     U.Rezultat.Napomene.Dodaj(TNapomenaSavijanja::MinimalnaMerodavna);
     U.Posmik.Napomene.Dodaj(TNapomenaPosmika::DijagonaleNeZadovoljavaju);
     KontroleArmature(U);
@@ -493,7 +493,7 @@ TEST_P(CentricCompressionTest, BeamBeyondCentricResistanceFails)
     const char znak = GetParam();
     PostaviDecimalniZnak(znak);
     // A 30/50 C30/37 beam under 5000 kN of compression, laid out as the window does.
-    TIzvUlaz U = Izracunaj(VrstaGreda, 30, 50, 5, 0, -5000);
+    TPaketRezultata U = Izracunaj(VrstaGreda, 30, 50, 5, 0, -5000);
     ASSERT_TRUE(U.Rezultat.Ispravno);
     ASSERT_GT(U.Rezultat.As2, 0);
     ASSERT_TRUE(U.ImaOdabranu && U.ImaTlacnu);
@@ -526,7 +526,7 @@ TEST_P(CentricCompressionTest, SlabIsPerMetreAndNoteComesLast)
     const char znak = GetParam();
     PostaviDecimalniZnak(znak);
     const TArmOpcija O = Sipke(12, 25);
-    TIzvUlaz U = Ploca(VrstaPlocaSipke, 20, &O);
+    TPaketRezultata U = Ploca(VrstaPlocaSipke, 20, &O);
     U.Rezultat.NEd = -5000;
     U.Rezultat.As2 = 1.0;
     U.Posmik.Napomene.Dodaj(TNapomenaPosmika::PlocaNeZadovoljava);
@@ -543,7 +543,7 @@ INSTANTIATE_TEST_SUITE_P(Separators, CentricCompressionTest, ::testing::Values('
 TEST_F(ChecksTest, CentricResistanceLimitsSteelToYieldStress)
 {
     // C90/105: epsC2 = 2.6 per mille would give 52 kN/cm2, above fyd.
-    TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
+    TPaketRezultata U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
     U.Rezultat.fcd = 6.0;
     U.Rezultat.epsC2 = 2.6;
     U.Rezultat.As1Mer = 8.0;
@@ -562,13 +562,13 @@ TEST_F(ChecksTest, CentricResistanceLimitsSteelToYieldStress)
 TEST_F(ChecksTest, TensionOrSmallCompressionAddsNothing)
 {
     for (double NEd : {50.0, 0.0, -100.0}) {
-        TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
+        TPaketRezultata U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
         U.Rezultat.NEd = NEd;
         KontroleArmature(U);
         EXPECT_TRUE(U.SavijanjeOk) << NEd;
         EXPECT_EQ(U.Napomene, "") << NEd;
     }
-    TIzvUlaz U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
+    TPaketRezultata U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
     U.Rezultat.NEd = 5000;
     KontroleArmature(U);
     EXPECT_FALSE(U.SavijanjeOk);
@@ -588,7 +588,7 @@ TEST_F(ChecksTest, ResistanceOfTheChosenBarsDecidesBending)
 {
     // Doubly reinforced under a large compression: the design does not deduct
     // the concrete displaced by the compression bars, the resistance does.
-    TIzvUlaz U = Izracunaj(VrstaGreda, 29, 90, 2.73, 1571.917, -3852.511, 35);
+    TPaketRezultata U = Izracunaj(VrstaGreda, 29, 90, 2.73, 1571.917, -3852.511, 35);
     ASSERT_TRUE(U.Rezultat.Dvostruko);
     ASSERT_TRUE(U.ImaOdabranu && U.ImaTlacnu);
     const TNosivost& N = U.Nosivost;
@@ -612,7 +612,7 @@ TEST_F(ChecksTest, ResistanceOfTheChosenBarsDecidesBending)
     EXPECT_EQ(U.Napomene.find("MRd"), std::string::npos);
 
     // A tension beyond what all the bars carry, in a slab: kN/m.
-    TIzvUlaz P = Izracunaj(VrstaPlocaSipke, 100, 20, 3, 0, 400);
+    TPaketRezultata P = Izracunaj(VrstaPlocaSipke, 100, 20, 3, 0, 400);
     P.Odabrana = Sipke(8, 20);
     P.ImaOdabranu = true;
     KontroleArmature(P);

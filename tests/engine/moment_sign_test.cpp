@@ -42,7 +42,7 @@ TEST(PredznakMomenta, KeptInTheResultAndNamesTheFaceInTension)
         EXPECT_EQ(I.Rezultat.MEd, 380);  // designed and printed by its size
         EXPECT_EQ(I.Rezultat.MEdPredznak, MEd);
         EXPECT_EQ(I.Rezultat.LiceVlaka(), vlak);
-        EXPECT_EQ(I.IzvUlaz.Rezultat.MEdPredznak, MEd);
+        EXPECT_EQ(I.Paket.Rezultat.MEdPredznak, MEd);
 
         // One and two combinations of the same sign.
         for (const std::vector<TKombinacija>& kombinacije :

@@ -79,7 +79,7 @@ TEST_P(PozicijaTablica, ValuesInValuesOut)
     }
     ASSERT_TRUE(I.Valjano()) << I.Greska;
     const TIshodKombinacija& K = I.Kombinacije;
-    const TIzvUlaz& U = K.Ishod.IzvUlaz;
+    const TPaketRezultata& U = K.Ishod.Paket;
     EXPECT_NEAR(U.Rezultat.As1Mer, s.As1Mer, 0.005);
     EXPECT_EQ(K.Ishod.Odabrana, s.Odabrana);
     EXPECT_EQ(U.ImaOdabranu, s.Odabrana >= 0);
@@ -114,7 +114,7 @@ TEST(Pozicija, CentricCompressionIsAFailingEntry)
 {
     const TIshodPozicije I = ProracunPozicije(Greda({{"", 10, -5000, 0}}), HrnEn1992Na());
     ASSERT_TRUE(I.Valjano()) << I.Greska;
-    const TIzvUlaz& U = I.Kombinacije.Ishod.IzvUlaz;
+    const TPaketRezultata& U = I.Kombinacije.Ishod.Paket;
     const auto k = std::find_if(U.Kontrole.begin(), U.Kontrole.end(),
                                 [](const TKontrola& k) { return k.Vrsta == TKontrolaVrsta::CentricniTlak; });
     ASSERT_NE(k, U.Kontrole.end());
@@ -134,11 +134,11 @@ TEST(Pozicija, SketchDataAndReportBundle)
     ASSERT_TRUE(I.Valjano());
     const TCrtezPodaci mjerodavna = PodaciSkice(I.Kombinacije);
     EXPECT_EQ(mjerodavna.Kombinacija, "mjerodavna: B");
-    EXPECT_EQ(mjerodavna.BrojGlavnih, I.Kombinacije.Ishod.IzvUlaz.Odabrana.n);
+    EXPECT_EQ(mjerodavna.BrojGlavnih, I.Kombinacije.Ishod.Paket.Odabrana.n);
     EXPECT_EQ(PodaciSkice(I.Kombinacije, 0).Kombinacija, "kombinacija: A");
     EXPECT_EQ(PodaciSkice(I.Kombinacije, 0).epsS1, I.Kombinacije.Kombinacije[0].Rezultat.epsS1);
 
-    const TIzvUlaz P = PaketIzvjestaja(I.Kombinacije, true);
+    const TPaketRezultata P = PaketIzvjestaja(I.Kombinacije, true);
     EXPECT_TRUE(P.NosivostUIzvjestaju);
     EXPECT_EQ(P.SkicaPodaci.Kombinacija, "mjerodavna: B");
     EXPECT_TRUE(wmfcitac::Citaj(P.Skica).Greska.empty());

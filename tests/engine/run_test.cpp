@@ -47,7 +47,7 @@ TEST_P(ProracunPodrucje, StopsBeforeTheDesignWithTheMessage)
     EXPECT_FALSE(I.Valjano());
     EXPECT_TRUE(I.Opcije.empty());
     EXPECT_TRUE(I.Memo.empty());
-    EXPECT_FALSE(I.IzvUlaz.ImaOdabranu);
+    EXPECT_FALSE(I.Paket.ImaOdabranu);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +76,7 @@ TEST_F(Proracun_, NoMomentGivesTheMinimumArea)
     EXPECT_NEAR(I.Rezultat.As1Min, 1.8006, 1e-4);
     EXPECT_NEAR(I.Rezultat.As1Mer, 1.8006, 1e-4);
     ASSERT_FALSE(I.Opcije.empty());
-    EXPECT_GE(I.IzvUlaz.Odabrana.As, 1.8006);
+    EXPECT_GE(I.Paket.Odabrana.As, 1.8006);
 }
 
 // A slab is designed per metre of width whatever the width field holds, and
@@ -109,9 +109,9 @@ TEST_F(Proracun_, SignsOfMomentAndShearDoNotMatter)
     const TIshodProracuna minus = Proracun(u);
     ASSERT_TRUE(plus.Valjano() && minus.Valjano());
     EXPECT_EQ(minus.Rezultat.MEd, 150);
-    EXPECT_EQ(minus.IzvUlaz.Posmik.VEd, 200);
+    EXPECT_EQ(minus.Paket.Posmik.VEd, 200);
     EXPECT_EQ(minus.Rezultat.As1, plus.Rezultat.As1);
-    EXPECT_EQ(minus.IzvUlaz.Posmik.AswSProv, plus.IzvUlaz.Posmik.AswSProv);
+    EXPECT_EQ(minus.Paket.Posmik.AswSProv, plus.Paket.Posmik.AswSProv);
 }
 
 // Choosing a layout after the run gives what a run with that choice gives;
@@ -129,16 +129,16 @@ TEST_F(Proracun_, LayoutChoiceAfterTheRunEqualsARunWithIt)
     u.Izbor = drugi;
     const TIshodProracuna J = Proracun(u);
     EXPECT_EQ(I.Odabrana, drugi);
-    EXPECT_EQ(I.IzvUlaz.Odabrana.As, I.Opcije[static_cast<size_t>(drugi)].As);
-    EXPECT_EQ(I.IzvUlaz.KontrolaPovrsine, J.IzvUlaz.KontrolaPovrsine);
-    EXPECT_EQ(I.IzvUlaz.Posmik.roL, J.IzvUlaz.Posmik.roL);
+    EXPECT_EQ(I.Paket.Odabrana.As, I.Opcije[static_cast<size_t>(drugi)].As);
+    EXPECT_EQ(I.Paket.KontrolaPovrsine, J.Paket.KontrolaPovrsine);
+    EXPECT_EQ(I.Paket.Posmik.roL, J.Paket.Posmik.roL);
     EXPECT_EQ(I.Memo, J.Memo);
 
     for (int izvan : {-2, static_cast<int>(I.Opcije.size())}) {
         OdaberiArmaturu(I, izvan);
         EXPECT_EQ(I.Odabrana, -1);
-        EXPECT_FALSE(I.IzvUlaz.ImaOdabranu);
-        EXPECT_FALSE(I.IzvUlaz.SavijanjeOk);
+        EXPECT_FALSE(I.Paket.ImaOdabranu);
+        EXPECT_FALSE(I.Paket.SavijanjeOk);
     }
 }
 
@@ -146,9 +146,9 @@ TEST_F(Proracun_, TitleTrimmedOrDefault)
 {
     TUlazProracuna u;
     u.Naslov = "  Greda 7 \t";
-    EXPECT_EQ(Proracun(u).IzvUlaz.Naslov, "Greda 7");
+    EXPECT_EQ(Proracun(u).Paket.Naslov, "Greda 7");
     u.Naslov = "   ";
-    EXPECT_EQ(Proracun(u).IzvUlaz.Naslov, "Pozicija");
+    EXPECT_EQ(Proracun(u).Paket.Naslov, "Pozicija");
 }
 
 // A slab of meshes with more moment than two of the largest meshes carry:
@@ -164,7 +164,7 @@ TEST_F(Proracun_, NoLayoutGivesTheMessage)
     ASSERT_TRUE(I.Valjano());
     EXPECT_TRUE(I.Opcije.empty());
     EXPECT_EQ(I.Preporucena, -1);
-    EXPECT_FALSE(I.IzvUlaz.ImaOdabranu);
+    EXPECT_FALSE(I.Paket.ImaOdabranu);
     EXPECT_THAT(I.PorukaBezArmature, StartsWith("Ni dvije mreže nisu dovoljne (potrebno "));
     EXPECT_THAT(I.PorukaBezArmature, HasSubstr(" cm2/m).\r\nOdaberite \"Ploča - mreža + šipke\""));
 }

@@ -75,9 +75,9 @@ TEST_F(Kombinacije, OneCombinationIsTodaysRun)
         EXPECT_EQ(I.Ishod.Opcije.size(), J.Opcije.size());
         EXPECT_EQ(I.Ishod.Preporucena, J.Preporucena);
         EXPECT_EQ(I.Ishod.PorukaBezArmature, J.PorukaBezArmature);
-        EXPECT_EQ(NapisiIzvjestaj(I.Ishod.IzvUlaz, 1, 2, 2027), NapisiIzvjestaj(J.IzvUlaz, 1, 2, 2027));
-        EXPECT_EQ(Komb(I, 0).SavijanjeOk, J.IzvUlaz.SavijanjeOk);
-        EXPECT_EQ(Komb(I, 0).Posmik.AswSProv, J.IzvUlaz.Posmik.AswSProv);
+        EXPECT_EQ(NapisiIzvjestaj(I.Ishod.Paket, 1, 2, 2027), NapisiIzvjestaj(J.Paket, 1, 2, 2027));
+        EXPECT_EQ(Komb(I, 0).SavijanjeOk, J.Paket.SavijanjeOk);
+        EXPECT_EQ(Komb(I, 0).Posmik.AswSProv, J.Paket.Posmik.AswSProv);
     }
     TUlazProracuna u;
     EXPECT_EQ(ProracunKombinacija(u, {K(150, 0, 0)}).Ishod.Memo, Proracun(u).Memo);
@@ -100,7 +100,7 @@ TEST_F(Kombinacije, CompressionCombinationGivesTheCompressionLayout)
     ASSERT_GT(R1.As1Mer, R2.As1Mer);
     EXPECT_EQ(I.MjerodavnaSavijanje, 0);
     EXPECT_EQ(I.MjerodavnaTlacna, 1);
-    const TIzvUlaz& U = I.Ishod.IzvUlaz;
+    const TPaketRezultata& U = I.Ishod.Paket;
     EXPECT_EQ(U.Rezultat.MEd, 250);
     ASSERT_TRUE(U.ImaOdabranu);
     EXPECT_GE(U.Odabrana.As, R1.As1Mer);
@@ -138,12 +138,12 @@ TEST_F(Kombinacije, TensionCombinationGovernsTheShear)
     EXPECT_LT(P2.VRdc, P1.VRdc);
     EXPECT_EQ(I.MjerodavnaSavijanje, 0);
     EXPECT_EQ(I.MjerodavnaPosmik, 1);
-    const TPosmik& P = I.Ishod.IzvUlaz.Posmik;
+    const TPosmik& P = I.Ishod.Paket.Posmik;
     EXPECT_EQ(P.NEd, 150);
     EXPECT_EQ(P.AswSPotr, P2.AswSPotr);
     EXPECT_GE(P.AswSProv, P1.AswSPotr);
     // Both shear checks use the provided As1 of the chosen layout.
-    const double roL = 0.5 * I.Ishod.IzvUlaz.Odabrana.As / (30 * 45);
+    const double roL = 0.5 * I.Ishod.Paket.Odabrana.As / (30 * 45);
     EXPECT_NEAR(P1.roL, roL, 1e-12);
     EXPECT_NEAR(P2.roL, roL, 1e-12);
     EXPECT_THAT(I.Ishod.Memo, ::testing::Contains("MJERODAVNA KOMBINACIJA ZA POPRECNU SILU: K2"));
@@ -159,7 +159,7 @@ TEST_F(Kombinacije, EveryCombinationCheckedForResistance)
     TUlazProracuna u;
     TIshodKombinacija I = ProracunKombinacija(u, {K(150, 0, 50), K(120, -400, 50, "Ntlak"), K(140, 80, 50)});
     ASSERT_TRUE(I.Valjano()) << I.Greska;
-    const TIzvUlaz& U = I.Ishod.IzvUlaz;
+    const TPaketRezultata& U = I.Ishod.Paket;
     ASSERT_TRUE(U.ImaOdabranu);
     const double As2 = U.ImaTlacnu ? U.Tlacna.As : 0;
     int najveca = 0;
@@ -191,7 +191,7 @@ TEST_F(Kombinacije, EveryCombinationCheckedForResistance)
     ASSERT_TRUE(I.Valjano());
     EXPECT_FALSE(Komb(I, 1).Nosivost.Zadovoljava);
     EXPECT_EQ(I.MjerodavnaNosivost, 1);
-    EXPECT_FALSE(I.Ishod.IzvUlaz.Nosivost.Zadovoljava);
+    EXPECT_FALSE(I.Ishod.Paket.Nosivost.Zadovoljava);
 
     // Without a layout nothing is checked.
     OdaberiArmaturuKombinacija(I, -1);
@@ -223,15 +223,15 @@ TEST_F(Kombinacije, CombinationThatFailsAloneFailsThePosition)
     EXPECT_EQ(I.MjerodavnaSavijanje, 0);
     EXPECT_TRUE(Komb(I, 0).SavijanjeOk);
     EXPECT_FALSE(Komb(I, 1).SavijanjeOk);
-    EXPECT_FALSE(I.Ishod.IzvUlaz.SavijanjeOk);
-    EXPECT_THAT(I.Ishod.IzvUlaz.Napomene, HasSubstr("Nmin ne zadovoljava na savijanje: "));
-    EXPECT_THAT(I.Ishod.IzvUlaz.Napomene, HasSubstr("centri{ch}ni tlak"));
+    EXPECT_FALSE(I.Ishod.Paket.SavijanjeOk);
+    EXPECT_THAT(I.Ishod.Paket.Napomene, HasSubstr("Nmin ne zadovoljava na savijanje: "));
+    EXPECT_THAT(I.Ishod.Paket.Napomene, HasSubstr("centri{ch}ni tlak"));
 
     // A shear failing in any combination fails the shear check.
     const TIshodKombinacija J = ProracunKombinacija(u, {K(150, 0, 50), K(150, 0, 5000), K(150, 0, 6000)});
     ASSERT_TRUE(J.Valjano());
     EXPECT_EQ(J.MjerodavnaPosmik, 1);
-    EXPECT_FALSE(J.Ishod.IzvUlaz.Posmik.Ispravno);
+    EXPECT_FALSE(J.Ishod.Paket.Posmik.Ispravno);
 }
 
 struct OdbijanjeRow {
@@ -297,11 +297,11 @@ TEST_F(Kombinacije, LayoutChoiceReachesEveryCombination)
     const int drugi = I.Ishod.Preporucena == 0 ? 1 : 0;
     OdaberiArmaturuKombinacija(I, drugi);
     const double As = I.Ishod.Opcije[static_cast<size_t>(drugi)].As;
-    EXPECT_EQ(I.Ishod.IzvUlaz.Odabrana.As, As);
+    EXPECT_EQ(I.Ishod.Paket.Odabrana.As, As);
     for (const TRezultatKombinacije& k : I.Kombinacije)
         EXPECT_NEAR(k.Posmik.roL, std::min(0.5 * As / (30 * 45), 0.02), 1e-12);
     OdaberiArmaturuKombinacija(I, -1);
-    EXPECT_FALSE(I.Ishod.IzvUlaz.SavijanjeOk);
+    EXPECT_FALSE(I.Ishod.Paket.SavijanjeOk);
     for (const TRezultatKombinacije& k : I.Kombinacije)
         EXPECT_FALSE(k.SavijanjeOk);
 }
@@ -348,7 +348,7 @@ TEST_F(Kombinacije, GeneratedSetsAreSatisfiedByTheChosenLayouts)
         }
         const TIshodKombinacija I = ProracunKombinacija(u, k);
         ASSERT_TRUE(I.Valjano()) << I.Greska;
-        const TIzvUlaz& U = I.Ishod.IzvUlaz;
+        const TPaketRezultata& U = I.Ishod.Paket;
         if (!U.ImaOdabranu)
             continue;
         ++provjereno;

@@ -71,7 +71,7 @@ TEST(Propisi, ShearFollowsTheLawsItIsGiven)
 // texts print them: the clear distance between bars, the slab spacing
 // limit, the partial factors and the area limits.
 // The report of U as the document model's calls.
-std::string Snimka(const TIzvUlaz& U)
+std::string Snimka(const TPaketRezultata& U)
 {
     TSnimacDokumenta d;
     SastaviIzvjestaj(d, U, 1, 2, 2026);
@@ -89,9 +89,9 @@ TEST(Propisi, RunAndReportPrintTheLawsOfTheInput)
     u.Propisi = DrugiPropisi();
     const TIshodProracuna p = Proracun(u);
     ASSERT_TRUE(p.Valjano());
-    EXPECT_EQ(p.IzvUlaz.sMaxGlavne, 35);  // min(3·20; 35)
-    EXPECT_NE(p.IzvUlaz.KontrolaRazmaka.find("min(3h; 35 cm) = 35 cm"), std::string::npos)
-        << p.IzvUlaz.KontrolaRazmaka;
+    EXPECT_EQ(p.Paket.sMaxGlavne, 35);  // min(3·20; 35)
+    EXPECT_NE(p.Paket.KontrolaRazmaka.find("min(3h; 35 cm) = 35 cm"), std::string::npos)
+        << p.Paket.KontrolaRazmaka;
     for (const TArmOpcija& o : p.Opcije)
         EXPECT_LE(o.s, 35 + 1e-9) << o.Naziv;
 
@@ -100,16 +100,16 @@ TEST(Propisi, RunAndReportPrintTheLawsOfTheInput)
     u.MEd = 150;
     const TIshodProracuna g = Proracun(u);
     ASSERT_TRUE(g.Valjano());
-    EXPECT_NE(g.IzvUlaz.KontrolaRazmaka.find("d_g_ + 5 mm; 30 mm))"), std::string::npos)
-        << g.IzvUlaz.KontrolaRazmaka;
-    const std::string tekst = Snimka(g.IzvUlaz);
+    EXPECT_NE(g.Paket.KontrolaRazmaka.find("d_g_ + 5 mm; 30 mm))"), std::string::npos)
+        << g.Paket.KontrolaRazmaka;
+    const std::string tekst = Snimka(g.Paket);
     for (const char* dio : {"γ_c_ = 1,30;", "γ_s_ = 1,00;", "0,0020·b", "s,max_ = 0,03·A"})
         EXPECT_NE(tekst.find(dio), std::string::npos) << dio;
 
     // With the point as separator the laws keep the standard's comma, as
     // the report has always printed them.
     PostaviDecimalniZnak('.');
-    const std::string tekstTocka = Snimka(Proracun(u).IzvUlaz);
+    const std::string tekstTocka = Snimka(Proracun(u).Paket);
     EXPECT_NE(tekstTocka.find("γ_c_ = 1,30;"), std::string::npos);
     EXPECT_NE(tekstTocka.find("_ = 19.23 N/mm²"), std::string::npos);  // fcd = 25/1,3
     PostaviDecimalniZnak(',');

@@ -155,11 +155,11 @@ TEST(PdfDokument, PicturesAreDrawnAfterTheBundleIsGone)
         u.VEd = 80;
         auto I = std::make_unique<TIshodKombinacija>(ProracunKombinacija(u, {{"K1", 150, -100, 80}}));
         ASSERT_TRUE(I->Valjano()) << I->Greska;
-        TIzvUlaz U = I->Ishod.IzvUlaz;
+        TPaketRezultata U = I->Ishod.Paket;
         U.SkicaPodaci = primjeri::GredaPregled();
         U.NosivostUIzvjestaju = true;
         SastaviIzvjestaj(R, U, 5, 3, 2026);
-        U = TIzvUlaz{};
+        U = TPaketRezultata{};
     }
     const fs::path pdf = m / "izvjestaj.pdf";
     Pisi(pdf, R.Pdf());
@@ -381,7 +381,7 @@ TEST(PdfDokument, CombinationTablesOfTheReportRepeatTheirHeaders)
     u.Naslov = "Greda 50";
     const TIshodKombinacija I = ProracunKombinacija(u, k);
     ASSERT_TRUE(I.Valjano()) << I.Greska;
-    TIzvUlaz U = I.Ishod.IzvUlaz;
+    TPaketRezultata U = I.Ishod.Paket;
     U.NosivostUIzvjestaju = true;
     const fs::path pdf = m / "kombinacije.pdf";
     Pisi(pdf, NapisiIzvjestajPdf(U, 5, 3, 2026));

@@ -53,11 +53,11 @@ TUlazProracuna Ulazi()
 constexpr int BezIzbora = -2;
 
 // The core's run; the inputs are within range.
-TIzvUlaz Izracunaj(const TUlazProracuna& u)
+TPaketRezultata Izracunaj(const TUlazProracuna& u)
 {
     const TIshodProracuna I = Proracun(u);
     EXPECT_TRUE(I.Valjano()) << I.Greska;
-    return I.IzvUlaz;
+    return I.Paket;
 }
 
 // A small stand-in for the sketch: a valid Windows metafile of 80 bytes
@@ -82,10 +82,10 @@ std::string MalaSlika()
     return s;
 }
 
-std::string Dokument(const TIzvUlaz& U) { return NapisiIzvjestaj(U, 5, 3, 2026); }
+std::string Dokument(const TPaketRezultata& U) { return NapisiIzvjestaj(U, 5, 3, 2026); }
 
 // The document model's calls of the same report.
-TSnimacDokumenta Snimka(const TIzvUlaz& U)
+TSnimacDokumenta Snimka(const TPaketRezultata& U)
 {
     TSnimacDokumenta d;
     SastaviIzvjestaj(d, U, 5, 3, 2026);
@@ -141,7 +141,7 @@ protected:
 TEST_F(Izvjestaj, GoldenGreda)
 {
     TUlazProracuna u = Ulazi();
-    TIzvUlaz U = Izracunaj(u);
+    TPaketRezultata U = Izracunaj(u);
     ASSERT_FALSE(U.Rezultat.Dvostruko);
     ASSERT_TRUE(U.ImaOdabranu);
     U.Skica = MalaSlika();
@@ -159,7 +159,7 @@ TEST_F(Izvjestaj, GoldenPlocaMrezaISipke)
     u.d1 = 3;
     u.MEd = 40;
     u.VEd = 30;
-    TIzvUlaz U = Izracunaj(u);
+    TPaketRezultata U = Izracunaj(u);
     ASSERT_TRUE(U.ImaOdabranu);
     ASSERT_TRUE(U.Odabrana.ImaDodatak);
     ASSERT_FALSE(U.Odabrana.DodatakMreza);
@@ -177,7 +177,7 @@ TEST_F(Izvjestaj, GoldenGredaTriKombinacije)
     const TIshodKombinacija I = ProracunKombinacija(
         Ulazi(), {{"Mmax", 250, 0, 60}, {"Nmin", 200, -1500, 40}, {"Vmax", 90, 120, 160}});
     ASSERT_TRUE(I.Valjano()) << I.Greska;
-    TIzvUlaz U = I.Ishod.IzvUlaz;
+    TPaketRezultata U = I.Ishod.Paket;
     ASSERT_EQ(U.Kombinacije.size(), 3u);
     ASSERT_EQ(U.MjerodavnaSavijanje, 0);
     ASSERT_EQ(U.MjerodavnaTlacna, 1);
@@ -223,7 +223,7 @@ TEST_F(Izvjestaj, TabliceKombinacijaPonavljajuZaglavlje)
         }
         const TIshodKombinacija I = ProracunKombinacija(u, k);
         ASSERT_TRUE(I.Valjano()) << I.Greska;
-        TIzvUlaz U = I.Ishod.IzvUlaz;
+        TPaketRezultata U = I.Ishod.Paket;
         U.NosivostUIzvjestaju = true;
         const std::string doc = Dokument(U);
         ProvjeriStrukturu(doc);
@@ -314,7 +314,7 @@ TEST_F(Izvjestaj, MomentUOdnosuNaArmaturuSamoSUzduznomSilom)
 
 TEST_F(Izvjestaj, SlikaSamoKadJeIma)
 {
-    TIzvUlaz U = Izracunaj(Ulazi());
+    TPaketRezultata U = Izracunaj(Ulazi());
     EXPECT_THAT(Poglavlje(Dokument(U), 2), Not(HasSubstr("\\pict")));
     U.Skica = MalaSlika();
     const std::string c2 = Poglavlje(Dokument(U), 2);
@@ -327,7 +327,7 @@ TEST_F(Izvjestaj, NaslovDoslovnoNaSvimMjestima)
 {
     TUlazProracuna u = Ulazi();
     u.Naslov = "Greda_1*x {ch} Б";
-    const TIzvUlaz U = Izracunaj(u);
+    const TPaketRezultata U = Izracunaj(u);
     EXPECT_THAT(Dokument(U), HasSubstr("{\\info{\\title Greda_1*x \\u269? \\u1041?}{\\author Kvadrelon}}"));
     const TSnimacDokumenta d = Snimka(U);
     EXPECT_EQ(d.Retci.front(), "okvir: Greda_1*x č Б | Statički proračun – dimenzioniranje grede | 05.03.2026");
@@ -343,12 +343,12 @@ TEST_F(Izvjestaj, VrstaMrezaJednaIliDvije)
     u.h = 20;
     u.d1 = 3;
     u.MEd = 40;
-    TIzvUlaz jedna = Izracunaj(u);
+    TPaketRezultata jedna = Izracunaj(u);
     ASSERT_FALSE(jedna.Odabrana.ImaDodatak);
     EXPECT_THAT(Snimka(jedna).Tekst(), HasSubstr("\nodlomak: Ploča – proračunski pojas b = 100 cm, armatura mrežom  ·  "));
 
     u.MEd = 90;  // more than the largest single mesh
-    TIzvUlaz dvije = Izracunaj(u);
+    TPaketRezultata dvije = Izracunaj(u);
     ASSERT_TRUE(dvije.Odabrana.ImaDodatak && dvije.Odabrana.DodatakMreza);
     const TSnimacDokumenta d = Snimka(dvije);
     EXPECT_THAT(d.Tekst(), HasSubstr("\nodlomak: Ploča – proračunski pojas b = 100 cm, armatura dvjema mrežama  ·  "));
@@ -363,7 +363,7 @@ TEST_F(Izvjestaj, VrstaMrezaJednaIliDvije)
 TEST_F(Izvjestaj, JednostrukoSIBezUzduzneSile)
 {
     TUlazProracuna u = Ulazi();
-    TIzvUlaz U = Izracunaj(u);
+    TPaketRezultata U = Izracunaj(u);
     ASSERT_FALSE(U.Rezultat.Dvostruko);
     const TRezultat& r = U.Rezultat;
     TSnimacDokumenta d = Snimka(U);
@@ -399,7 +399,7 @@ TEST_F(Izvjestaj, DvostrukoSTlacnomSilom)
     u.d1 = 4;
     u.MEd = 250;
     u.NEd = -100;
-    TIzvUlaz U = Izracunaj(u);
+    TPaketRezultata U = Izracunaj(u);
     ASSERT_TRUE(U.Rezultat.Dvostruko);
     const TRezultat& r = U.Rezultat;
     const TSnimacDokumenta d = Snimka(U);
@@ -425,7 +425,7 @@ TEST_F(Izvjestaj, DvostrukoSTlacnomSilom)
 
 TEST_F(Izvjestaj, NaprezanjeTlacneArmatureJednaDecimala)
 {
-    TIzvUlaz U;
+    TPaketRezultata U;
     U.Rezultat.Dvostruko = true;
     U.Rezultat.sigS2 = 43.48;
     EXPECT_THAT(Snimka(U).Poglavlje(5), HasSubstr("  →  σ_s2_ = 434,8 N/mm²\n"));
@@ -438,7 +438,7 @@ TEST_F(Izvjestaj, VlakMalogEkscentriciteta)
     TUlazProracuna u = Ulazi();
     u.MEd = 10;
     u.NEd = 400;
-    TIzvUlaz U = Izracunaj(u);
+    TPaketRezultata U = Izracunaj(u);
     ASSERT_TRUE(U.Rezultat.VlakMaliEks);
     const TSnimacDokumenta d = Snimka(U);
     const std::string c4 = d.Poglavlje(4);
@@ -463,7 +463,7 @@ TEST_F(Izvjestaj, OdabranaArmaturaGreda)
 {
     TUlazProracuna u = Ulazi();
     u.MEd = 120;
-    TIzvUlaz U = Izracunaj(u);
+    TPaketRezultata U = Izracunaj(u);
     ASSERT_FALSE(U.ImaTlacnu);
     const std::string c6 = Snimka(U).Poglavlje(6);
     EXPECT_THAT(c6, HasSubstr("\nzaglavlje: Armatura | Odabrano | A_s,prov_ (cm²)\n"
@@ -485,7 +485,7 @@ TEST_F(Izvjestaj, OdabranaArmaturaPloce)
     u.VEd = 30;
 
     u.Element = VrstaPlocaMrezaSipke;
-    TIzvUlaz U = Izracunaj(u);
+    TPaketRezultata U = Izracunaj(u);
     ASSERT_TRUE(U.Odabrana.ImaDodatak && !U.Odabrana.DodatakMreza);
     const TArmOpcija& O = U.Odabrana;
     // The main layout, its mesh and its bars, the distribution, the compression face, in this order.
@@ -519,7 +519,7 @@ TEST_F(Izvjestaj, BezOdabraneArmature)
 {
     TUlazProracuna u = Ulazi();
     u.Izbor = BezIzbora;
-    TIzvUlaz U = Izracunaj(u);
+    TPaketRezultata U = Izracunaj(u);
     ASSERT_FALSE(U.ImaOdabranu);
     ASSERT_FALSE(U.SavijanjeOk);
     ProvjeriStrukturu(Dokument(U));
@@ -534,7 +534,7 @@ TEST_F(Izvjestaj, BezOdabraneArmature)
 TEST_F(Izvjestaj, KoeficijentIIskoristenost)
 {
     TUlazProracuna u = Ulazi();
-    TIzvUlaz U = Izracunaj(u);
+    TPaketRezultata U = Izracunaj(u);
     U.Odabrana.As = U.Rezultat.As1Mer / 0.996;  // 99.6 per cent used
     const double ro = U.Odabrana.As / (U.Rezultat.b * U.Rezultat.d) * 100;
     EXPECT_THAT(Snimka(U).Poglavlje(6), HasSubstr("\nodlomak: Koeficijent armiranja ρ = A_s1,prov_/(b·d) = " + Broj2(ro) +
@@ -547,7 +547,7 @@ TEST_F(Izvjestaj, PoprecnaSilaGreda)
 {
     TUlazProracuna u = Ulazi();
     u.VEd = 250;
-    TIzvUlaz U = Izracunaj(u);
+    TPaketRezultata U = Izracunaj(u);
     ASSERT_TRUE(U.Posmik.Potrebna);
     std::string c7 = Snimka(U).Poglavlje(7);
     EXPECT_THAT(c7, HasSubstr("(100·ρ_l_·f_ck_)^1/3^ + 0,15"));
@@ -584,7 +584,7 @@ TEST_F(Izvjestaj, PoprecnaSilaGreda)
         v.d1 = 4;
         v.MEd = 50;
         v.VEd = 400;
-        const TIzvUlaz S = Izracunaj(v);
+        const TPaketRezultata S = Izracunaj(v);
         ASSERT_LT(S.Posmik.VRdMax, S.Posmik.VEd);
         const std::string c = Snimka(S).Poglavlje(7);
         EXPECT_THAT(c, HasSubstr(Broj2(S.Posmik.VRdMax) + " kN  <  V_Ed_\n")) << c;
@@ -612,7 +612,7 @@ TEST_F(Izvjestaj, PoprecnaSilaPloca)
     u.d1 = 3;
     u.MEd = 40;
     u.VEd = 30;
-    TIzvUlaz U = Izracunaj(u);
+    TPaketRezultata U = Izracunaj(u);
     const std::string c7 = Snimka(U).Poglavlje(7);
     EXPECT_THAT(c7, HasSubstr("\nstavka:  | V_Rd,c_ = *" + Broj2(U.Posmik.VRdc) + " kN/m*\n"));
     EXPECT_THAT(c7, Not(HasSubstr("Nagib spona")));
@@ -633,7 +633,7 @@ TEST_F(Izvjestaj, PoprecnaSilaPloca)
 
 TEST_F(Izvjestaj, Napomene)
 {
-    TIzvUlaz U = Izracunaj(Ulazi());
+    TPaketRezultata U = Izracunaj(Ulazi());
     U.Napomene.clear();
     EXPECT_EQ(Snimka(U).Poglavlje(8), "poglavlje 8. NAPOMENE\nodlomak: Nema.\nkraj\n");
     // The notes are the checks' own text: literal, toggles kept as characters.
@@ -652,7 +652,7 @@ TEST_F(Izvjestaj, NosivostSamoNaZahtjev)
 {
     TUlazProracuna u = Ulazi();
     u.NEd = -100;
-    TIzvUlaz U = Izracunaj(u);
+    TPaketRezultata U = Izracunaj(u);
     U.Skica = MalaSlika();
     ASSERT_TRUE(U.Nosivost.Izracunata);
     const std::string bez = Dokument(U);
@@ -690,7 +690,7 @@ TEST_F(Izvjestaj, NosivostSamoNaZahtjev)
     p.h = 20;
     p.d1 = 3;
     p.MEd = 40;
-    TIzvUlaz P = Izracunaj(p);
+    TPaketRezultata P = Izracunaj(p);
     P.NosivostUIzvjestaju = true;
     const std::string c9p = Snimka(P).Poglavlje(9);
     EXPECT_TRUE(Ima(c9p, Broj2(P.Nosivost.MRd) + " kNm/m*")) << c9p;
@@ -744,7 +744,7 @@ TEST_F(Izvjestaj, LibreOfficeCitaIzvjestaj)
     u.d1 = 4;
     u.MEd = 250;
     u.NEd = -100;
-    TIzvUlaz U = Izracunaj(u);
+    TPaketRezultata U = Izracunaj(u);
     U.Skica = MalaSlika();
     const std::string doc = Dokument(U);
 
@@ -800,7 +800,7 @@ TEST_F(Izvjestaj, LibreOfficeCitaPoglavljeNosivosti)
     KV_TREBA_PROGRAM("soffice");
     TUlazProracuna u = Ulazi();
     u.NEd = -300;
-    TIzvUlaz U = Izracunaj(u);
+    TPaketRezultata U = Izracunaj(u);
     U.Skica = MalaSlika();
     U.NosivostUIzvjestaju = true;
     const fs::path mapa = fs::path(KV_TEST_OUT_DIR) / "libreoffice-nosivost";
