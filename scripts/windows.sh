@@ -67,7 +67,7 @@ kv_testovi=OFF
 cmake -S . -B "$b/kvadrelon" -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DKV_MINGW_PREFIX="$prefix" -DKV_GUI=OFF -DKV_PDF=OFF -DKV_TESTS=$kv_testovi >/dev/null
 ciljevi=(kvadrelon-cli)
-[ "$testovi" = 1 ] && ciljevi+=(test_design test_reinforcement test_drawing test_engine test_report test_app test_cli_sustav)
+[ "$testovi" = 1 ] && ciljevi+=(test_design test_text test_reinforcement test_drawing test_engine test_report test_app test_cli_sustav)
 cmake --build "$b/kvadrelon" -j"$jobs" --target "${ciljevi[@]}"
 exe=$b/kvadrelon/cli/kvadrelon-cli.exe
 
