@@ -28,6 +28,7 @@ inline double TolNosivosti(double Otpornost)
 // combination never shows 1.00 (1.0022 gives 1.01). Values above 1 within
 // the checking tolerance stay 1.00, as their verdict passes.
 std::string BrojIskoristenosti(double Eta);
+std::string BrojIskoristenosti(double Eta, char Znak);
 
 struct TPresjekNosivosti {
     double b = 0, h = 0;          // cm

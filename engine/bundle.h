@@ -60,8 +60,6 @@ struct TRezultatKombinacije {
     // from its checks.
     std::vector<TKontrola> Kontrole;
     bool SavijanjeOk = false;
-    std::string KontrolaPovrsine;  // markup, as the bundle's line
-    std::string Napomene;          // markup
     // The resistance of the chosen layouts at its own NEd: MRd and eta
     // (Izracunata false without a chosen layout).
     TNosivost Nosivost;
@@ -100,10 +98,6 @@ struct TPaketRezultata {
     // The checks of the chosen layout; SavijanjeOk is folded from them.
     std::vector<TKontrola> Kontrole;
     bool SavijanjeOk = false;
-    std::string KontrolaRazmaka;
-    std::string KontrolaRazdjelne;
-    std::string KontrolaPovrsine;
-    std::string Napomene;
     // Resistance of the chosen layout with the compression layout at NEd
     // (Izracunata false without a chosen layout).
     TNosivost Nosivost;

@@ -5,6 +5,7 @@
 #include "design/number_format.h"
 #include "engine/combinations.h"
 #include "report/report_parts.h"
+#include "text/memo_text.h"
 
 namespace izvjestaj {
 

@@ -2,6 +2,7 @@
 // (chapter 7) and the notes (chapter 8).
 #include "design/number_format.h"
 #include "report/report_parts.h"
+#include "text/checks_text.h"
 #include "text/design_text.h"
 
 namespace izvjestaj {
@@ -64,10 +65,12 @@ void OdabranaArmatura(TDokument& R, const TKontekst& K)
                      sirine, false, true, false);
     R.Razmak(60);
 
-    if (!U.KontrolaRazmaka.empty())
-        R.Odlomak(Oznaceno(U.KontrolaRazmaka), 20, 3, 0, 40, 20);
-    if (!U.KontrolaRazdjelne.empty())
-        R.Odlomak(Oznaceno("Razdjelna armatura (9.3.1.1(2)):  " + U.KontrolaRazdjelne), 20, 3, 0, 20, 20);
+    const std::string razmak = TekstKontroleRazmaka(U, DecimalniZnak());
+    if (!razmak.empty())
+        R.Odlomak(Oznaceno(razmak), 20, 3, 0, 40, 20);
+    const std::string linijaRazdjelne = TekstKontroleRazdjelne(U, DecimalniZnak());
+    if (!linijaRazdjelne.empty())
+        R.Odlomak(Oznaceno("Razdjelna armatura (9.3.1.1(2)):  " + linijaRazdjelne), 20, 3, 0, 20, 20);
     if (K.As1Prov > 0) {
         const TRezultat& r = U.Rezultat;
         const std::string P = FormatBroj(0, r.As1Mer / K.As1Prov * 100);
@@ -76,7 +79,7 @@ void OdabranaArmatura(TDokument& R, const TKontekst& K)
                       Oznaceno("iskori{sh}tenost A_s1,req_/A_s1,prov_ = ") + Doslovno(P + " %."),
                   20, 1, 0, 20, 60);
     }
-    const TTekst kontrola = Oznaceno("Kontrola:  " + U.KontrolaPovrsine);
+    const TTekst kontrola = Oznaceno("Kontrola:  " + TekstKontrolePovrsine(U, DecimalniZnak()));
     if (U.SavijanjeOk)
         TrakaOk(R, kontrola);
     else
@@ -165,7 +168,8 @@ void PoprecnaSila(TDokument& R, const TKontekst& K)
 void Napomene(TDokument& R, const TKontekst& K)
 {
     R.Poglavlje("8.", "NAPOMENE");
-    R.Odlomak(K.U.Napomene.empty() ? Oznaceno("Nema.") : Doslovno(K.U.Napomene), 21, 1, 0, 40, 40);
+    const std::string napomene = TekstNapomena(K.U, DecimalniZnak());
+    R.Odlomak(napomene.empty() ? Oznaceno("Nema.") : Doslovno(napomene), 21, 1, 0, 40, 40);
 }
 
 }  // namespace izvjestaj

@@ -28,6 +28,7 @@
 #include "rtf_ispis.h"
 #include "support/pomoc.h"
 #include "support/recording_document.h"
+#include "text/checks_text.h"
 
 namespace {
 
@@ -634,14 +635,18 @@ TEST_F(Izvjestaj, PoprecnaSilaPloca)
 TEST_F(Izvjestaj, Napomene)
 {
     TPaketRezultata U = Izracunaj(Ulazi());
-    U.Napomene.clear();
+    U.Rezultat.Napomene = {};
+    U.Posmik.Napomene = {};
+    ASSERT_EQ(TekstNapomena(U, ','), "");
     EXPECT_EQ(Snimka(U).Poglavlje(8), "poglavlje 8. NAPOMENE\nodlomak: Nema.\nkraj\n");
-    // The notes are the checks' own text: literal, toggles kept as characters.
-    U.Napomene = "Tla{ch}na armatura je u vla{ch}noj zoni (d_2 prevelik) - A_s1_ *x*.";
+    // The notes are rendered from the design's codes; the paragraph takes
+    // them as they are.
+    U.Rezultat.Napomene.Dodaj(TNapomenaSavijanja::TlacnaUVlacnojZoni);
     EXPECT_EQ(Snimka(U).Poglavlje(8), "poglavlje 8. NAPOMENE\n"
-                                      "odlomak: Tlačna armatura je u vlačnoj zoni (d_2 prevelik) - A_s1_ *x*.\nkraj\n");
-    EXPECT_THAT(Poglavlje(Dokument(U), 8), HasSubstr("\\sa40 Tla\\u269?na armatura je u vla\\u269?noj zoni (d_2 prevelik) "
-                                                     "- A_s1_ *x*.\\par\r\n}"));
+                                      "odlomak: Tlačna armatura je u vlačnoj zoni (d2 prevelik) - povećati presjek.\n"
+                                      "kraj\n");
+    EXPECT_THAT(Poglavlje(Dokument(U), 8), HasSubstr("\\sa40 Tla\\u269?na armatura je u vla\\u269?noj zoni (d2 prevelik) "
+                                                     "- pove\\u263?ati presjek.\\par\r\n}"));
 }
 
 // ---------------------------------------------------------------- chapter 9
