@@ -46,6 +46,7 @@ struct TPresjekNosivosti {
 struct TTockaMN {
     double N = 0;  // kN
     double M = 0;  // kNm
+    bool operator==(const TTockaMN&) const = default;
 };
 
 struct TNosivost {
@@ -67,6 +68,7 @@ struct TNosivost {
     // Closed curve: the positive branch from pure tension to NRd,min, then the
     // negative branch back; the last point repeats the first.
     std::vector<TTockaMN> Dijagram;
+    bool operator==(const TNosivost&) const = default;
 };
 
 // Resistance to centric compression (positive, kN or kN/m) of the section of R

@@ -44,6 +44,8 @@ struct TIshodKombinacija {
     TIshodProracuna Ishod;
 
     bool ViseKombinacija() const { return Kombinacije.size() > 1; }
+
+    bool operator==(const TIshodKombinacija&) const = default;
 };
 
 // The whole run. Ulaz gives the section, the materials and the choices; its

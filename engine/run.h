@@ -37,6 +37,8 @@ struct TUlazProracuna {
     // the report's chapter on the resistance); the verdicts need none.
     bool DijagramMN = true;
     TPropisi Propisi = HrnEn1992Na();  // the laws of the design and the checks
+
+    bool operator==(const TUlazProracuna&) const = default;
 };
 
 struct TIshodProracuna {
@@ -55,6 +57,8 @@ struct TIshodProracuna {
     // The chosen layout and what follows from it.
     int Odabrana = -1;        // index into Opcije, -1 for none
     TPaketRezultata Paket;    // the result bundle (without the sketch)
+
+    bool operator==(const TIshodProracuna&) const = default;
 };
 
 // The whole run. With a range error only Ulaz and Greska are set.

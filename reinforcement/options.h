@@ -24,6 +24,7 @@ struct TArmOpcija {
     double AsDod = 0;
     std::string NazivDod;
     double AsMreza = 0;
+    bool operator==(const TArmOpcija&) const = default;
 };
 
 using TArmLista = std::vector<TArmOpcija>;
