@@ -205,7 +205,7 @@ void SastaviIzvjestajProjekta(TDokument& R, const std::vector<TStavkaProjekta>& 
             continue;
         R.Odjeljak(s.Podaci.Naslov, zaglavlje);
         R.Sidro(SidroPozicije(i));
-        SastaviPoglavljaIzvjestaja(R, s.Podaci);
+        SastaviPoglavljaIzvjestaja(R, s.Podaci, DecimalniZnak());
     }
     R.Kraj();
 }

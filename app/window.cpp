@@ -546,7 +546,7 @@ void TProzor::PripremiIzvjestaj(TDokument& R)
 {
     PripremiPodatkeIzvjestaja();
     const TDatum d = alati.Danas();
-    SastaviIzvjestaj(R, FIzvjestaj, d.Dan, d.Mjesec, d.Godina);
+    SastaviIzvjestaj(R, FIzvjestaj, d.Dan, d.Mjesec, d.Godina, DecimalniZnak());
 }
 
 std::string TProzor::PripremiIzvjestajPdf()

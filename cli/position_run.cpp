@@ -122,14 +122,14 @@ std::string Izvjestaj(const TIzracunPozicije& I, const TDatum& Datum, bool Pdf)
     if (Pdf) {
 #if KV_PDF
         TPdfDokument R;
-        SastaviIzvjestaj(R, paket, Datum.Dan, Datum.Mjesec, Datum.Godina);
+        SastaviIzvjestaj(R, paket, Datum.Dan, Datum.Mjesec, Datum.Godina, DecimalniZnak());
         return R.Pdf();
 #else
         throw std::runtime_error(TProzor::PorukaBezPdfa);
 #endif
     }
     TRtfDokument R;
-    SastaviIzvjestaj(R, paket, Datum.Dan, Datum.Mjesec, Datum.Godina);
+    SastaviIzvjestaj(R, paket, Datum.Dan, Datum.Mjesec, Datum.Godina, DecimalniZnak());
     return std::move(R.Tekst());
 }
 

@@ -77,7 +77,7 @@ TEST_F(Kombinacije, OneCombinationIsTodaysRun)
         EXPECT_EQ(I.Ishod.Opcije.size(), J.Opcije.size());
         EXPECT_EQ(I.Ishod.Preporucena, J.Preporucena);
         EXPECT_EQ(I.Ishod.Rezultat, J.Rezultat);
-        EXPECT_EQ(NapisiIzvjestaj(I.Ishod.Paket, 1, 2, 2027), NapisiIzvjestaj(J.Paket, 1, 2, 2027));
+        EXPECT_EQ(NapisiIzvjestaj(I.Ishod.Paket, 1, 2, 2027, DecimalniZnak()), NapisiIzvjestaj(J.Paket, 1, 2, 2027, DecimalniZnak()));
         EXPECT_EQ(Komb(I, 0).SavijanjeOk, J.Paket.SavijanjeOk);
         EXPECT_EQ(Komb(I, 0).Posmik.AswSProv, J.Paket.Posmik.AswSProv);
     }

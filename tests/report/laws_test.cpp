@@ -75,7 +75,7 @@ TEST(Propisi, ShearFollowsTheLawsItIsGiven)
 std::string Snimka(const TPaketRezultata& U)
 {
     TSnimacDokumenta d;
-    SastaviIzvjestaj(d, U, 1, 2, 2026);
+    SastaviIzvjestaj(d, U, 1, 2, 2026, DecimalniZnak());
     return d.Tekst();
 }
 
