@@ -1,3 +1,5 @@
+// The detailing and area checks of a chosen layout: the engine's verdicts and
+// values, and the lines and notes rendered from them.
 #include "text/checks_text.h"
 
 #include "engine/checks.h"
