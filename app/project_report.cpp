@@ -8,6 +8,7 @@
 #include "design/markup.h"
 #include "design/number_format.h"
 #include "reinforcement/options.h"
+#include "text/checks_text.h"
 #include "report/document.h"
 #include "report/report.h"
 #include "report/rtf_document.h"
@@ -157,7 +158,8 @@ std::vector<TStavkaProjekta> PozicijeIzvjestaja(const TProjekt& P, bool Nosivost
         if (!s.Proracunata) {
             s.Razlog = I.Greska;
         } else if (!G.Paket.ImaOdabranu) {
-            s.Razlog = !G.PorukaBezArmature.empty() ? G.PorukaBezArmature : std::string(TProzor::PorukaNijeOdabrana);
+            s.Razlog = G.Opcije.empty() ? PorukaBezArmature(G.Ulaz.Element, G.Rezultat.As1Mer, DecimalniZnak())
+                                        : std::string(TProzor::PorukaNijeOdabrana);
         } else {
             s.UIzvjestaju = true;
             s.Podaci = PaketIzvjestaja(I.Kombinacije, c.Ulaz.NosivostUIzvjestaju);
@@ -203,7 +205,7 @@ void SastaviIzvjestajProjekta(TDokument& R, const std::vector<TStavkaProjekta>& 
             continue;
         R.Odjeljak(s.Podaci.Naslov, zaglavlje);
         R.Sidro(SidroPozicije(i));
-        SastaviPoglavljaIzvjestaja(R, s.Podaci);
+        SastaviPoglavljaIzvjestaja(R, s.Podaci, DecimalniZnak());
     }
     R.Kraj();
 }

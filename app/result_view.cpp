@@ -4,7 +4,9 @@
 #include "design/markup.h"
 #include "design/number_format.h"
 #include "engine/run.h"
+#include "text/checks_text.h"
 #include "text/design_text.h"
+#include "text/memo_text.h"
 
 std::string NatpisArmature(VrstaElementa Element)
 {
@@ -44,9 +46,9 @@ std::string TekstRazdjelne(const TPaketRezultata& U)
 }
 
 // The notes of every check but the shear design's, in one line.
-std::string NapomeneSavijanja(const TPaketRezultata& U)
+std::string NapomeneSavijanja(const TPaketRezultata& U, const std::string& Napomene)
 {
-    std::string savijanje = U.Napomene;
+    std::string savijanje = Napomene;
     const std::string posmik = NapomenePosmika(U.Posmik);
     if (!posmik.empty()) {
         const size_t i = savijanje.find(posmik);
@@ -68,10 +70,12 @@ TPrikazRezultata PrikazRezultata(const TIshodKombinacija& I)
     const TPaketRezultata& U = I.Ishod.Paket;
     const bool ploca = U.Element != VrstaGreda;
     const std::string jed = JedinicaPovrsine(U.Element);
+    const char znak = DecimalniZnak();
+    const std::string napomene = TekstNapomena(U, znak);
 
-    V.Memo = I.Ishod.Memo;
-    if (!U.Napomene.empty())
-        V.Memo.push_back("NAPOMENE: " + UObicanTekst(U.Napomene));
+    V.Memo = MemoKombinacija(I, znak);
+    if (!napomene.empty())
+        V.Memo.push_back("NAPOMENE: " + UObicanTekst(napomene));
 
     const TRezultat& R = U.Rezultat;
     const TPosmik& P = U.Posmik;
@@ -113,8 +117,8 @@ TPrikazRezultata PrikazRezultata(const TIshodKombinacija& I)
 
     // Status line; each verdict shows the warnings that concern it: the
     // shear design's for the shear, all others for the bending.
-    V.Status = UObicanTekst(U.Napomene.empty() ? OpisSlucaja(R, DecimalniZnak()) : U.Napomene);
-    V.Kontrola.Napomena = UObicanTekst(NapomeneSavijanja(U));
+    V.Status = UObicanTekst(napomene.empty() ? OpisSlucaja(R, znak) : napomene);
+    V.Kontrola.Napomena = UObicanTekst(NapomeneSavijanja(U, napomene));
     V.Posmik.Napomena = UObicanTekst(NapomenePosmika(P));
     return V;
 }

@@ -13,6 +13,7 @@
 #include "drawing/parts.h"
 #include "drawing/sketch.h"
 #include "drawing/wmf.h"
+#include "text/checks_text.h"
 #include "text/design_text.h"
 #if KV_PDF
 #include "report/pdf.h"
@@ -228,8 +229,8 @@ bool TProzor::Proracunaj()
         }
         FOdabirPozicije.reset();
     }
-    if (!I.PorukaBezArmature.empty())
-        alati.Poruka(I.PorukaBezArmature);
+    if (I.Opcije.empty())
+        alati.Poruka(PorukaBezArmature(I.Ulaz.Element, I.Rezultat.As1Mer, DecimalniZnak()));
 
     FUlazRezultata = UlazRezultata();
     FValjano = true;
@@ -545,7 +546,7 @@ void TProzor::PripremiIzvjestaj(TDokument& R)
 {
     PripremiPodatkeIzvjestaja();
     const TDatum d = alati.Danas();
-    SastaviIzvjestaj(R, FIzvjestaj, d.Dan, d.Mjesec, d.Godina);
+    SastaviIzvjestaj(R, FIzvjestaj, d.Dan, d.Mjesec, d.Godina, DecimalniZnak());
 }
 
 std::string TProzor::PripremiIzvjestajPdf()

@@ -194,7 +194,7 @@ void BM_Izvjestaj(benchmark::State& s)
     const TIshodPozicije I = IzracunataPozicija(s);
     const TPaketRezultata paket = PaketIzvjestaja(I.Kombinacije, false);
     for (auto _ : s) {
-        std::string rtf = NapisiIzvjestaj(paket, 15, 12, 2026);
+        std::string rtf = NapisiIzvjestaj(paket, 15, 12, 2026, DecimalniZnak());
         benchmark::DoNotOptimize(rtf.data());
     }
 }
@@ -209,7 +209,7 @@ void BM_PozicijaDoIzvjestaja(benchmark::State& s)
     const TPozicija p = Pozicija(s.range(0) == 1);
     for (auto _ : s) {
         const TIshodPozicije I = Izracunaj(p);
-        std::string rtf = NapisiIzvjestaj(PaketIzvjestaja(I.Kombinacije, false), 15, 12, 2026);
+        std::string rtf = NapisiIzvjestaj(PaketIzvjestaja(I.Kombinacije, false), 15, 12, 2026, DecimalniZnak());
         benchmark::DoNotOptimize(rtf.data());
     }
 }
@@ -255,7 +255,7 @@ void BM_KombinacijeDoIzvjestaja(benchmark::State& s)
         p.Kombinacije.push_back({"", FormatBroj(2, k.MEd), FormatBroj(2, k.NEd), FormatBroj(2, k.VEd)});
     for (auto _ : s) {
         const TIshodPozicije I = Izracunaj(p);
-        std::string rtf = NapisiIzvjestaj(PaketIzvjestaja(I.Kombinacije, s.range(1) == 1), 15, 12, 2026);
+        std::string rtf = NapisiIzvjestaj(PaketIzvjestaja(I.Kombinacije, s.range(1) == 1), 15, 12, 2026, DecimalniZnak());
         benchmark::DoNotOptimize(rtf.data());
     }
 }
@@ -269,7 +269,7 @@ void BM_IzvjestajPdf(benchmark::State& s)
     const TIshodPozicije I = IzracunataPozicija(s);
     const TPaketRezultata paket = PaketIzvjestaja(I.Kombinacije, false);
     for (auto _ : s) {
-        std::string pdf = NapisiIzvjestajPdf(paket, 15, 12, 2026);
+        std::string pdf = NapisiIzvjestajPdf(paket, 15, 12, 2026, DecimalniZnak());
         benchmark::DoNotOptimize(pdf.data());
     }
 }
@@ -285,7 +285,7 @@ void BM_SkupnoPdf100(benchmark::State& s)
             TPozicija p = Pozicija(i % 2 == 1);
             p.Kombinacije[0].MEd = std::to_string(100 + i);
             const TIshodPozicije I = Izracunaj(p);
-            std::string pdf = NapisiIzvjestajPdf(PaketIzvjestaja(I.Kombinacije, false), 15, 12, 2026);
+            std::string pdf = NapisiIzvjestajPdf(PaketIzvjestaja(I.Kombinacije, false), 15, 12, 2026, DecimalniZnak());
             benchmark::DoNotOptimize(pdf.data());
         }
     }

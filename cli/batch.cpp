@@ -19,6 +19,7 @@
 #include "design/number_format.h"
 #include "json_output.h"
 #include "position_run.h"
+#include "text/checks_text.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void IspisiRed(std::ostream& out, int Broj, const TIzracunPozicije& I, bool sKom
                const std::optional<std::string>& Izvjestaj)
 {
     const TPaketRezultata& U = I.Paket();
-    std::string napomene = UObicanTekst(U.Napomene);
+    std::string napomene = UObicanTekst(TekstNapomena(U, DecimalniZnak()));
     for (const auto& p : I.Poruke)
         napomene += (napomene.empty() ? "" : " ") + p;
     out << Broj << ';' << CsvPolje(U.Naslov) << ';' << CsvPolje(I.Pozicija.Element) << ';'

@@ -2,6 +2,7 @@
 
 #include "app/input_fields.h"
 #include "design/number_format.h"
+#include "text/checks_text.h"
 #include "text/design_text.h"
 
 using nlohmann::json;
@@ -111,8 +112,10 @@ json JsonPozicija(const TIzracunPozicije& I)
         {"AsRazMin", U.AsRazMin},             {"ImaRazdjelnu", U.ImaRazdjelnu},
         {"Razdjelna", JsonOpcija(U.Razdjelna)}, {"RazmakOk", U.RazmakOk},
         {"RazdjelnaOk", U.RazdjelnaOk},       {"SavijanjeOk", U.SavijanjeOk},
-        {"KontrolaRazmaka", U.KontrolaRazmaka}, {"KontrolaRazdjelne", U.KontrolaRazdjelne},
-        {"KontrolaPovrsine", U.KontrolaPovrsine}, {"Napomene", U.Napomene},
+        {"KontrolaRazmaka", TekstKontroleRazmaka(U, DecimalniZnak())},
+        {"KontrolaRazdjelne", TekstKontroleRazdjelne(U, DecimalniZnak())},
+        {"KontrolaPovrsine", TekstKontrolePovrsine(U, DecimalniZnak())},
+        {"Napomene", TekstNapomena(U, DecimalniZnak())},
     };
     j["nosivost"] = JsonNosivost(U.Nosivost);
     const TPrikazRezultata& V = I.Prikaz;
@@ -127,7 +130,8 @@ json JsonPozicija(const TIzracunPozicije& I)
     const TIshodKombinacija& K = I.Ishod;
     if (K.ViseKombinacija()) {
         json kombinacije = json::array();
-        for (const TRezultatKombinacije& k : K.Kombinacije)
+        for (size_t i = 0; i < K.Kombinacije.size(); ++i) {
+            const TRezultatKombinacije& k = K.Kombinacije[i];
             kombinacije.push_back({{"naziv", k.Kombinacija.Naziv},
                                    {"MEd", k.Kombinacija.MEd},
                                    {"NEd", k.Kombinacija.NEd},
@@ -135,8 +139,9 @@ json JsonPozicija(const TIzracunPozicije& I)
                                    {"rezultat", JsonRezultat(k.Rezultat, U.Propisi, DecimalniZnak())},
                                    {"posmik", JsonPosmik(k.Posmik, DecimalniZnak())},
                                    {"SavijanjeOk", k.SavijanjeOk},
-                                   {"KontrolaPovrsine", k.KontrolaPovrsine},
+                                   {"KontrolaPovrsine", TekstKontrolePovrsineKombinacije(U, i, DecimalniZnak())},
                                    {"nosivost", JsonNosivostKombinacije(k.Nosivost)}});
+        }
         j["kombinacije"] = std::move(kombinacije);
         j["mjerodavna"] = {{"savijanje", K.MjerodavnaSavijanje},
                            {"tlacna", K.MjerodavnaTlacna >= 0 ? json(K.MjerodavnaTlacna) : json(nullptr)},

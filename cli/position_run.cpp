@@ -8,6 +8,7 @@
 #include "design/number_format.h"
 #include "drawing/surface.h"
 #include "drawing/wmf.h"
+#include "text/checks_text.h"
 #if KV_PDF
 #include "report/pdf.h"
 #endif
@@ -95,8 +96,8 @@ TIzracunPozicije Izracunaj(const TPozicija& P, TIzborArmature Izbor, bool Dijagr
     I.Ishod = std::move(ishod.Kombinacije);
     const TIshodProracuna& G = I.Ishod.Ishod;
     I.Stavke = StavkeArmature(G);
-    if (!G.PorukaBezArmature.empty())
-        I.Poruke.push_back(G.PorukaBezArmature);
+    if (G.Opcije.empty())
+        I.Poruke.push_back(PorukaBezArmature(G.Ulaz.Element, G.Rezultat.As1Mer, DecimalniZnak()));
     if (Izbor == TIzborArmature::Naredba && broj) {
         if (*broj < 0 || *broj >= static_cast<int>(I.Stavke.size()))
             throw TPrekid{2, "Nema armature s rednim brojem " + std::to_string(*broj) + " (ima ih " +
@@ -121,14 +122,14 @@ std::string Izvjestaj(const TIzracunPozicije& I, const TDatum& Datum, bool Pdf)
     if (Pdf) {
 #if KV_PDF
         TPdfDokument R;
-        SastaviIzvjestaj(R, paket, Datum.Dan, Datum.Mjesec, Datum.Godina);
+        SastaviIzvjestaj(R, paket, Datum.Dan, Datum.Mjesec, Datum.Godina, DecimalniZnak());
         return R.Pdf();
 #else
         throw std::runtime_error(TProzor::PorukaBezPdfa);
 #endif
     }
     TRtfDokument R;
-    SastaviIzvjestaj(R, paket, Datum.Dan, Datum.Mjesec, Datum.Godina);
+    SastaviIzvjestaj(R, paket, Datum.Dan, Datum.Mjesec, Datum.Godina, DecimalniZnak());
     return std::move(R.Tekst());
 }
 

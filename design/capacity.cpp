@@ -207,10 +207,15 @@ double BisekcijaPoN(const TOrijentiran& O, double sEnd, double N, double tolN)
 
 std::string BrojIskoristenosti(double Eta)
 {
+    return BrojIskoristenosti(Eta, DecimalniZnak());
+}
+
+std::string BrojIskoristenosti(double Eta, char Znak)
+{
     // Hundredths rounded up, less the checking tolerance (in hundredths), so
     // that 0.85 computed as 0.8500000001 stays 0.85.
     const double stotinke = std::ceil(std::abs(Eta) * 100 - RelTolNosivosti * 100);
-    return Broj2(std::copysign(std::max(stotinke, 0.0) / 100, Eta));
+    return Broj2(std::copysign(std::max(stotinke, 0.0) / 100, Eta), Znak);
 }
 
 double NosivostCentricniTlak(const TRezultat& R, double AsUk)

@@ -28,6 +28,7 @@ inline double TolNosivosti(double Otpornost)
 // combination never shows 1.00 (1.0022 gives 1.01). Values above 1 within
 // the checking tolerance stay 1.00, as their verdict passes.
 std::string BrojIskoristenosti(double Eta);
+std::string BrojIskoristenosti(double Eta, char Znak);
 
 struct TPresjekNosivosti {
     double b = 0, h = 0;          // cm
@@ -45,6 +46,7 @@ struct TPresjekNosivosti {
 struct TTockaMN {
     double N = 0;  // kN
     double M = 0;  // kNm
+    bool operator==(const TTockaMN&) const = default;
 };
 
 struct TNosivost {
@@ -66,6 +68,7 @@ struct TNosivost {
     // Closed curve: the positive branch from pure tension to NRd,min, then the
     // negative branch back; the last point repeats the first.
     std::vector<TTockaMN> Dijagram;
+    bool operator==(const TNosivost&) const = default;
 };
 
 // Resistance to centric compression (positive, kN or kN/m) of the section of R

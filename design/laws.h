@@ -85,6 +85,8 @@ struct TPropisi {
     double CRdc() const { return CRdcBrojnik / GamaC; }
     // ξlim of a concrete class.
     double KsiLim(double fck) const { return fck > GranicaNormalnih ? KsiLimVisoki : KsiLimNormalni; }
+
+    bool operator==(const TPropisi&) const = default;
 };
 
 // HRN EN 1992-1-1:2013 with the Croatian National Annex, the laws this

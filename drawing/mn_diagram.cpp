@@ -70,6 +70,11 @@ void Rub(double& lo, double& hi)
 
 void CrtajDijagramMN(TCrtac& Crtac, const TNosivost& Nos, bool Ploca)
 {
+    CrtajDijagramMN(Crtac, Nos, Ploca, DecimalniZnak());
+}
+
+void CrtajDijagramMN(TCrtac& Crtac, const TNosivost& Nos, bool Ploca, char Znak)
+{
     if (!Nos.Izracunata || Nos.Dijagram.size() < 3) {
         CrtajTekst(Crtac, SirinaSkice / 2, VisinaSkice / 2, "nema odabrane armature", VelicinaTeksta::Poruka,
                    Paleta::Siva, PoravnanjeSredina, false);
@@ -102,14 +107,14 @@ void CrtajDijagramMN(TCrtac& Crtac, const TNosivost& Nos, bool Ploca)
     for (double v = std::ceil(mMin / kM) * kM; v <= mMax; v += kM) {
         const int x = osM.U(v);
         Crtac.Linija(x, Gore, x, Dolje);
-        const std::string tekst = FormatBroj(DecimaleKoraka(kM), std::fabs(v) < kM / 2 ? 0 : v);
+        const std::string tekst = FormatBroj(DecimaleKoraka(kM), std::fabs(v) < kM / 2 ? 0 : v, Znak);
         CrtajTekst(Crtac, x, Dolje + VrijednostiIspod, tekst, VelicinaTeksta::Mali, Paleta::Obris, PoravnanjeSredina,
                    false);
     }
     for (double v = std::ceil(nMin / kN) * kN; v <= nMax; v += kN) {
         const int y = osN.U(v);
         Crtac.Linija(Lijevo, y, Desno, y);
-        const std::string tekst = FormatBroj(DecimaleKoraka(kN), std::fabs(v) < kN / 2 ? 0 : v);
+        const std::string tekst = FormatBroj(DecimaleKoraka(kN), std::fabs(v) < kN / 2 ? 0 : v, Znak);
         CrtajTekst(Crtac, Lijevo - VrijednostiLijevo, y, tekst, VelicinaTeksta::Mali, Paleta::Obris, PoravnanjeDesno,
                    false);
     }
@@ -146,12 +151,12 @@ void CrtajDijagramMN(TCrtac& Crtac, const TNosivost& Nos, bool Ploca)
     Crtac.Elipsa(x - PolumjerTocke, y - PolumjerTocke, x + PolumjerTocke, y + PolumjerTocke);
     const bool desno = x < Pola(Lijevo + Desno) + 300;
     CrtajTekst(Crtac, desno ? x + OznakaDesno : x - OznakaDesno, y - OznakaIznad,
-               "(MEd; NEd) = (" + Broj2(Nos.MEd) + "; " + Broj2(Nos.NEd) + ")", VelicinaTeksta::Mali, b,
+               "(MEd; NEd) = (" + Broj2(Nos.MEd, Znak) + "; " + Broj2(Nos.NEd, Znak) + ")", VelicinaTeksta::Mali, b,
                desno ? PoravnanjeLijevo : PoravnanjeDesno, true);
 
     // The N range and MRd at NEd.
-    std::string s = "NRd,min = " + Broj2(Nos.NRdMin) + " " + jN + "    NRd,max = " + Broj2(Nos.NRdMax) + " " + jN;
+    std::string s = "NRd,min = " + Broj2(Nos.NRdMin, Znak) + " " + jN + "    NRd,max = " + Broj2(Nos.NRdMax, Znak) + " " + jN;
     if (Nos.ImaMRd)
-        s += "    MRd(NEd) = " + Broj2(Nos.MRd) + " " + jM + "    MRd-(NEd) = " + Broj2(Nos.MRdNeg) + " " + jM;
+        s += "    MRd(NEd) = " + Broj2(Nos.MRd, Znak) + " " + jM + "    MRd-(NEd) = " + Broj2(Nos.MRdNeg, Znak) + " " + jM;
     CrtajTekst(Crtac, Desno, Gore - RedIznad, s, VelicinaTeksta::Mali, Paleta::Obris, PoravnanjeDesno, false);
 }

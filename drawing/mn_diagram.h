@@ -8,5 +8,7 @@
 #include "drawing/surface.h"
 
 // Ploca: units per metre (kNm/m, kN/m). Without a computed resistance only a
-// message is drawn.
+// message is drawn. Numbers with the separator Znak; the first with the
+// process-wide one.
 void CrtajDijagramMN(TCrtac& Crtac, const TNosivost& Nos, bool Ploca);
+void CrtajDijagramMN(TCrtac& Crtac, const TNosivost& Nos, bool Ploca, char Znak);

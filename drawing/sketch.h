@@ -49,6 +49,8 @@ struct TCrtezPodaci {
     // The load combination whose strain state is drawn, named under the
     // diagrams ("mjerodavna: K2"); empty with one combination.
     std::string Kombinacija;
+
+    bool operator==(const TCrtezPodaci&) const = default;
 };
 
 // Resets the record: strings empty, every other field 0, then epsC2 = 2,

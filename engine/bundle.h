@@ -37,6 +37,7 @@ struct TKontrola {
     double Granica = 0;     // its limit
     TRelacija Relacija = TRelacija::Nista;
     bool Zadovoljava = false;
+    bool operator==(const TKontrola&) const = default;
 };
 
 // Every entry of the group holds (an empty group holds).
@@ -48,6 +49,7 @@ struct TKombinacija {
     double MEd = 0;     // kNm (kNm/m); designed by its size, the sign names the face in tension
     double NEd = 0;     // kN (kN/m), + tension, - compression
     double VEd = 0;     // kN (kN/m); the sign does not matter
+    bool operator==(const TKombinacija&) const = default;
 };
 
 // One combination against the chosen layouts.
@@ -60,11 +62,11 @@ struct TRezultatKombinacije {
     // from its checks.
     std::vector<TKontrola> Kontrole;
     bool SavijanjeOk = false;
-    std::string KontrolaPovrsine;  // markup, as the bundle's line
-    std::string Napomene;          // markup
     // The resistance of the chosen layouts at its own NEd: MRd and eta
     // (Izracunata false without a chosen layout).
     TNosivost Nosivost;
+
+    bool operator==(const TRezultatKombinacije&) const = default;
 
     // The face in tension under its moment (the bottom when MEd >= 0).
     TLiceVlaka LiceVlaka() const { return Rezultat.LiceVlaka(); }
@@ -100,10 +102,6 @@ struct TPaketRezultata {
     // The checks of the chosen layout; SavijanjeOk is folded from them.
     std::vector<TKontrola> Kontrole;
     bool SavijanjeOk = false;
-    std::string KontrolaRazmaka;
-    std::string KontrolaRazdjelne;
-    std::string KontrolaPovrsine;
-    std::string Napomene;
     // Resistance of the chosen layout with the compression layout at NEd
     // (Izracunata false without a chosen layout).
     TNosivost Nosivost;
@@ -120,4 +118,6 @@ struct TPaketRezultata {
     int MjerodavnaPosmik = -1;
     int MjerodavnaNosivost = -1;
     bool ViseKombinacija() const { return Kombinacije.size() > 1; }
+
+    bool operator==(const TPaketRezultata&) const = default;
 };

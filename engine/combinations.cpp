@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "design/markup.h"
-#include "design/number_format.h"
 #include "engine/checks.h"
 
 namespace {
@@ -75,35 +74,6 @@ bool Vise(const TZahtjevNosivosti& a, const TZahtjevNosivosti& b)
     return a.Eta > b.Eta;
 }
 
-// One memo line per combination, with the governing ones named.
-void NapisiPregled(const TIshodKombinacija& I, TLinije& Memo)
-{
-    const auto naziv = [&](int i) { return I.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv; };
-    const bool greda = I.Ishod.Ulaz.Element == VrstaGreda;
-    Memo.push_back(greda ? "KOMBINACIJE OPTERECENJA (kNm, kN, cm2, cm2/m)"
-                         : "KOMBINACIJE OPTERECENJA (kNm/m, kN/m, cm2/m)");
-    std::string mjerodavne = "  mjerodavna: savijanje " + naziv(I.MjerodavnaSavijanje);
-    if (I.MjerodavnaTlacna >= 0)
-        mjerodavne += ", As2 " + naziv(I.MjerodavnaTlacna);
-    mjerodavne += ", poprecna sila " + naziv(I.MjerodavnaPosmik);
-    if (I.MjerodavnaNosivost >= 0)
-        mjerodavne += ", nosivost " + naziv(I.MjerodavnaNosivost);
-    Memo.push_back(mjerodavne);
-    for (const TRezultatKombinacije& k : I.Kombinacije) {
-        const TRezultat& R = k.Rezultat;
-        const TPosmik& P = k.Posmik;
-        std::string t = "  " + k.Kombinacija.Naziv + ": MEd=" + Broj2(R.MEd) + " NEd=" + Broj2(R.NEd) +
-                        " VEd=" + Broj2(P.VEd) + " | " + KratkiOpisSlucaja(R) + " | As1=" + Broj2(R.As1Mer) +
-                        " As2=" + Broj2(R.As2) + " | ";
-        t += greda ? "Asw/s=" + Broj2(P.AswSPotr) : "VRd,c=" + Broj2(P.VRdc);
-        if (k.Nosivost.Izracunata)
-            t += " | eta=" + (k.Nosivost.ImaEta ? BrojIskoristenosti(k.Nosivost.Eta) : std::string("-"));
-        t += (k.SavijanjeOk && P.Ispravno) ? " | zadovoljava" : " | NE ZADOVOLJAVA";
-        Memo.push_back(std::move(t));
-    }
-    Memo.push_back("");
-}
-
 }  // namespace
 
 std::string PorukaSuprotnihMomenata(const std::string& Prva, const std::string& Druga)
@@ -118,17 +88,6 @@ std::string NazivKombinacije(const std::string& Naziv, int Indeks)
     if (n.empty())
         n.append("K").append(std::to_string(Indeks + 1));
     return n;
-}
-
-std::string KratkiOpisSlucaja(const TRezultat& R)
-{
-    if (R.VlakMaliEks)
-        return "vlak s malim ekscentricitetom";
-    if (!(R.miEd > 0))
-        return "bez momenta";
-    if (R.Dvostruko)
-        return "dvostruko armirani";
-    return R.epsC < R.epsCu2 ? "slom po armaturi" : "slom po betonu";
 }
 
 TIshodKombinacija ProracunKombinacija(const TUlazProracuna& Ulaz, const std::vector<TKombinacija>& Kombinacije)
@@ -165,8 +124,6 @@ TIshodKombinacija ProracunKombinacija(const TUlazProracuna& Ulaz, const std::vec
         k.Posmik = I.Ishod.Paket.Posmik;
         k.SavijanjeOk = I.Ishod.Paket.SavijanjeOk;
         k.Kontrole = I.Ishod.Paket.Kontrole;
-        k.KontrolaPovrsine = I.Ishod.Paket.KontrolaPovrsine;
-        k.Napomene = I.Ishod.Paket.Napomene;
         k.Nosivost = I.Ishod.Paket.Nosivost;
         I.MjerodavnaNosivost = k.Nosivost.Izracunata ? 0 : -1;
         return I;
@@ -235,8 +192,6 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
         k.Posmik = G.Paket.Posmik;
         k.SavijanjeOk = G.Paket.SavijanjeOk;
         k.Kontrole = G.Paket.Kontrole;
-        k.KontrolaPovrsine = G.Paket.KontrolaPovrsine;
-        k.Napomene = G.Paket.Napomene;
         k.Nosivost = G.Paket.Nosivost;
         I.MjerodavnaNosivost = k.Nosivost.Izracunata ? 0 : -1;
         return;
@@ -276,8 +231,6 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
             mjerodavna = t;
         k.SavijanjeOk = t.SavijanjeOk;
         k.Kontrole = std::move(t.Kontrole);
-        k.KontrolaPovrsine = std::move(t.KontrolaPovrsine);
-        k.Napomene = std::move(t.Napomene);
         k.Nosivost = std::move(t.Nosivost);
         k.Nosivost.Dijagram.clear();  // the section's, held once by the bundle
         if (k.Nosivost.Izracunata &&
@@ -296,25 +249,9 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
     mjerodavna.Naslov = U.Naslov;
     U = std::move(mjerodavna);
     ZamijeniPosmik(U, s.Posmik);
-    G.Memo.clear();
-    NapisiPregled(I, G.Memo);
-    G.Memo.push_back("MJERODAVNA KOMBINACIJA ZA SAVIJANJE: " +
-                     I.Kombinacije[static_cast<size_t>(I.MjerodavnaSavijanje)].Kombinacija.Naziv);
-    G.Memo.insert(G.Memo.end(), G.LinijeSavijanja.begin(), G.LinijeSavijanja.end());
-    G.Memo.push_back("MJERODAVNA KOMBINACIJA ZA POPRECNU SILU: " + s.Kombinacija.Naziv);
-    DodajMemoPosmika(G.Memo, U.Posmik, DecimalniZnak());
-    std::string n;
-    for (size_t i = 0; i < I.Kombinacije.size(); ++i) {
-        const TRezultatKombinacije& k = I.Kombinacije[i];
-        if (k.SavijanjeOk)
-            continue;
-        U.SavijanjeOk = false;
-        if (static_cast<int>(i) != I.MjerodavnaSavijanje)
-            n += " " + k.Kombinacija.Naziv + " ne zadovoljava na savijanje: " +
-                 (k.Napomene.empty() ? k.KontrolaPovrsine : k.Napomene);
-    }
-    if (!n.empty())
-        U.Napomene = Obrezi(U.Napomene + n);
+    for (const TRezultatKombinacije& k : I.Kombinacije)
+        if (!k.SavijanjeOk)
+            U.SavijanjeOk = false;
 
     // The resistance verdict is that of the governing combination; the
     // bundle carries every combination for the report. The diagram is the

@@ -24,9 +24,6 @@ std::string PorukaSuprotnihMomenata(const std::string& Prva, const std::string& 
 // The name of combination Indeks (from 0): the trimmed text, else "K1", "K2", ...
 std::string NazivKombinacije(const std::string& Naziv, int Indeks);
 
-// A short Croatian description of the bending case of R (plain text).
-std::string KratkiOpisSlucaja(const TRezultat& R);
-
 struct TIshodKombinacija {
     // Why the run stopped; empty when it ran.
     std::string Greska;
@@ -43,11 +40,12 @@ struct TIshodKombinacija {
 
     // The run of the governing bending combination: its design, the layouts,
     // the compression layout for the largest As2 and the bundle of the chosen
-    // layout with the governing shear combination; the memo starts with one
-    // line per combination when there are several.
+    // layout with the governing shear combination.
     TIshodProracuna Ishod;
 
     bool ViseKombinacija() const { return Kombinacije.size() > 1; }
+
+    bool operator==(const TIshodKombinacija&) const = default;
 };
 
 // The whole run. Ulaz gives the section, the materials and the choices; its

@@ -43,6 +43,8 @@ struct TIshodPozicije {
     // A picked layout the list does not have (its index): the recommended
     // one was chosen in its place.
     std::optional<int> IzborBezOpcije;
+
+    bool operator==(const TIshodPozicije&) const = default;
 };
 
 // The section of U with the forces of its first combination (none: zero

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "design/markup.h"
-#include "design/number_format.h"
 #include "design/shear.h"
 #include "engine/checks.h"
 
@@ -44,18 +43,6 @@ const char* GreskaPodrucja(const TUlazProracuna& U)
 
 namespace {
 
-// The memo lines of the bending design; a slab's lines start with the strip.
-void MemoSavijanja(TIshodProracuna& I)
-{
-    const TUlazProracuna& U = I.Ulaz;
-    I.LinijeSavijanja = MemoSavijanja(I.Rezultat, U.Propisi, DecimalniZnak());
-    if (U.Element != VrstaGreda) {
-        I.LinijeSavijanja.insert(I.LinijeSavijanja.begin(), "");
-        I.LinijeSavijanja.insert(I.LinijeSavijanja.begin(),
-                                 "PLOCA - pojas b = 100 cm (MEd u kNm/m, NEd i VEd u kN/m, As u cm2/m)");
-    }
-}
-
 // Candidate layouts for the area As of the element's kind.
 TArmLista Opcije(VrstaElementa Element, double As, double b, double d1, double h, const TPropisi& Propisi)
 {
@@ -68,18 +55,6 @@ TArmLista Opcije(VrstaElementa Element, double As, double b, double d1, double h
     default: OpcijeMrezaSipke(L, As, sMax); break;
     }
     return L;
-}
-
-// What the user is told when no layout provides the area.
-std::string PorukaBezArmature(VrstaElementa Element, double As)
-{
-    const std::string potrebno = Broj2(As) + JedinicaPovrsine(Element);
-    if (Element == VrstaPlocaMreze)
-        return "Ni dvije mreže nisu dovoljne (potrebno " + potrebno +
-               ").\r\nOdaberite \"Ploča - mreža + šipke\" ili \"Ploča - šipke\".";
-    if (Element == VrstaPlocaMrezaSipke)
-        return "Nema kombinacije mreža + šipke (potrebno " + potrebno + ").\r\nOdaberite \"Ploča - šipke\".";
-    return "Nema dovoljne armature u tablici (potrebno " + potrebno + ").";
 }
 
 }  // namespace
@@ -137,12 +112,9 @@ TIshodProracuna ProracunZaRezultat(const TUlazProracuna& Ulaz, const TRezultat& 
     TIshodProracuna I;
     I.Ulaz = Ulaz;
     I.Rezultat = R;
-    MemoSavijanja(I);
     const double As1Mer = R.As1Mer;
     I.Opcije = Opcije(Ulaz.Element, As1Mer, SirinaProracuna(Ulaz), Ulaz.d1, Ulaz.h, Ulaz.Propisi);
-    if (I.Opcije.empty())
-        I.PorukaBezArmature = PorukaBezArmature(Ulaz.Element, As1Mer);
-    else
+    if (!I.Opcije.empty())
         I.Preporucena = std::max(PreporucenaOpcija(I.Opcije, Ulaz.Element), 0);
     I.ImaTlacnu = PreporucenaTlacna(Ulaz, As2, I.Tlacna);
     return I;
@@ -175,10 +147,8 @@ void OdaberiArmaturu(TIshodProracuna& I, int Indeks)
     TPaketRezultata& U = I.Paket;
 
     // The shear design counts the provided area, else the required one.
-    I.Memo = I.LinijeSavijanja;
     const double AsProv = U.ImaOdabranu ? U.Odabrana.As : I.Rezultat.As1Mer;
     ProracunPosmika(I.Rezultat, greda, U.Posmik, std::fabs(Ul.VEd), AsProv, Ul.NagibSpona, Ul.UdioAs1, Ul.Propisi);
-    DodajMemoPosmika(I.Memo, U.Posmik, DecimalniZnak());
 
     KontroleArmature(U, Ul.DijagramMN);
 }

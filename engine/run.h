@@ -8,7 +8,6 @@
 #include <string>
 
 #include "design/bending.h"
-#include "text/design_text.h"
 #include "reinforcement/options.h"
 #include "engine/bundle.h"
 
@@ -38,6 +37,8 @@ struct TUlazProracuna {
     // the report's chapter on the resistance); the verdicts need none.
     bool DijagramMN = true;
     TPropisi Propisi = HrnEn1992Na();  // the laws of the design and the checks
+
+    bool operator==(const TUlazProracuna&) const = default;
 };
 
 struct TIshodProracuna {
@@ -48,25 +49,23 @@ struct TIshodProracuna {
 
     // The design, independent of the chosen layout.
     TRezultat Rezultat;
-    TLinije LinijeSavijanja;  // memo lines of the bending design
     TArmLista Opcije;         // candidate layouts of the tension reinforcement
     int Preporucena = -1;     // index into Opcije of the recommended one, -1 when the list is empty
-    // When Opcije is empty: the message that says so and what to choose.
-    std::string PorukaBezArmature;
     bool ImaTlacnu = false;
     TArmOpcija Tlacna;        // layout of As2, when ImaTlacnu
 
     // The chosen layout and what follows from it.
     int Odabrana = -1;        // index into Opcije, -1 for none
-    TPaketRezultata Paket;         // the result bundle (without the sketch)
-    TLinije Memo;             // bending and shear memo lines
+    TPaketRezultata Paket;    // the result bundle (without the sketch)
+
+    bool operator==(const TIshodProracuna&) const = default;
 };
 
 // The whole run. With a range error only Ulaz and Greska are set.
 TIshodProracuna Proracun(const TUlazProracuna& Ulaz);
 
 // The run of Ulaz for the bending design R already made with Ulaz's forces:
-// the memo lines, the layouts with the recommended one and the compression
+// the layouts with the recommended one and the compression
 // layout for the area As2; nothing chosen. Ulaz must be in its ranges.
 TIshodProracuna ProracunZaRezultat(const TUlazProracuna& Ulaz, const TRezultat& R, double As2);
 
@@ -76,7 +75,7 @@ void PostaviPaket(TIshodProracuna& I, int Indeks);
 
 // Chooses layout Indeks of I.Opcije (any index outside the list chooses none)
 // and recomputes what depends on it: the bundle with the shear design and
-// the detailing checks, and the memo. I must hold a valid run.
+// the detailing checks. I must hold a valid run.
 void OdaberiArmaturu(TIshodProracuna& I, int Indeks);
 
 // The first range an input leaves (one of the messages below), or nullptr.

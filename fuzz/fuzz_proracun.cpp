@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     }
     if (K.Ishod.Paket.ImaOdabranu) {
         const TPaketRezultata paket = PaketIzvjestaja(K, true);
-        const std::string rtf = NapisiIzvjestaj(paket, 15, 12, 2026);
+        const std::string rtf = NapisiIzvjestaj(paket, 15, 12, 2026, DecimalniZnak());
         fuzz::Provjeri(rtf.rfind("{\\rtf1", 0) == 0, "report does not start as RTF");
         fuzz::ProvjeriRtf(rtf, true);
         ProvjeriTekst(rtf, "report with a number that is not finite");

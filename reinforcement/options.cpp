@@ -260,19 +260,24 @@ int PreporucenaOpcija(const TArmLista& L, VrstaElementa Vrsta)
 
 std::string OpisOpcije(const TArmOpcija& O, VrstaElementa Vrsta)
 {
+    return OpisOpcije(O, Vrsta, DecimalniZnak());
+}
+
+std::string OpisOpcije(const TArmOpcija& O, VrstaElementa Vrsta, char Znak)
+{
     if (Vrsta != VrstaGreda && O.ImaDodatak) {
         if (O.DodatakMreza) {
             if (O.NazivDod == O.Naziv)
                 return "2 x " + O.Naziv;
             return O.Naziv + " + " + O.NazivDod;
         }
-        return O.Naziv + " + {fi}" + BrojKratko(O.fiDod) + "/" + BrojKratko(O.sDod) + " cm";
+        return O.Naziv + " + {fi}" + BrojKratko(O.fiDod, Znak) + "/" + BrojKratko(O.sDod, Znak) + " cm";
     }
     if (Vrsta == VrstaGreda)
-        return std::to_string(O.n) + " {fi}" + BrojKratko(O.fi);
+        return std::to_string(O.n) + " {fi}" + BrojKratko(O.fi, Znak);
     if (Vrsta == VrstaPlocaSipke)
-        return "{fi}" + BrojKratko(O.fi) + "/" + BrojKratko(O.s) + " cm";
-    return O.Naziv + " ({fi}" + BrojKratko(O.fi) + "/" + BrojKratko(O.s) + " cm)";
+        return "{fi}" + BrojKratko(O.fi, Znak) + "/" + BrojKratko(O.s, Znak) + " cm";
+    return O.Naziv + " ({fi}" + BrojKratko(O.fi, Znak) + "/" + BrojKratko(O.s, Znak) + " cm)";
 }
 
 bool JeMreza(VrstaElementa Vrsta) { return Vrsta == VrstaPlocaMreze || Vrsta == VrstaPlocaMrezaSipke; }

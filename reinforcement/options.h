@@ -24,6 +24,7 @@ struct TArmOpcija {
     double AsDod = 0;
     std::string NazivDod;
     double AsMreza = 0;
+    bool operator==(const TArmOpcija&) const = default;
 };
 
 using TArmLista = std::vector<TArmOpcija>;
@@ -42,5 +43,8 @@ void OpcijeMreze(TArmLista& L, double As, double sMax);
 void OpcijeMrezaSipke(TArmLista& L, double As, double sMax);
 
 int PreporucenaOpcija(const TArmLista& L, VrstaElementa Vrsta);
+// The layout as the lists and the report name it (markup); the first with
+// the process-wide separator.
 std::string OpisOpcije(const TArmOpcija& O, VrstaElementa Vrsta);
+std::string OpisOpcije(const TArmOpcija& O, VrstaElementa Vrsta, char Znak);
 bool JeMreza(VrstaElementa Vrsta);

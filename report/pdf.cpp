@@ -863,9 +863,9 @@ void TPdfDokument::IscrtajStranicu(int i, unsigned char* Pikseli, int Sirina, in
     cairo_surface_destroy(s);
 }
 
-std::string NapisiIzvjestajPdf(const TPaketRezultata& U, int Dan, int Mjesec, int Godina)
+std::string NapisiIzvjestajPdf(const TPaketRezultata& U, int Dan, int Mjesec, int Godina, char Znak)
 {
     TPdfDokument R;
-    SastaviIzvjestaj(R, U, Dan, Mjesec, Godina);
+    SastaviIzvjestaj(R, U, Dan, Mjesec, Godina, Znak);
     return R.Pdf();
 }

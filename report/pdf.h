@@ -60,5 +60,6 @@ private:
 };
 
 // The whole PDF document for the result in U (the report of NapisiIzvjestaj
-// as PDF); the date as there. Draws the sketch from U.SkicaPodaci.
-std::string NapisiIzvjestajPdf(const TPaketRezultata& U, int Dan, int Mjesec, int Godina);
+// as PDF); the date and the separator as there. Draws the sketch from
+// U.SkicaPodaci.
+std::string NapisiIzvjestajPdf(const TPaketRezultata& U, int Dan, int Mjesec, int Godina, char Znak);

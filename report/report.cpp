@@ -10,7 +10,7 @@
 
 namespace izvjestaj {
 
-TKontekst::TKontekst(const TPaketRezultata& u) : U(u)
+TKontekst::TKontekst(const TPaketRezultata& u, char Znak_) : U(u), Znak(Znak_)
 {
     Greda = U.Element == VrstaGreda;
     JedinicaMomenta = Greda ? " kNm" : " kNm/m";
@@ -58,10 +58,10 @@ void NaslovniBlok(TDokument& R, const TKontekst& K)
 namespace {
 
 // Class shown by its strength alone: C30, B500.
-std::string Klasa(char Slovo, double Cvrstoca)
+std::string Klasa(char Slovo, double Cvrstoca, char Znak)
 {
     std::string s(1, Slovo);
-    s += BrojKratko(Cvrstoca);
+    s += BrojKratko(Cvrstoca, Znak);
     return s;
 }
 
@@ -76,19 +76,19 @@ void Materijali(TDokument& R, const TKontekst& K)
     R.RedTablice({Oznaceno(""), Oznaceno("Klasa"), Oznaceno("Karakteristi{ch}na {ch}vrsto{cc}a"), Oznaceno("Ra{ch}unska {ch}vrsto{cc}a"),
                   Oznaceno("Ostalo")},
                  sirine, true, false, false);
-    R.RedTablice({Oznaceno("Beton"), Doslovno(Klasa('C', r.fck)), Oznaceno("f_ck_ = ") + Doslovno(BrojKratko(r.fck) + " N/mm{2}"),
-                  Oznaceno("f_cd_ = {alfa}_cc_{.}f_ck_/{gama}_c_ = ") + Doslovno(Broj2(r.fcd * 10) + " N/mm{2}"),
-                  Oznaceno("{alfa}_cc_ = ") + Doslovno(Broj2(r.alfaCC)) + Oznaceno(";  {gama}_c_ = " + BrojPropisa(2, L.GamaC) + ";  f_ctm_ = ") +
-                      Doslovno(Broj2(r.fctm) + " N/mm{2}")},
+    R.RedTablice({Oznaceno("Beton"), Doslovno(Klasa('C', r.fck, K.Znak)), Oznaceno("f_ck_ = ") + Doslovno(BrojKratko(r.fck, K.Znak) + " N/mm{2}"),
+                  Oznaceno("f_cd_ = {alfa}_cc_{.}f_ck_/{gama}_c_ = ") + Doslovno(Broj2(r.fcd * 10, K.Znak) + " N/mm{2}"),
+                  Oznaceno("{alfa}_cc_ = ") + Doslovno(Broj2(r.alfaCC, K.Znak)) + Oznaceno(";  {gama}_c_ = " + BrojPropisa(2, L.GamaC) + ";  f_ctm_ = ") +
+                      Doslovno(Broj2(r.fctm, K.Znak) + " N/mm{2}")},
                  sirine, false, true, false);
-    R.RedTablice({Oznaceno("{CH}elik"), Doslovno(Klasa('B', r.fyk)), Oznaceno("f_yk_ = ") + Doslovno(BrojKratko(r.fyk) + " N/mm{2}"),
-                  Oznaceno("f_yd_ = f_yk_/{gama}_s_ = ") + Doslovno(Broj2(r.fyd * 10) + " N/mm{2}"),
+    R.RedTablice({Oznaceno("{CH}elik"), Doslovno(Klasa('B', r.fyk, K.Znak)), Oznaceno("f_yk_ = ") + Doslovno(BrojKratko(r.fyk, K.Znak) + " N/mm{2}"),
+                  Oznaceno("f_yd_ = f_yk_/{gama}_s_ = ") + Doslovno(Broj2(r.fyd * 10, K.Znak) + " N/mm{2}"),
                   Oznaceno("{gama}_s_ = " + BrojPropisa(2, L.GamaS) + ";  E_s_ = 200 000 N/mm{2}")},
                  sirine, false, true, false);
     R.Odlomak(Oznaceno("Ra{ch}unski dijagram betona parabola{--}pravokutnik: {eps}_c2_ = ") +
-                  Doslovno(Broj2(r.epsC2) + " {prom},  ") + Oznaceno("{eps}_cu2_ = ") +
-                  Doslovno(Broj2(r.epsCu2) + " {prom},  n = " + Broj2(r.n) + ".   ") +
-                  Oznaceno("{CH}elik: {eps}_yd_ = f_yd_/E_s_ = ") + Doslovno(Broj2(r.epsYd) + " {prom},  ") +
+                  Doslovno(Broj2(r.epsC2, K.Znak) + " {prom},  ") + Oznaceno("{eps}_cu2_ = ") +
+                  Doslovno(Broj2(r.epsCu2, K.Znak) + " {prom},  n = " + Broj2(r.n, K.Znak) + ".   ") +
+                  Oznaceno("{CH}elik: {eps}_yd_ = f_yd_/E_s_ = ") + Doslovno(Broj2(r.epsYd, K.Znak) + " {prom},  ") +
                   Oznaceno("{eps}_s,max_ = " + BrojPropisaKratko(L.EpsUd) + " {prom}."),
               19, 3, 0, 80, 40);
 }
@@ -110,16 +110,16 @@ void Geometrija(TDokument& R, const TKontekst& K)
                       Oznaceno("d_2_ (te{zh}i{sh}te tla{ch}ne)"), Oznaceno("Stati{ch}ka visina d = h {-} d_1_"),
                       Oznaceno("Povr{sh}ina A_c_")},
                      sirine, true, false, true);
-        R.RedTablice({Doslovno(Broj1(r.b) + " cm"), Doslovno(Broj1(r.h) + " cm"), Doslovno(Broj1(r.d1) + " cm"), Doslovno(Broj1(r.d2) + " cm"),
-                      Doslovno(Broj1(r.d) + " cm"), Doslovno(BrojKratko(r.b * r.h) + " cm{2}")},
+        R.RedTablice({Doslovno(Broj1(r.b, K.Znak) + " cm"), Doslovno(Broj1(r.h, K.Znak) + " cm"), Doslovno(Broj1(r.d1, K.Znak) + " cm"), Doslovno(Broj1(r.d2, K.Znak) + " cm"),
+                      Doslovno(Broj1(r.d, K.Znak) + " cm"), Doslovno(BrojKratko(r.b * r.h, K.Znak) + " cm{2}")},
                      sirine, false, false, true);
     } else {
         const std::vector<int> sirine = {1700, 1500, 2300, 2438, 1700};
         R.RedTablice({Oznaceno("Debljina h"), Oznaceno("Pojas b"), Oznaceno("d_1_ (te{zh}i{sh}te armature)"),
                       Oznaceno("Stati{ch}ka visina d = h {-} d_1_"), Oznaceno("Povr{sh}ina A_c_")},
                      sirine, true, false, true);
-        R.RedTablice({Doslovno(Broj1(r.h) + " cm"), Doslovno("100 cm"), Doslovno(Broj1(r.d1) + " cm"), Doslovno(Broj1(r.d) + " cm"),
-                      Doslovno(BrojKratko(r.b * r.h) + " cm{2}/m")},
+        R.RedTablice({Doslovno(Broj1(r.h, K.Znak) + " cm"), Doslovno("100 cm"), Doslovno(Broj1(r.d1, K.Znak) + " cm"), Doslovno(Broj1(r.d, K.Znak) + " cm"),
+                      Doslovno(BrojKratko(r.b * r.h, K.Znak) + " cm{2}/m")},
                      sirine, false, false, true);
     }
 }
@@ -132,13 +132,13 @@ void Djelovanja(TDokument& R, const TKontekst& K)
         DjelovanjaKombinacija(R, K);
         return;
     }
-    R.Stavka("Ra{ch}unski moment savijanja:", Oznaceno("M_Ed_ = ") + Bold(Doslovno(Broj2(r.MEd) + K.JedinicaMomenta)));
-    R.Stavka("Uzdu{zh}na sila (+ vlak, {-} tlak):", Oznaceno("N_Ed_ = ") + Doslovno(Broj2(r.NEd) + K.JedinicaSile));
-    R.Stavka("Popre{ch}na sila:", Oznaceno("V_Ed_ = ") + Doslovno(Broj2(K.U.Posmik.VEd) + K.JedinicaSile));
+    R.Stavka("Ra{ch}unski moment savijanja:", Oznaceno("M_Ed_ = ") + Bold(Doslovno(Broj2(r.MEd, K.Znak) + K.JedinicaMomenta)));
+    R.Stavka("Uzdu{zh}na sila (+ vlak, {-} tlak):", Oznaceno("N_Ed_ = ") + Doslovno(Broj2(r.NEd, K.Znak) + K.JedinicaSile));
+    R.Stavka("Popre{ch}na sila:", Oznaceno("V_Ed_ = ") + Doslovno(Broj2(K.U.Posmik.VEd, K.Znak) + K.JedinicaSile));
     if (K.ImaUzduznu)
         R.Stavka("Moment u odnosu na A_s1_:", Oznaceno("M_Eds_ = M_Ed_ {-} N_Ed_{.}z_s1_ = ") +
-                                                  Bold(Doslovno(Broj2(r.MEds) + K.JedinicaMomenta)) +
-                                                  Oznaceno("   (z_s1_ = d {-} h/2 = ") + Doslovno(Broj1(r.zs1) + " cm)"));
+                                                  Bold(Doslovno(Broj2(r.MEds, K.Znak) + K.JedinicaMomenta)) +
+                                                  Oznaceno("   (z_s1_ = d {-} h/2 = ") + Doslovno(Broj1(r.zs1, K.Znak) + " cm)"));
 }
 
 }  // namespace izvjestaj
@@ -149,10 +149,10 @@ const char* NaslovDokumentaIzvjestaja(const TPaketRezultata& U)
                                    : "Stati{ch}ki prora{ch}un {--} dimenzioniranje plo{ch}e";
 }
 
-void SastaviPoglavljaIzvjestaja(TDokument& R, const TPaketRezultata& U)
+void SastaviPoglavljaIzvjestaja(TDokument& R, const TPaketRezultata& U, char Znak)
 {
     using namespace izvjestaj;
-    const TKontekst K(U);
+    const TKontekst K(U, Znak);
     NaslovniBlok(R, K);
     Materijali(R, K);
     Geometrija(R, K);
@@ -166,16 +166,16 @@ void SastaviPoglavljaIzvjestaja(TDokument& R, const TPaketRezultata& U)
         NosivostArmature(R, K);
 }
 
-void SastaviIzvjestaj(TDokument& R, const TPaketRezultata& U, int Dan, int Mjesec, int Godina)
+void SastaviIzvjestaj(TDokument& R, const TPaketRezultata& U, int Dan, int Mjesec, int Godina, char Znak)
 {
     R.Okvir(U.Naslov, NaslovDokumentaIzvjestaja(U), Dan, Mjesec, Godina);
-    SastaviPoglavljaIzvjestaja(R, U);
+    SastaviPoglavljaIzvjestaja(R, U, Znak);
     R.Kraj();
 }
 
-std::string NapisiIzvjestaj(const TPaketRezultata& U, int Dan, int Mjesec, int Godina)
+std::string NapisiIzvjestaj(const TPaketRezultata& U, int Dan, int Mjesec, int Godina, char Znak)
 {
     TRtfDokument R;
-    SastaviIzvjestaj(R, U, Dan, Mjesec, Godina);
+    SastaviIzvjestaj(R, U, Dan, Mjesec, Godina, Znak);
     return std::move(R.Tekst());
 }

@@ -5,6 +5,7 @@
 #include "design/number_format.h"
 #include "engine/combinations.h"
 #include "report/report_parts.h"
+#include "text/memo_text.h"
 
 namespace izvjestaj {
 
@@ -34,7 +35,7 @@ void DjelovanjaKombinacija(TDokument& R, const TKontekst& K)
 {
     const TPaketRezultata& U = K.U;
     R.Odlomak(Oznaceno("Kombinacije djelovanja (M_Ed_ po iznosu; M_Eds_ = M_Ed_ {-} N_Ed_{.}z_s1_, z_s1_ = d {-} h/2 = ") +
-                  Doslovno(Broj1(U.Rezultat.zs1) + " cm):"),
+                  Doslovno(Broj1(U.Rezultat.zs1, K.Znak) + " cm):"),
               19, 3, 0, 40, 60);
     TTablica t;
     t.Sirine = {1500, 1500, 1500, 1500, 1500, 2138};
@@ -54,8 +55,8 @@ void DjelovanjaKombinacija(TDokument& R, const TKontekst& K)
             dodaj("V_Ed_");
         if (ii == U.MjerodavnaNosivost && U.NosivostUIzvjestaju)
             dodaj("η");
-        t.Redovi.push_back({Doslovno(k.Kombinacija.Naziv), Doslovno(Broj2(k.Rezultat.MEd)), Doslovno(Broj2(k.Rezultat.NEd)),
-                            Doslovno(Broj2(k.Posmik.VEd)), Doslovno(Broj2(k.Rezultat.MEds)), za.empty() ? Doslovno("-") : Oznaceno(za)});
+        t.Redovi.push_back({Doslovno(k.Kombinacija.Naziv), Doslovno(Broj2(k.Rezultat.MEd, K.Znak)), Doslovno(Broj2(k.Rezultat.NEd, K.Znak)),
+                            Doslovno(Broj2(k.Posmik.VEd, K.Znak)), Doslovno(Broj2(k.Rezultat.MEds, K.Znak)), za.empty() ? Doslovno("-") : Oznaceno(za)});
     }
     R.Tablica(t);
 }
@@ -75,9 +76,9 @@ void SavijanjeKombinacija(TDokument& R, const TKontekst& K)
                    Oznaceno("Ocjena")};
     for (const TRezultatKombinacije& k : U.Kombinacije) {
         const TRezultat& r = k.Rezultat;
-        t.Redovi.push_back({Doslovno(k.Kombinacija.Naziv), Doslovno(Broj2(r.MEds)), Doslovno(KratkiOpisSlucaja(r)),
-                            Doslovno(r.VlakMaliEks ? "-" : Broj2(r.epsC) + " / " + Broj2(r.epsS1)), Doslovno(Broj2(r.As1Mer)),
-                            Doslovno(Broj2(r.As2)), Ocjena(k.SavijanjeOk)});
+        t.Redovi.push_back({Doslovno(k.Kombinacija.Naziv), Doslovno(Broj2(r.MEds, K.Znak)), Doslovno(KratkiOpisSlucaja(r)),
+                            Doslovno(r.VlakMaliEks ? "-" : Broj2(r.epsC, K.Znak) + " / " + Broj2(r.epsS1, K.Znak)), Doslovno(Broj2(r.As1Mer, K.Znak)),
+                            Doslovno(Broj2(r.As2, K.Znak)), Ocjena(k.SavijanjeOk)});
     }
     R.Tablica(t);
     std::string s = "Armatura je odabrana za najve{cc}u A_s1,req_ (" +
@@ -106,9 +107,9 @@ void PosmikKombinacija(TDokument& R, const TKontekst& K)
         // A beam's combination is carried by the stirrups chosen for the
         // governing one when they provide what it needs.
         const bool ok = p.Ispravno && (!K.Greda || U.Posmik.AswSProv + 1e-9 >= p.AswSPotr);
-        std::vector<TTekst> red = {Doslovno(k.Kombinacija.Naziv), Doslovno(Broj2(p.VEd)), Doslovno(Broj2(p.NEd)), Doslovno(Broj2(p.VRdc))};
+        std::vector<TTekst> red = {Doslovno(k.Kombinacija.Naziv), Doslovno(Broj2(p.VEd, K.Znak)), Doslovno(Broj2(p.NEd, K.Znak)), Doslovno(Broj2(p.VRdc, K.Znak))};
         if (K.Greda)
-            red.push_back(Doslovno(Broj2(p.AswSPotr)));
+            red.push_back(Doslovno(Broj2(p.AswSPotr, K.Znak)));
         red.push_back(Ocjena(ok));
         t.Redovi.push_back(std::move(red));
     }
@@ -126,8 +127,8 @@ void NosivostKombinacija(TDokument& R, const TKontekst& K)
                    Oznaceno("η = M_Ed_/M_Rd_^+^"), Oznaceno("Ocjena")};
     for (const TRezultatKombinacije& k : U.Kombinacije) {
         const TNosivost& n = k.Nosivost;
-        t.Redovi.push_back({Doslovno(k.Kombinacija.Naziv), Doslovno(Broj2(n.NEd)), Doslovno(Broj2(n.MEd)),
-                            Doslovno(n.ImaMRd ? Broj2(n.MRd) : "izvan podru{ch}ja"), Doslovno(n.ImaEta ? BrojIskoristenosti(n.Eta) : "-"),
+        t.Redovi.push_back({Doslovno(k.Kombinacija.Naziv), Doslovno(Broj2(n.NEd, K.Znak)), Doslovno(Broj2(n.MEd, K.Znak)),
+                            Doslovno(n.ImaMRd ? Broj2(n.MRd, K.Znak) : "izvan podru{ch}ja"), Doslovno(n.ImaEta ? BrojIskoristenosti(n.Eta, K.Znak) : "-"),
                             Ocjena(n.Zadovoljava)});
     }
     R.Tablica(t);

@@ -2,6 +2,7 @@
 // (chapter 7) and the notes (chapter 8).
 #include "design/number_format.h"
 #include "report/report_parts.h"
+#include "text/checks_text.h"
 #include "text/design_text.h"
 
 namespace izvjestaj {
@@ -23,40 +24,40 @@ void OdabranaArmatura(TDokument& R, const TKontekst& K)
     R.RedTablice({Oznaceno("Armatura"), Oznaceno("Odabrano"), Oznaceno("A_s,prov_ (") + Doslovno(K.JedinicaPovrsine.substr(1)) + Doslovno(")")}, sirine,
                  true, false, false);
     R.RedTablice({Oznaceno(K.Greda ? "Vla{ch}na (donja), A_s1_" : "Glavna vla{ch}na, A_s1_"),
-                  Bold(Doslovno(U.ImaOdabranu ? OpisOpcije(O, U.Element) : "-")), Doslovno(Broj2(K.As1Prov))},
+                  Bold(Doslovno(U.ImaOdabranu ? OpisOpcije(O, U.Element, K.Znak) : "-")), Doslovno(Broj2(K.As1Prov, K.Znak))},
                  sirine, false, true, false);
 
     if (!K.Greda && U.ImaOdabranu && O.ImaDodatak) {
         R.RedTablice({Oznaceno("   {--} mre{zh}a"),
-                      Doslovno(O.Naziv + " ({fi}" + BrojKratko(O.fi) + "/" + BrojKratko(O.s) + " cm)"), Doslovno(Broj2(O.AsMreza))},
+                      Doslovno(O.Naziv + " ({fi}" + BrojKratko(O.fi, K.Znak) + "/" + BrojKratko(O.s, K.Znak) + " cm)"), Doslovno(Broj2(O.AsMreza, K.Znak))},
                      sirine, false, false, false);
         if (O.DodatakMreza)
             R.RedTablice({Oznaceno("   {--} druga mre{zh}a"),
-                          Doslovno(O.NazivDod + " ({fi}" + BrojKratko(O.fiDod) + "/" + BrojKratko(O.sDod) + " cm)"),
-                          Doslovno(Broj2(O.AsDod))},
+                          Doslovno(O.NazivDod + " ({fi}" + BrojKratko(O.fiDod, K.Znak) + "/" + BrojKratko(O.sDod, K.Znak) + " cm)"),
+                          Doslovno(Broj2(O.AsDod, K.Znak))},
                          sirine, false, false, false);
         else
-            R.RedTablice({Oznaceno("   {--} dodatne {sh}ipke"), Doslovno("{fi}" + BrojKratko(O.fiDod) + "/" + BrojKratko(O.sDod) + " cm"),
-                          Doslovno(Broj2(O.AsDod))},
+            R.RedTablice({Oznaceno("   {--} dodatne {sh}ipke"), Doslovno("{fi}" + BrojKratko(O.fiDod, K.Znak) + "/" + BrojKratko(O.sDod, K.Znak) + " cm"),
+                          Doslovno(Broj2(O.AsDod, K.Znak))},
                          sirine, false, false, false);
     }
 
     const TTekst razdjelna = Oznaceno("Razdjelna (popre{ch}na)");
     if (U.Element == VrstaPlocaSipke) {
         if (U.ImaRazdjelnu)
-            R.RedTablice({razdjelna, Doslovno(OpisOpcije(U.Razdjelna, VrstaPlocaSipke)), Doslovno(Broj2(U.Razdjelna.As))}, sirine,
+            R.RedTablice({razdjelna, Doslovno(OpisOpcije(U.Razdjelna, VrstaPlocaSipke, K.Znak)), Doslovno(Broj2(U.Razdjelna.As, K.Znak))}, sirine,
                          false, true, false);
         else
             R.RedTablice({razdjelna, Doslovno("-"), Doslovno("-")}, sirine, false, true, false);
     } else if (JeMreza(U.Element) && U.ImaOdabranu) {
         const std::string opis = O.ImaDodatak && O.DodatakMreza ? "popre{ch}ne {sh}ipke obiju mre{zh}a"
                                                                 : "popre{ch}ne {sh}ipke mre{zh}e " + O.Naziv;
-        R.RedTablice({razdjelna, Doslovno(opis), Doslovno(Broj2(O.AsRaz))}, sirine, false, true, false);
+        R.RedTablice({razdjelna, Doslovno(opis), Doslovno(Broj2(O.AsRaz, K.Znak))}, sirine, false, true, false);
     }
 
     const TTekst tlacna = Oznaceno("Gornja (tla{ch}na), A_s2_");
     if (U.ImaTlacnu)
-        R.RedTablice({tlacna, Doslovno(OpisOpcije(U.Tlacna, K.Greda ? VrstaGreda : VrstaPlocaSipke)), Doslovno(Broj2(K.As2Prov))},
+        R.RedTablice({tlacna, Doslovno(OpisOpcije(U.Tlacna, K.Greda ? VrstaGreda : VrstaPlocaSipke, K.Znak)), Doslovno(Broj2(K.As2Prov, K.Znak))},
                      sirine, false, true, false);
     else
         R.RedTablice({tlacna, Doslovno(K.Greda ? "konstruktivno (min. 2{fi}10 za spone)" : "nije ra{ch}unski potrebna"),
@@ -64,19 +65,21 @@ void OdabranaArmatura(TDokument& R, const TKontekst& K)
                      sirine, false, true, false);
     R.Razmak(60);
 
-    if (!U.KontrolaRazmaka.empty())
-        R.Odlomak(Oznaceno(U.KontrolaRazmaka), 20, 3, 0, 40, 20);
-    if (!U.KontrolaRazdjelne.empty())
-        R.Odlomak(Oznaceno("Razdjelna armatura (9.3.1.1(2)):  " + U.KontrolaRazdjelne), 20, 3, 0, 20, 20);
+    const std::string razmak = TekstKontroleRazmaka(U, K.Znak);
+    if (!razmak.empty())
+        R.Odlomak(Oznaceno(razmak), 20, 3, 0, 40, 20);
+    const std::string linijaRazdjelne = TekstKontroleRazdjelne(U, K.Znak);
+    if (!linijaRazdjelne.empty())
+        R.Odlomak(Oznaceno("Razdjelna armatura (9.3.1.1(2)):  " + linijaRazdjelne), 20, 3, 0, 20, 20);
     if (K.As1Prov > 0) {
         const TRezultat& r = U.Rezultat;
-        const std::string P = FormatBroj(0, r.As1Mer / K.As1Prov * 100);
+        const std::string P = FormatBroj(0, r.As1Mer / K.As1Prov * 100, K.Znak);
         R.Odlomak(Oznaceno("Koeficijent armiranja {ro} = A_s1,prov_/(b{.}d) = ") +
-                      Doslovno(Broj2(K.As1Prov / (r.b * r.d) * 100) + " %;   ") +
+                      Doslovno(Broj2(K.As1Prov / (r.b * r.d) * 100, K.Znak) + " %;   ") +
                       Oznaceno("iskori{sh}tenost A_s1,req_/A_s1,prov_ = ") + Doslovno(P + " %."),
                   20, 1, 0, 20, 60);
     }
-    const TTekst kontrola = Oznaceno("Kontrola:  " + U.KontrolaPovrsine);
+    const TTekst kontrola = Oznaceno("Kontrola:  " + TekstKontrolePovrsine(U, K.Znak));
     if (U.SavijanjeOk)
         TrakaOk(R, kontrola);
     else
@@ -96,15 +99,15 @@ void PoprecnaSilaMjerodavna(TDokument& R, const TKontekst& K)
                "(v_min_ + " + k1 + "{.}{sig}_cp_){.}b{.}d"));
     R.Odlomak(Oznaceno("C_Rd,c_ = " + BrojPropisa(2, L.CRdcBrojnik) + "/{gama}_c_ = " + BrojPropisa(2, L.CRdc()) +
                 ";   k = 1 + {sqrt}(200/d) {le} " + BrojPropisa(1, L.KMax) + " = ") +
-                  Doslovno(Broj3(p.k)) +
-                  Oznaceno(";   {ro}_l_ = A_sl_/(b{.}d) = ") + Doslovno(Broj2(p.roL * 100) + " %") + Oznaceno("  (A_sl_ = ") +
-                  Doslovno(BrojKratko(p.UdioAs1) + " % ") + Oznaceno("A_s1,prov_);   {sig}_cp_ = {-}N_Ed_/A_c_ = ") +
-                  Doslovno(Broj2(p.sigCp) + " N/mm{2};   ") + Oznaceno("v_min_ = " + BrojPropisa(3, L.VMin) + "{.}k^1,5^{.}{sqrt}f_ck_ = ") +
-                  Doslovno(Broj3(p.vMin) + " N/mm{2}"),
+                  Doslovno(Broj3(p.k, K.Znak)) +
+                  Oznaceno(";   {ro}_l_ = A_sl_/(b{.}d) = ") + Doslovno(Broj2(p.roL * 100, K.Znak) + " %") + Oznaceno("  (A_sl_ = ") +
+                  Doslovno(BrojKratko(p.UdioAs1, K.Znak) + " % ") + Oznaceno("A_s1,prov_);   {sig}_cp_ = {-}N_Ed_/A_c_ = ") +
+                  Doslovno(Broj2(p.sigCp, K.Znak) + " N/mm{2};   ") + Oznaceno("v_min_ = " + BrojPropisa(3, L.VMin) + "{.}k^1,5^{.}{sqrt}f_ck_ = ") +
+                  Doslovno(Broj3(p.vMin, K.Znak) + " N/mm{2}"),
               19, 3, 200, 20, 20);
-    R.Stavka("", Oznaceno("V_Rd,c_ = ") + Bold(Doslovno(Broj2(p.VRdc) + K.JedinicaSile)));
+    R.Stavka("", Oznaceno("V_Rd,c_ = ") + Bold(Doslovno(Broj2(p.VRdc, K.Znak) + K.JedinicaSile)));
     R.Razmak(40);
-    TrakaInfo(R, Doslovno(OpisPosmika(p, DecimalniZnak())));
+    TrakaInfo(R, Doslovno(OpisPosmika(p, K.Znak)));
 
     if (!K.Greda) {
         if (p.Ispravno)
@@ -114,36 +117,36 @@ void PoprecnaSilaMjerodavna(TDokument& R, const TKontekst& K)
         return;
     }
 
-    R.Stavka("Nagib spona:", Oznaceno("{alfa} = ") + Doslovno(BrojKratko(p.alfa) + "{deg}"));
-    R.Stavka("Krak unutarnjih sila:", Oznaceno("z = " + BrojPropisaKratko(L.Krak) + "{.}d = ") + Doslovno(Broj1(p.z) + " cm"));
+    R.Stavka("Nagib spona:", Oznaceno("{alfa} = ") + Doslovno(BrojKratko(p.alfa, K.Znak) + "{deg}"));
+    R.Stavka("Krak unutarnjih sila:", Oznaceno("z = " + BrojPropisaKratko(L.Krak) + "{.}d = ") + Doslovno(Broj1(p.z, K.Znak) + " cm"));
     if (p.Potrebna) {
         R.Stavka("Tla{ch}ne dijagonale:",
-                 Oznaceno("cot{theta} = ") + Doslovno(Broj2(p.cotTheta)) +
+                 Oznaceno("cot{theta} = ") + Doslovno(Broj2(p.cotTheta, K.Znak)) +
                      Oznaceno("  (" + BrojPropisa(1, L.CotThetaMin) + " {le} cot{theta} {le} " + BrojPropisa(1, L.CotThetaMax) +
                        ");   {nu}_1_ = " + BrojPropisaKratko(L.Ni1) + "{.}(1 {-} f_ck_/" + BrojPropisaKratko(L.Ni1Fck) + ") = ") +
-                     Doslovno(Broj3(p.ni1)) +
-                     Oznaceno(";   {alfa}_cw_ = ") + Doslovno(Broj2(p.alfaCw)));
+                     Doslovno(Broj3(p.ni1, K.Znak)) +
+                     Oznaceno(";   {alfa}_cw_ = ") + Doslovno(Broj2(p.alfaCw, K.Znak)));
         R.Stavka("", Oznaceno("V_Rd,max_ = {alfa}_cw_{.}b{.}z{.}{nu}_1_{.}f_cd_{.}(cot{theta} + cot{alfa})/(1 + "
                        "cot{2}{theta}) = ") +
-                         Doslovno(Broj2(p.VRdMax) + K.JedinicaSile) + Oznaceno(VRdMaxUsporedba(p)));
+                         Doslovno(Broj2(p.VRdMax, K.Znak) + K.JedinicaSile) + Oznaceno(VRdMaxUsporedba(p)));
         R.Stavka("Potrebna popre{ch}na armatura:",
                  Oznaceno("A_sw_/s = V_Ed_ / (z{.}f_ywd_{.}(cot{theta} + cot{alfa}){.}sin{alfa}) = ") +
-                     Doslovno(Broj2(p.AswS) + " cm{2}/m"));
+                     Doslovno(Broj2(p.AswS, K.Znak) + " cm{2}/m"));
     }
     R.Stavka("Minimalna (9.2.2):", Oznaceno("(A_sw_/s)_min_ = {ro}_w,min_{.}b{.}sin{alfa} = ") +
-                                       Doslovno(Broj2(p.AswSMin) + " cm{2}/m") +
+                                       Doslovno(Broj2(p.AswSMin, K.Znak) + " cm{2}/m") +
                                        Oznaceno("   ({ro}_w,min_ = " + BrojPropisa(2, L.RoWMin) + "{.}{sqrt}f_ck_/f_yk_ = ") +
-                                       Doslovno(Broj3(p.roWMin * 1000) + " {prom})"));
-    R.Stavka("Najve{cc}i razmak spona:", Oznaceno("s_max_ = " + BrojPropisa(2, L.SMax) + "{.}d{.}(1 + cot{alfa}) = ") + Doslovno(Broj1(p.sMax) + " cm"));
-    const std::string W = p.fiSpone > 0 ? "{fi}" + std::to_string(p.fiSpone) + "/" + BrojKratko(p.sSpone) + " cm, " +
+                                       Doslovno(Broj3(p.roWMin * 1000, K.Znak) + " {prom})"));
+    R.Stavka("Najve{cc}i razmak spona:", Oznaceno("s_max_ = " + BrojPropisa(2, L.SMax) + "{.}d{.}(1 + cot{alfa}) = ") + Doslovno(Broj1(p.sMax, K.Znak) + " cm"));
+    const std::string W = p.fiSpone > 0 ? "{fi}" + std::to_string(p.fiSpone) + "/" + BrojKratko(p.sSpone, K.Znak) + " cm, " +
                                               std::to_string(p.BrojRezova) + "-rezne"
                                         : "-";
-    R.Stavka("Odabrane spone:", Bold(Doslovno(W)) + Oznaceno("   (A_sw_/s = ") + Doslovno(Broj2(p.AswSProv) + " cm{2}/m)"));
+    R.Stavka("Odabrane spone:", Bold(Doslovno(W)) + Oznaceno("   (A_sw_/s = ") + Doslovno(Broj2(p.AswSProv, K.Znak) + " cm{2}/m)"));
     R.Razmak(40);
     if (p.Ispravno)
-        TrakaOk(R, Oznaceno("Kontrola:  A_sw_/s_prov_ = ") + Doslovno(Broj2(p.AswSProv)) +
+        TrakaOk(R, Oznaceno("Kontrola:  A_sw_/s_prov_ = ") + Doslovno(Broj2(p.AswSProv, K.Znak)) +
                        Oznaceno(" {ge} max(A_sw_/s; (A_sw_/s)_min_) = ") +
-                       Doslovno(Broj2(p.AswSPotr) + " cm{2}/m   {->}  ZADOVOLJAVA"));
+                       Doslovno(Broj2(p.AswSPotr, K.Znak) + " cm{2}/m   {->}  ZADOVOLJAVA"));
     else
         TrakaGreska(R, Oznaceno("Kontrola:  popre{ch}na sila  {->}  NE ZADOVOLJAVA"));
 }
@@ -155,8 +158,8 @@ void PoprecnaSila(TDokument& R, const TKontekst& K)
     R.Poglavlje("7.", "POPRE{CH}NA SILA (6.2)");
     if (K.U.ViseKombinacija())
         MjerodavnaKombinacija(R, K, K.U.MjerodavnaPosmik,
-                              "   (V_Ed_ = " + Broj2(K.U.Posmik.VEd) + K.JedinicaSile + ";  N_Ed_ = " +
-                                  Broj2(K.U.Posmik.NEd) + K.JedinicaSile + ")");
+                              "   (V_Ed_ = " + Broj2(K.U.Posmik.VEd, K.Znak) + K.JedinicaSile + ";  N_Ed_ = " +
+                                  Broj2(K.U.Posmik.NEd, K.Znak) + K.JedinicaSile + ")");
     PoprecnaSilaMjerodavna(R, K);
     if (K.U.ViseKombinacija())
         PosmikKombinacija(R, K);
@@ -165,7 +168,8 @@ void PoprecnaSila(TDokument& R, const TKontekst& K)
 void Napomene(TDokument& R, const TKontekst& K)
 {
     R.Poglavlje("8.", "NAPOMENE");
-    R.Odlomak(K.U.Napomene.empty() ? Oznaceno("Nema.") : Doslovno(K.U.Napomene), 21, 1, 0, 40, 40);
+    const std::string napomene = TekstNapomena(K.U, K.Znak);
+    R.Odlomak(napomene.empty() ? Oznaceno("Nema.") : Doslovno(napomene), 21, 1, 0, 40, 40);
 }
 
 }  // namespace izvjestaj

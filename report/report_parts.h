@@ -19,8 +19,9 @@ struct TKontekst {
     bool ImaUzduznu = false;
     double As1Prov = 0;
     double As2Prov = 0;
+    char Znak = ',';  // the decimal separator of the report's numbers
 
-    explicit TKontekst(const TPaketRezultata& u);
+    TKontekst(const TPaketRezultata& u, char Znak);
 };
 
 // Fixed texts, formulas and labels are Oznaceno (the toggles are

@@ -14,11 +14,11 @@ void NosivostArmature(TDokument& R, const TKontekst& K)
     const std::string jM = K.JedinicaMomenta;
     R.Poglavlje("9.", "NOSIVOST ODABRANE ARMATURE");
     MjerodavnaKombinacija(R, K, K.U.MjerodavnaNosivost, "   (najve{cc}a iskori{sh}tenost η)");
-    R.Stavka("Vla{ch}na armatura:", Oznaceno("A_s1,prov_ = ") + Doslovno(Broj2(N.As1) + K.JedinicaPovrsine) +
-                                          Oznaceno("  na dubini d = ") + Doslovno(Broj1(N.d) + " cm"));
+    R.Stavka("Vla{ch}na armatura:", Oznaceno("A_s1,prov_ = ") + Doslovno(Broj2(N.As1, K.Znak) + K.JedinicaPovrsine) +
+                                          Oznaceno("  na dubini d = ") + Doslovno(Broj1(N.d, K.Znak) + " cm"));
     if (N.As2 > 0)
-        R.Stavka("Tla{ch}na armatura:", Oznaceno("A_s2,prov_ = ") + Doslovno(Broj2(N.As2) + K.JedinicaPovrsine) +
-                                              Oznaceno("  na dubini d_2_ = ") + Doslovno(Broj1(N.d2) + " cm"));
+        R.Stavka("Tla{ch}na armatura:", Oznaceno("A_s2,prov_ = ") + Doslovno(Broj2(N.As2, K.Znak) + K.JedinicaPovrsine) +
+                                              Oznaceno("  na dubini d_2_ = ") + Doslovno(Broj1(N.d2, K.Znak) + " cm"));
     else
         R.Stavka("Tla{ch}na armatura:", Oznaceno("A_s2,prov_ = 0"));
     R.Odlomak(Oznaceno("Grani{ch}ne ravnine deformacija (6.1) sa zakonima materijala dimenzioniranja: beton "
@@ -26,28 +26,28 @@ void NosivostArmature(TDokument& R, const TKontekst& K)
                 "betonu istiskuju beton. Momenti oko polovice visine presjeka, M > 0 kad je A_s1_ vla{ch}na."),
               19, 3, 0, 40, 40);
     R.Stavka("Podru{ch}je uzdu{zh}ne sile:",
-             Oznaceno("N_Rd,min_ = ") + Doslovno(Broj2(N.NRdMin) + jN) + Oznaceno("; N_Rd,max_ = (A_s1_ + A_s2_){.}f_yd_ = ") +
-                 Doslovno(Broj2(N.NRdMax) + jN));
+             Oznaceno("N_Rd,min_ = ") + Doslovno(Broj2(N.NRdMin, K.Znak) + jN) + Oznaceno("; N_Rd,max_ = (A_s1_ + A_s2_){.}f_yd_ = ") +
+                 Doslovno(Broj2(N.NRdMax, K.Znak) + jN));
     if (N.ImaMRd) {
-        R.Stavka("Nosivost na moment pri N_Ed_:", Oznaceno("M_Rd_^+^(N_Ed_) = ") + Bold(Doslovno(Broj2(N.MRd) + jM)) +
-                                                        Oznaceno(";   M_Rd_^{-}^(N_Ed_) = ") + Doslovno(Broj2(N.MRdNeg) + jM));
+        R.Stavka("Nosivost na moment pri N_Ed_:", Oznaceno("M_Rd_^+^(N_Ed_) = ") + Bold(Doslovno(Broj2(N.MRd, K.Znak) + jM)) +
+                                                        Oznaceno(";   M_Rd_^{-}^(N_Ed_) = ") + Doslovno(Broj2(N.MRdNeg, K.Znak) + jM));
         if (N.ImaEta)
-            R.Stavka("Iskori{sh}tenost:", Oznaceno("η = M_Ed_/M_Rd_^+^(N_Ed_) = ") + Bold(Doslovno(BrojIskoristenosti(N.Eta))));
+            R.Stavka("Iskori{sh}tenost:", Oznaceno("η = M_Ed_/M_Rd_^+^(N_Ed_) = ") + Bold(Doslovno(BrojIskoristenosti(N.Eta, K.Znak))));
     }
     // The diagram as a metafile for formats that embed one, and as the drawing for the others.
     const bool ploca = !K.Greda;
     // A copy: the document may be drawn after the bundle is gone (printing).
-    const auto crtaj = [N, ploca](TCrtac& c) { CrtajDijagramMN(c, N, ploca); };
+    const auto crtaj = [N, ploca, znak = K.Znak](TCrtac& c) { CrtajDijagramMN(c, N, ploca, znak); };
     const std::string wmf = DajWmf(SirinaSkice, VisinaSkice, crtaj);
     R.Slika(TSlika{wmf, crtaj, 1650, 700});
 
     // The band prints each relation as it holds.
     std::string t;
     if (!N.UPodrucjuN) {
-        t = "N_Ed_ = " + Broj2(N.NEd) + jN + (N.NEd < N.NRdMin ? " < N_Rd,min_" : " > N_Rd,max_");
+        t = "N_Ed_ = " + Broj2(N.NEd, K.Znak) + jN + (N.NEd < N.NRdMin ? " < N_Rd,min_" : " > N_Rd,max_");
     } else {
-        t = "M_Rd_^{-}^(N_Ed_) = " + Broj2(N.MRdNeg) + (N.DonjaGranica ? " {le} " : " > ") + "M_Ed_ = " +
-            Broj2(N.MEd) + (N.GornjaGranica ? " {le} " : " > ") + "M_Rd_^+^(N_Ed_) = " + Broj2(N.MRd) + jM;
+        t = "M_Rd_^{-}^(N_Ed_) = " + Broj2(N.MRdNeg, K.Znak) + (N.DonjaGranica ? " {le} " : " > ") + "M_Ed_ = " +
+            Broj2(N.MEd, K.Znak) + (N.GornjaGranica ? " {le} " : " > ") + "M_Rd_^+^(N_Ed_) = " + Broj2(N.MRd, K.Znak) + jM;
     }
     t += N.Zadovoljava ? "   {->}  ZADOVOLJAVA" : "   {->}  NE ZADOVOLJAVA";
     if (N.Zadovoljava)

@@ -14,6 +14,7 @@
 #include "design/capacity.h"
 #include "design/number_format.h"
 #include "fake_toolkit.h"
+#include "text/checks_text.h"
 
 namespace {
 
@@ -200,12 +201,12 @@ TEST_F(SamoprovjeraProzora, RecommendedLayoutsCarryTheActions)
                 if (Nos.MRdNeg > R.MEd) {
                     EXPECT_GE(As2, 2 * As1) << "MRd-(NEd) > MEd";
                     EXPECT_LE(R.NEd, 0.5 * Nos.NRdMin) << "MRd-(NEd) > MEd";
-                    EXPECT_NE(U.Napomene.find("pomi{ch}u te{zh}i{sh}te nosivosti"), std::string::npos);
+                    EXPECT_NE(TekstNapomena(U, DecimalniZnak()).find("pomi{ch}u te{zh}i{sh}te nosivosti"), std::string::npos);
                     ++tezisteTlak;
                 } else {
                     EXPECT_TRUE(R.Dvostruko) << "MRd(NEd) = " << Nos.MRd << " < MEd";
                     EXPECT_LE(R.MEd - Nos.MRd, As2 * R.fcd * (R.d - R.d2) / 100) << "MRd(NEd) = " << Nos.MRd;
-                    EXPECT_NE(U.Napomene.find("Nosivost odabrane armature nije dovoljna"), std::string::npos);
+                    EXPECT_NE(TekstNapomena(U, DecimalniZnak()).find("Nosivost odabrane armature nije dovoljna"), std::string::npos);
                     ++istisnutiBeton;
                 }
             }

@@ -7,6 +7,7 @@
 
 #include "engine/combinations.h"
 #include "engine/run.h"
+#include "text/memo_text.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(PredznakMomenta, KeptInTheResultAndNamesTheFaceInTension)
     const TIshodProracuna p = Proracun(Ulaz(380)), n = Proracun(Ulaz(-380));
     EXPECT_EQ(p.Rezultat.As1, n.Rezultat.As1);
     EXPECT_EQ(p.Rezultat.As2, n.Rezultat.As2);
-    EXPECT_EQ(p.Memo, n.Memo);
+    EXPECT_EQ(MemoIshoda(p, ','), MemoIshoda(n, ','));
     // No moment: the bottom, as for a positive one.
     EXPECT_EQ(Proracun(Ulaz(0)).Rezultat.LiceVlaka(), TLiceVlaka::Donje);
 }

@@ -108,6 +108,42 @@ INSTANTIATE_TEST_SUITE_P(
         TSlucajPozicije{"NoCombination", Greda({}), PorukaBezKombinacija, 0, -1, std::nullopt, false, false, -1, -1}),
     [](const auto& i) { return std::string(i.param.Naziv); });
 
+// The engine writes no text: a position's output is the same record whatever
+// the process-wide decimal separator (slabs with spacings in tenths, failing
+// checks with their values, several combinations, a refused run).
+TEST(Pozicija, TheSameRecordWhateverTheSeparator)
+{
+    TUlazPozicije sipke = Ploca(25);
+    sipke.Presjek.Element = VrstaPlocaSipke;
+    sipke.Presjek.h = 11.5;
+    sipke.Kombinacije[0].VEd = 30;
+    TUlazPozicije mrezaSipke = sipke;
+    mrezaSipke.Presjek.Element = VrstaPlocaMrezaSipke;
+    const std::vector<TUlazPozicije> pozicije = {
+        Greda(),
+        SIzborom(Greda(), 0),
+        Greda({{"A", 100, 0, 50}, {"B", 180, -200, 20}, {"C", 120, 0, 150}}),
+        Greda({{"", 50, -6000, 0}}),
+        Greda({{"K1", 150, 0, 50}, {"Nmin", 10, -4500, 50}}),
+        Ploca(300),
+        sipke,
+        mrezaSipke,
+        Greda({{"A", 100, 0, 0}, {"B", -80, 0, 0}}),
+    };
+    for (const TUlazPozicije& u : pozicije) {
+        PostaviDecimalniZnak(',');
+        const TIshodPozicije zarez = ProracunPozicije(u, HrnEn1992Na());
+        PostaviDecimalniZnak('.');
+        const TIshodPozicije tocka = ProracunPozicije(u, HrnEn1992Na());
+        EXPECT_TRUE(zarez == tocka) << &u - pozicije.data();
+    }
+    // The comparison sees a difference in any value of the record.
+    const TIshodPozicije a = ProracunPozicije(pozicije[4], HrnEn1992Na());
+    TIshodPozicije b = a;
+    b.Kombinacije.Ishod.Paket.Kombinacije[1].Kontrole.back().Granica += 1e-9;
+    EXPECT_FALSE(a == b);
+}
+
 // A compressive force beyond the section's centric resistance is an entry of
 // the checks that fails, and with it the bending verdict.
 TEST(Pozicija, CentricCompressionIsAFailingEntry)

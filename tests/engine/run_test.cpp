@@ -7,6 +7,8 @@
 
 #include "design/number_format.h"
 #include "engine/run.h"
+#include "text/checks_text.h"
+#include "text/memo_text.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ TEST_P(ProracunPodrucje, StopsBeforeTheDesignWithTheMessage)
     EXPECT_EQ(I.Greska, r.poruka);
     EXPECT_FALSE(I.Valjano());
     EXPECT_TRUE(I.Opcije.empty());
-    EXPECT_TRUE(I.Memo.empty());
+    EXPECT_TRUE(MemoIshoda(I, DecimalniZnak()).empty());
     EXPECT_FALSE(I.Paket.ImaOdabranu);
 }
 
@@ -92,9 +94,10 @@ TEST_F(Proracun_, SlabIsAStripOfOneMetre)
     const TIshodProracuna I = Proracun(u);
     ASSERT_TRUE(I.Valjano()) << I.Greska;
     EXPECT_EQ(I.Rezultat.b, 100);
-    ASSERT_GE(I.Memo.size(), 2u);
-    EXPECT_THAT(I.Memo[0], StartsWith("PLOCA - pojas b = 100 cm"));
-    EXPECT_EQ(I.Memo[1], "");
+    const TLinije memo = MemoIshoda(I, ',');
+    ASSERT_GE(memo.size(), 2u);
+    EXPECT_THAT(memo[0], StartsWith("PLOCA - pojas b = 100 cm"));
+    EXPECT_EQ(memo[1], "");
     EXPECT_EQ(JedinicaPovrsine(u.Element), " cm2/m");
     EXPECT_EQ(JedinicaPovrsine(VrstaGreda), " cm2");
 }
@@ -130,9 +133,9 @@ TEST_F(Proracun_, LayoutChoiceAfterTheRunEqualsARunWithIt)
     const TIshodProracuna J = Proracun(u);
     EXPECT_EQ(I.Odabrana, drugi);
     EXPECT_EQ(I.Paket.Odabrana.As, I.Opcije[static_cast<size_t>(drugi)].As);
-    EXPECT_EQ(I.Paket.KontrolaPovrsine, J.Paket.KontrolaPovrsine);
+    EXPECT_EQ(TekstKontrolePovrsine(I.Paket, DecimalniZnak()), TekstKontrolePovrsine(J.Paket, DecimalniZnak()));
     EXPECT_EQ(I.Paket.Posmik.roL, J.Paket.Posmik.roL);
-    EXPECT_EQ(I.Memo, J.Memo);
+    EXPECT_EQ(MemoIshoda(I, DecimalniZnak()), MemoIshoda(J, DecimalniZnak()));
 
     for (int izvan : {-2, static_cast<int>(I.Opcije.size())}) {
         OdaberiArmaturu(I, izvan);
@@ -165,8 +168,8 @@ TEST_F(Proracun_, NoLayoutGivesTheMessage)
     EXPECT_TRUE(I.Opcije.empty());
     EXPECT_EQ(I.Preporucena, -1);
     EXPECT_FALSE(I.Paket.ImaOdabranu);
-    EXPECT_THAT(I.PorukaBezArmature, StartsWith("Ni dvije mreže nisu dovoljne (potrebno "));
-    EXPECT_THAT(I.PorukaBezArmature, HasSubstr(" cm2/m).\r\nOdaberite \"Ploča - mreža + šipke\""));
+    EXPECT_THAT(PorukaBezArmature(I.Ulaz.Element, I.Rezultat.As1Mer, DecimalniZnak()), StartsWith("Ni dvije mreže nisu dovoljne (potrebno "));
+    EXPECT_THAT(PorukaBezArmature(I.Ulaz.Element, I.Rezultat.As1Mer, DecimalniZnak()), HasSubstr(" cm2/m).\r\nOdaberite \"Ploča - mreža + šipke\""));
 }
 
 }  // namespace

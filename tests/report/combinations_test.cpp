@@ -16,6 +16,8 @@
 #include "design/number_format.h"
 #include "engine/combinations.h"
 #include "report/report.h"
+#include "text/checks_text.h"
+#include "text/memo_text.h"
 
 namespace {
 
@@ -71,16 +73,16 @@ TEST_F(Kombinacije, OneCombinationIsTodaysRun)
         ASSERT_EQ(I.Kombinacije.size(), 1u);
         EXPECT_FALSE(I.ViseKombinacija());
         EXPECT_EQ(Komb(I, 0).Kombinacija.Naziv, "K1");
-        EXPECT_EQ(I.Ishod.Memo, J.Memo);
+        EXPECT_EQ(MemoKombinacija(I, DecimalniZnak()), MemoIshoda(J, DecimalniZnak()));
         EXPECT_EQ(I.Ishod.Opcije.size(), J.Opcije.size());
         EXPECT_EQ(I.Ishod.Preporucena, J.Preporucena);
-        EXPECT_EQ(I.Ishod.PorukaBezArmature, J.PorukaBezArmature);
-        EXPECT_EQ(NapisiIzvjestaj(I.Ishod.Paket, 1, 2, 2027), NapisiIzvjestaj(J.Paket, 1, 2, 2027));
+        EXPECT_EQ(I.Ishod.Rezultat, J.Rezultat);
+        EXPECT_EQ(NapisiIzvjestaj(I.Ishod.Paket, 1, 2, 2027, DecimalniZnak()), NapisiIzvjestaj(J.Paket, 1, 2, 2027, DecimalniZnak()));
         EXPECT_EQ(Komb(I, 0).SavijanjeOk, J.Paket.SavijanjeOk);
         EXPECT_EQ(Komb(I, 0).Posmik.AswSProv, J.Paket.Posmik.AswSProv);
     }
     TUlazProracuna u;
-    EXPECT_EQ(ProracunKombinacija(u, {K(150, 0, 0)}).Ishod.Memo, Proracun(u).Memo);
+    EXPECT_EQ(MemoKombinacija(ProracunKombinacija(u, {K(150, 0, 0)}), DecimalniZnak()), MemoIshoda(Proracun(u), DecimalniZnak()));
     u.MEd = 2e9;
     EXPECT_EQ(ProracunKombinacija(u, {K(2e9, 0, 0)}).Greska, PorukaIzvanPodrucja);
 }
@@ -107,20 +109,21 @@ TEST_F(Kombinacije, CompressionCombinationGivesTheCompressionLayout)
     ASSERT_TRUE(U.ImaTlacnu);
     EXPECT_GE(U.Tlacna.As, R2.As2);
     EXPECT_TRUE(Komb(I, 0).SavijanjeOk);
-    EXPECT_TRUE(Komb(I, 1).SavijanjeOk) << Komb(I, 1).KontrolaPovrsine;
+    EXPECT_TRUE(Komb(I, 1).SavijanjeOk) << TekstKontrolePovrsineKombinacije(I.Ishod.Paket, 1, DecimalniZnak());
     EXPECT_TRUE(U.SavijanjeOk);
     // The memo starts with one line per combination, then the governing one in full.
-    ASSERT_GE(I.Ishod.Memo.size(), 7u);
-    EXPECT_EQ(I.Ishod.Memo[0], "KOMBINACIJE OPTERECENJA (kNm, kN, cm2, cm2/m)");
-    EXPECT_EQ(I.Ishod.Memo[1], "  mjerodavna: savijanje Mmax, As2 Nmax, poprecna sila Mmax, nosivost " +
+    const TLinije memo = MemoKombinacija(I, ',');
+    ASSERT_GE(memo.size(), 7u);
+    EXPECT_EQ(memo[0], "KOMBINACIJE OPTERECENJA (kNm, kN, cm2, cm2/m)");
+    EXPECT_EQ(memo[1], "  mjerodavna: savijanje Mmax, As2 Nmax, poprecna sila Mmax, nosivost " +
                                    Komb(I, I.MjerodavnaNosivost).Kombinacija.Naziv);
-    EXPECT_THAT(I.Ishod.Memo[2], HasSubstr(" | eta=" + BrojIskoristenosti(Komb(I, 0).Nosivost.Eta) + " | "));
-    EXPECT_THAT(I.Ishod.Memo[2], StartsWith("  Mmax: MEd=250,00 NEd=0,00 VEd=50,00 | "));
-    EXPECT_THAT(I.Ishod.Memo[3], HasSubstr(" | dvostruko armirani | "));
-    EXPECT_THAT(I.Ishod.Memo[3], ::testing::EndsWith(" | zadovoljava"));
-    EXPECT_EQ(I.Ishod.Memo[4], "");
-    EXPECT_EQ(I.Ishod.Memo[5], "MJERODAVNA KOMBINACIJA ZA SAVIJANJE: Mmax");
-    EXPECT_EQ(I.Ishod.Memo[6], "MATERIJAL");
+    EXPECT_THAT(memo[2], HasSubstr(" | eta=" + BrojIskoristenosti(Komb(I, 0).Nosivost.Eta) + " | "));
+    EXPECT_THAT(memo[2], StartsWith("  Mmax: MEd=250,00 NEd=0,00 VEd=50,00 | "));
+    EXPECT_THAT(memo[3], HasSubstr(" | dvostruko armirani | "));
+    EXPECT_THAT(memo[3], ::testing::EndsWith(" | zadovoljava"));
+    EXPECT_EQ(memo[4], "");
+    EXPECT_EQ(memo[5], "MJERODAVNA KOMBINACIJA ZA SAVIJANJE: Mmax");
+    EXPECT_EQ(memo[6], "MATERIJAL");
 }
 
 // Axial tension lowers VRd,c: with the same VEd the tension combination needs
@@ -146,7 +149,7 @@ TEST_F(Kombinacije, TensionCombinationGovernsTheShear)
     const double roL = 0.5 * I.Ishod.Paket.Odabrana.As / (30 * 45);
     EXPECT_NEAR(P1.roL, roL, 1e-12);
     EXPECT_NEAR(P2.roL, roL, 1e-12);
-    EXPECT_THAT(I.Ishod.Memo, ::testing::Contains("MJERODAVNA KOMBINACIJA ZA POPRECNU SILU: K2"));
+    EXPECT_THAT(MemoKombinacija(I, DecimalniZnak()), ::testing::Contains("MJERODAVNA KOMBINACIJA ZA POPRECNU SILU: K2"));
 }
 
 // Every combination is checked against the chosen layouts at its own NEd:
@@ -224,8 +227,8 @@ TEST_F(Kombinacije, CombinationThatFailsAloneFailsThePosition)
     EXPECT_TRUE(Komb(I, 0).SavijanjeOk);
     EXPECT_FALSE(Komb(I, 1).SavijanjeOk);
     EXPECT_FALSE(I.Ishod.Paket.SavijanjeOk);
-    EXPECT_THAT(I.Ishod.Paket.Napomene, HasSubstr("Nmin ne zadovoljava na savijanje: "));
-    EXPECT_THAT(I.Ishod.Paket.Napomene, HasSubstr("centri{ch}ni tlak"));
+    EXPECT_THAT(TekstNapomena(I.Ishod.Paket, DecimalniZnak()), HasSubstr("Nmin ne zadovoljava na savijanje: "));
+    EXPECT_THAT(TekstNapomena(I.Ishod.Paket, DecimalniZnak()), HasSubstr("centri{ch}ni tlak"));
 
     // A shear failing in any combination fails the shear check.
     const TIshodKombinacija J = ProracunKombinacija(u, {K(150, 0, 50), K(150, 0, 5000), K(150, 0, 6000)});

@@ -9,9 +9,10 @@
 #include "design/laws.h"
 #include "design/number_format.h"
 #include "design/shear.h"
-#include "report/report.h"
 #include "engine/run.h"
+#include "report/report.h"
 #include "support/recording_document.h"
+#include "text/checks_text.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(Propisi, ShearFollowsTheLawsItIsGiven)
 std::string Snimka(const TPaketRezultata& U)
 {
     TSnimacDokumenta d;
-    SastaviIzvjestaj(d, U, 1, 2, 2026);
+    SastaviIzvjestaj(d, U, 1, 2, 2026, DecimalniZnak());
     return d.Tekst();
 }
 
@@ -90,8 +91,8 @@ TEST(Propisi, RunAndReportPrintTheLawsOfTheInput)
     const TIshodProracuna p = Proracun(u);
     ASSERT_TRUE(p.Valjano());
     EXPECT_EQ(p.Paket.sMaxGlavne, 35);  // min(3·20; 35)
-    EXPECT_NE(p.Paket.KontrolaRazmaka.find("min(3h; 35 cm) = 35 cm"), std::string::npos)
-        << p.Paket.KontrolaRazmaka;
+    EXPECT_NE(TekstKontroleRazmaka(p.Paket, DecimalniZnak()).find("min(3h; 35 cm) = 35 cm"), std::string::npos)
+        << TekstKontroleRazmaka(p.Paket, DecimalniZnak());
     for (const TArmOpcija& o : p.Opcije)
         EXPECT_LE(o.s, 35 + 1e-9) << o.Naziv;
 
@@ -100,8 +101,8 @@ TEST(Propisi, RunAndReportPrintTheLawsOfTheInput)
     u.MEd = 150;
     const TIshodProracuna g = Proracun(u);
     ASSERT_TRUE(g.Valjano());
-    EXPECT_NE(g.Paket.KontrolaRazmaka.find("d_g_ + 5 mm; 30 mm))"), std::string::npos)
-        << g.Paket.KontrolaRazmaka;
+    EXPECT_NE(TekstKontroleRazmaka(g.Paket, DecimalniZnak()).find("d_g_ + 5 mm; 30 mm))"), std::string::npos)
+        << TekstKontroleRazmaka(g.Paket, DecimalniZnak());
     const std::string tekst = Snimka(g.Paket);
     for (const char* dio : {"γ_c_ = 1,30;", "γ_s_ = 1,00;", "0,0020·b", "s,max_ = 0,03·A"})
         EXPECT_NE(tekst.find(dio), std::string::npos) << dio;

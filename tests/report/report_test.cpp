@@ -21,6 +21,7 @@
 #include "reinforcement/options.h"
 #include "engine/checks.h"
 #include "engine/combinations.h"
+#include "engine/position.h"
 #include "report/report.h"
 #include "report/rtf.h"
 #include "engine/run.h"
@@ -28,6 +29,7 @@
 #include "rtf_ispis.h"
 #include "support/pomoc.h"
 #include "support/recording_document.h"
+#include "text/checks_text.h"
 
 namespace {
 
@@ -82,13 +84,13 @@ std::string MalaSlika()
     return s;
 }
 
-std::string Dokument(const TPaketRezultata& U) { return NapisiIzvjestaj(U, 5, 3, 2026); }
+std::string Dokument(const TPaketRezultata& U) { return NapisiIzvjestaj(U, 5, 3, 2026, DecimalniZnak()); }
 
 // The document model's calls of the same report.
 TSnimacDokumenta Snimka(const TPaketRezultata& U)
 {
     TSnimacDokumenta d;
-    SastaviIzvjestaj(d, U, 5, 3, 2026);
+    SastaviIzvjestaj(d, U, 5, 3, 2026, DecimalniZnak());
     return d;
 }
 
@@ -209,6 +211,28 @@ TEST_F(Izvjestaj, GoldenGredaTriKombinacije)
 
 // The header rows of the combination tables repeat on a new page (\trhdr,
 // only there), and every table fits the page's text width.
+// The report's numbers take the separator its caller passes, never the
+// process-wide one: the same document whatever that setting, with three
+// combinations and the chapter on the resistance (the sketch is the
+// bundle's bytes).
+TEST_F(Izvjestaj, SeparatorFromTheCaller)
+{
+    TUlazProracuna u = Ulazi();
+    TPaketRezultata U = PaketIzvjestaja(
+        ProracunKombinacija(u, {{"K1", 150, 0, 50}, {"K2", 120, -300, 80}, {"K3", 60, 0, 120}}), true);
+    U.Skica = MalaSlika();
+    for (char znak : {',', '.'}) {
+        PostaviDecimalniZnak(',');
+        const std::string zarez = NapisiIzvjestaj(U, 5, 3, 2026, znak);
+        PostaviDecimalniZnak('.');
+        EXPECT_EQ(NapisiIzvjestaj(U, 5, 3, 2026, znak), zarez) << znak;
+        TSnimacDokumenta d;
+        SastaviIzvjestaj(d, U, 5, 3, 2026, znak);
+        EXPECT_TRUE(Ima(d.Poglavlje(3), znak == ',' ? "150,00" : "150.00")) << d.Poglavlje(3);
+        EXPECT_FALSE(Ima(d.Poglavlje(3), znak == ',' ? "150.00" : "150,00")) << d.Poglavlje(3);
+    }
+}
+
 TEST_F(Izvjestaj, TabliceKombinacijaPonavljajuZaglavlje)
 {
     std::vector<TKombinacija> k;
@@ -634,14 +658,18 @@ TEST_F(Izvjestaj, PoprecnaSilaPloca)
 TEST_F(Izvjestaj, Napomene)
 {
     TPaketRezultata U = Izracunaj(Ulazi());
-    U.Napomene.clear();
+    U.Rezultat.Napomene = {};
+    U.Posmik.Napomene = {};
+    ASSERT_EQ(TekstNapomena(U, ','), "");
     EXPECT_EQ(Snimka(U).Poglavlje(8), "poglavlje 8. NAPOMENE\nodlomak: Nema.\nkraj\n");
-    // The notes are the checks' own text: literal, toggles kept as characters.
-    U.Napomene = "Tla{ch}na armatura je u vla{ch}noj zoni (d_2 prevelik) - A_s1_ *x*.";
+    // The notes are rendered from the design's codes; the paragraph takes
+    // them as they are.
+    U.Rezultat.Napomene.Dodaj(TNapomenaSavijanja::TlacnaUVlacnojZoni);
     EXPECT_EQ(Snimka(U).Poglavlje(8), "poglavlje 8. NAPOMENE\n"
-                                      "odlomak: Tlačna armatura je u vlačnoj zoni (d_2 prevelik) - A_s1_ *x*.\nkraj\n");
-    EXPECT_THAT(Poglavlje(Dokument(U), 8), HasSubstr("\\sa40 Tla\\u269?na armatura je u vla\\u269?noj zoni (d_2 prevelik) "
-                                                     "- A_s1_ *x*.\\par\r\n}"));
+                                      "odlomak: Tlačna armatura je u vlačnoj zoni (d2 prevelik) - povećati presjek.\n"
+                                      "kraj\n");
+    EXPECT_THAT(Poglavlje(Dokument(U), 8), HasSubstr("\\sa40 Tla\\u269?na armatura je u vla\\u269?noj zoni (d2 prevelik) "
+                                                     "- pove\\u263?ati presjek.\\par\r\n}"));
 }
 
 // ---------------------------------------------------------------- chapter 9

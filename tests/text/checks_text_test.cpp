@@ -1,3 +1,7 @@
+// The detailing and area checks of a chosen layout: the engine's verdicts and
+// values, and the lines and notes rendered from them.
+#include "text/checks_text.h"
+
 #include "engine/checks.h"
 
 #include <gtest/gtest.h>
@@ -149,16 +153,16 @@ TEST_F(ChecksTest, BeamInOneRowPassesWithoutDistributionCheck)
     TPaketRezultata U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
     KontroleArmature(U);
     EXPECT_TRUE(U.RazmakOk);
-    EXPECT_EQ(U.KontrolaRazmaka,
+    EXPECT_EQ(TekstKontroleRazmaka(U, DecimalniZnak()),
               "Armatura stane u jedan red (svijetli razmak {ge} max({fi}; d_g_ + 5 mm; 20 mm)).");
     EXPECT_TRUE(U.RazdjelnaOk);
     EXPECT_FALSE(U.ImaRazdjelnu);
-    EXPECT_EQ(U.KontrolaRazdjelne, "");
+    EXPECT_EQ(TekstKontroleRazdjelne(U, DecimalniZnak()), "");
     EXPECT_TRUE(U.SavijanjeOk);
-    EXPECT_EQ(U.KontrolaPovrsine,
+    EXPECT_EQ(TekstKontrolePovrsine(U, DecimalniZnak()),
               "A_s1,req_ = 8.23 {le} A_s1,prov_ = 9.42 cm{2};   A_s,uk_ = 9.42 {le} A_s,max_ = 60.00 cm{2}" +
                   Verdikt);
-    EXPECT_EQ(U.Napomene, "");
+    EXPECT_EQ(TekstNapomena(U, DecimalniZnak()), "");
     // The section is the engine's, with its depth: the resistance of the bars
     // is checked as well (MRd = 170.02 kNm >= 150 kNm).
     ASSERT_TRUE(U.Nosivost.Izracunata);
@@ -167,7 +171,7 @@ TEST_F(ChecksTest, BeamInOneRowPassesWithoutDistributionCheck)
 
     PostaviDecimalniZnak(',');
     KontroleArmature(U);
-    EXPECT_EQ(U.KontrolaPovrsine,
+    EXPECT_EQ(TekstKontrolePovrsine(U, DecimalniZnak()),
               "A_s1,req_ = 8,23 {le} A_s1,prov_ = 9,42 cm{2};   A_s,uk_ = 9,42 {le} A_s,max_ = 60,00 cm{2}" +
                   Verdikt);
 }
@@ -177,10 +181,10 @@ TEST_F(ChecksTest, BeamInTwoRowsIsANoteNotAFailure)
     TPaketRezultata U = GredaSa(IzPopisa(VrstaGreda, 8.0, "11 {fi}10"));
     KontroleArmature(U);
     EXPECT_TRUE(U.RazmakOk);
-    EXPECT_EQ(U.KontrolaRazmaka, "Armatura NE stane u jedan red {->} predvidjeti dva reda i provjeriti d_1_.");
+    EXPECT_EQ(TekstKontroleRazmaka(U, DecimalniZnak()), "Armatura NE stane u jedan red {->} predvidjeti dva reda i provjeriti d_1_.");
     EXPECT_TRUE(U.SavijanjeOk);
-    EXPECT_TRUE(EndsWith(U.KontrolaPovrsine, Verdikt));
-    EXPECT_EQ(U.Napomene, NapomenaDvaReda);
+    EXPECT_TRUE(EndsWith(TekstKontrolePovrsine(U, DecimalniZnak()), Verdikt));
+    EXPECT_EQ(TekstNapomena(U, DecimalniZnak()), NapomenaDvaReda);
 }
 
 // ---------------------------------------------------------------- slab spacing
@@ -231,11 +235,11 @@ TEST_F(ChecksTest, SlabSpacingLine)
         PostaviDecimalniZnak(r.znak);
         TPaketRezultata U = Ploca(r.v, r.h, &r.O);
         KontroleArmature(U);
-        EXPECT_EQ(U.KontrolaRazmaka, r.linija) << r.naziv;
+        EXPECT_EQ(TekstKontroleRazmaka(U, DecimalniZnak()), r.linija) << r.naziv;
         EXPECT_EQ(U.RazmakOk, r.ok) << r.naziv;
         if (!r.ok) {
             EXPECT_FALSE(U.SavijanjeOk) << r.naziv;
-            EXPECT_TRUE(EndsWith(U.KontrolaPovrsine, VerdiktNe)) << r.naziv;
+            EXPECT_TRUE(EndsWith(TekstKontrolePovrsine(U, DecimalniZnak()), VerdiktNe)) << r.naziv;
         }
     }
 }
@@ -248,10 +252,10 @@ TEST_F(ChecksTest, WithoutLayoutNothingPassesAndNoSpacingLine)
         KontroleArmature(U);
         EXPECT_FALSE(U.RazmakOk) << v;
         EXPECT_FALSE(U.SavijanjeOk) << v;
-        EXPECT_EQ(U.KontrolaRazmaka, "") << v;
+        EXPECT_EQ(TekstKontroleRazmaka(U, DecimalniZnak()), "") << v;
         EXPECT_EQ(U.AsRazMin, 0) << v;
         const std::string J = v == VrstaGreda ? " cm{2}" : " cm{2}/m";
-        EXPECT_EQ(U.KontrolaPovrsine, "A_s1,req_ = 2.00 > A_s1,prov_ = 0.00" + J +
+        EXPECT_EQ(TekstKontrolePovrsine(U, DecimalniZnak()), "A_s1,req_ = 2.00 > A_s1,prov_ = 0.00" + J +
                                           ";   A_s,uk_ = 0.00 {le} A_s,max_ = 80.00" + J + VerdiktNe)
             << v;
     }
@@ -266,7 +270,7 @@ TEST_F(ChecksTest, SlabBarsGetTheirOwnDistributionLayout)
     TPaketRezultata U = Ploca(VrstaPlocaSipke, 20, &glavna);
     KontroleArmature(U);
     EXPECT_DOUBLE_EQ(U.AsRazMin, 2.0);
-    EXPECT_EQ(U.KontrolaRazdjelne,
+    EXPECT_EQ(TekstKontroleRazdjelne(U, DecimalniZnak()),
               "A_s,raz_ {ge} 0,2{.}A_s1,prov_ = 2.00 cm{2}/m;   s_raz_ {le} min(3,5h; 45 cm) = 45 cm");
     // {fi}8/25 (2.01) and {fi}6/14 (2.02) are both within 10 %: the wider spacing wins.
     ASSERT_TRUE(U.ImaRazdjelnu);
@@ -277,7 +281,7 @@ TEST_F(ChecksTest, SlabBarsGetTheirOwnDistributionLayout)
     PostaviDecimalniZnak(',');
     U = Ploca(VrstaPlocaSipke, 12, &glavna);
     KontroleArmature(U);
-    EXPECT_EQ(U.KontrolaRazdjelne,
+    EXPECT_EQ(TekstKontroleRazdjelne(U, DecimalniZnak()),
               "A_s,raz_ {ge} 0,2{.}A_s1,prov_ = 2,00 cm{2}/m;   s_raz_ {le} min(3,5h; 45 cm) = 42 cm");
 }
 
@@ -313,7 +317,7 @@ TEST_F(ChecksTest, NoDistributionBarsFailsAndLeavesTheLayoutAlone)
         EXPECT_FALSE(U.RazdjelnaOk) << h;
         EXPECT_FALSE(U.SavijanjeOk) << h;
         EXPECT_EQ(U.Razdjelna.Naziv, "prije") << h;
-        EXPECT_EQ(U.Napomene, napomene) << h;
+        EXPECT_EQ(TekstNapomena(U, DecimalniZnak()), napomene) << h;
     }
 }
 
@@ -343,7 +347,7 @@ TEST_F(ChecksTest, MeshTransverseWiresServeAsDistribution)
         KontroleArmature(U);
         EXPECT_EQ(U.RazdjelnaOk, r.ok) << r.naziv;
         EXPECT_FALSE(U.ImaRazdjelnu) << r.naziv;
-        EXPECT_EQ(U.Napomene.find("Razdjelna") != std::string::npos, !r.ok) << r.naziv;
+        EXPECT_EQ(TekstNapomena(U, DecimalniZnak()).find("Razdjelna") != std::string::npos, !r.ok) << r.naziv;
         if (!r.ok) {
             EXPECT_FALSE(U.SavijanjeOk) << r.naziv;
         }
@@ -375,12 +379,12 @@ TEST_F(ChecksTest, AreaChecksAllowOneMillionthInFavourOfTheLayout)
         U.Rezultat.Ispravno = r.Ispravno;
         KontroleArmature(U);
         EXPECT_EQ(U.SavijanjeOk, r.ok) << r.naziv;
-        EXPECT_TRUE(EndsWith(U.KontrolaPovrsine, r.ok ? Verdikt : VerdiktNe)) << r.naziv;
+        EXPECT_TRUE(EndsWith(TekstKontrolePovrsine(U, DecimalniZnak()), r.ok ? Verdikt : VerdiktNe)) << r.naziv;
         // The line never states a relation that does not hold.
         const bool As1Ok = prov + 1e-6 >= r.As1Mer;
         const bool MaxOk = r.AsMax + 1e-6 >= prov;
-        EXPECT_NE(U.KontrolaPovrsine.find(As1Ok ? " {le} A_s1,prov_" : " > A_s1,prov_"), std::string::npos) << r.naziv;
-        EXPECT_NE(U.KontrolaPovrsine.find(MaxOk ? " {le} A_s,max_" : " > A_s,max_"), std::string::npos) << r.naziv;
+        EXPECT_NE(TekstKontrolePovrsine(U, DecimalniZnak()).find(As1Ok ? " {le} A_s1,prov_" : " > A_s1,prov_"), std::string::npos) << r.naziv;
+        EXPECT_NE(TekstKontrolePovrsine(U, DecimalniZnak()).find(MaxOk ? " {le} A_s,max_" : " > A_s,max_"), std::string::npos) << r.naziv;
     }
 }
 
@@ -393,10 +397,10 @@ TEST_F(ChecksTest, CompressionReinforcement)
     U.Tlacna = IzPopisa(VrstaGreda, 6.0, "2 {fi}20");  // 6.28
     KontroleArmature(U);
     EXPECT_TRUE(U.SavijanjeOk);
-    EXPECT_EQ(U.KontrolaPovrsine, "A_s1,req_ = 8.23 {le} A_s1,prov_ = 9.42 cm{2};   A_s,uk_ = 15.71 {le} "
+    EXPECT_EQ(TekstKontrolePovrsine(U, DecimalniZnak()), "A_s1,req_ = 8.23 {le} A_s1,prov_ = 9.42 cm{2};   A_s,uk_ = 15.71 {le} "
                                   "A_s,max_ = 60.00 cm{2};   A_s2,prov_ = 6.28 {ge} A_s2_ = 6.00" +
                                       Verdikt);
-    EXPECT_EQ(U.Napomene, "");
+    EXPECT_EQ(TekstNapomena(U, DecimalniZnak()), "");
 
     // Provided too little.
     U.Rezultat.As2 = 6.3;
@@ -407,10 +411,10 @@ TEST_F(ChecksTest, CompressionReinforcement)
     U.ImaTlacnu = false;
     KontroleArmature(U);
     EXPECT_FALSE(U.SavijanjeOk);
-    EXPECT_EQ(U.KontrolaPovrsine, "A_s1,req_ = 8.23 {le} A_s1,prov_ = 9.42 cm{2};   A_s,uk_ = 9.42 {le} "
+    EXPECT_EQ(TekstKontrolePovrsine(U, DecimalniZnak()), "A_s1,req_ = 8.23 {le} A_s1,prov_ = 9.42 cm{2};   A_s,uk_ = 9.42 {le} "
                                   "A_s,max_ = 60.00 cm{2};   A_s2,prov_ = 0.00 < A_s2_ = 6.30" +
                                       VerdiktNe);
-    EXPECT_EQ(U.Napomene, NapomenaTlacna);
+    EXPECT_EQ(TekstNapomena(U, DecimalniZnak()), NapomenaTlacna);
 
     // Not required: no A_s2 part and no note whatever ImaTlacnu says, but a
     // provided top layout still counts in the total.
@@ -419,9 +423,9 @@ TEST_F(ChecksTest, CompressionReinforcement)
         U.ImaTlacnu = ima;
         KontroleArmature(U);
         EXPECT_TRUE(U.SavijanjeOk);
-        EXPECT_EQ(U.KontrolaPovrsine.find("A_s2"), std::string::npos);
-        EXPECT_EQ(U.Napomene, "");
-        EXPECT_NE(U.KontrolaPovrsine.find(ima ? "A_s,uk_ = 15.71" : "A_s,uk_ = 9.42"), std::string::npos);
+        EXPECT_EQ(TekstKontrolePovrsine(U, DecimalniZnak()).find("A_s2"), std::string::npos);
+        EXPECT_EQ(TekstNapomena(U, DecimalniZnak()), "");
+        EXPECT_NE(TekstKontrolePovrsine(U, DecimalniZnak()).find(ima ? "A_s,uk_ = 15.71" : "A_s,uk_ = 9.42"), std::string::npos);
     }
     // The sum with the top layout must stay within As,max.
     U.Rezultat.AsMax = 15.0;
@@ -445,10 +449,10 @@ TEST_F(ChecksTest, NotesAreJoinedInOrder)
     U.Rezultat.Napomene.Dodaj(TNapomenaSavijanja::MinimalnaMerodavna);
     U.Posmik.Napomene.Dodaj(TNapomenaPosmika::DijagonaleNeZadovoljavaju);
     KontroleArmature(U);
-    EXPECT_EQ(U.Napomene, NapomenaMinimalna + " " + NapomenaDijagonale);
+    EXPECT_EQ(TekstNapomena(U, DecimalniZnak()), NapomenaMinimalna + " " + NapomenaDijagonale);
     // A second call on the same record does not pile the notes up.
     KontroleArmature(U);
-    EXPECT_EQ(U.Napomene, NapomenaMinimalna + " " + NapomenaDijagonale);
+    EXPECT_EQ(TekstNapomena(U, DecimalniZnak()), NapomenaMinimalna + " " + NapomenaDijagonale);
 
     // Every beam note at once.
     U = GredaSa(IzPopisa(VrstaGreda, 8.0, "11 {fi}10"));
@@ -456,7 +460,7 @@ TEST_F(ChecksTest, NotesAreJoinedInOrder)
     U.Posmik.Napomene.Dodaj(TNapomenaPosmika::DijagonaleNeZadovoljavaju);
     U.Rezultat.As2 = 1.0;
     KontroleArmature(U);
-    EXPECT_EQ(U.Napomene, NapomenaMinimalna + " " + NapomenaDvaReda + " " + NapomenaDijagonale + " " + NapomenaTlacna);
+    EXPECT_EQ(TekstNapomena(U, DecimalniZnak()), NapomenaMinimalna + " " + NapomenaDvaReda + " " + NapomenaDijagonale + " " + NapomenaTlacna);
 
     // Slab: the distribution note comes first; without a bending note the
     // leading blank goes and the notes begin with "Razdjelna".
@@ -466,7 +470,7 @@ TEST_F(ChecksTest, NotesAreJoinedInOrder)
     U.Posmik.Napomene.Dodaj(TNapomenaPosmika::PlocaNeZadovoljava);
     U.Rezultat.As2 = 1.0;
     KontroleArmature(U);
-    EXPECT_EQ(U.Napomene, NapomenaRazdjelna + " " + NapomenaPloca + " " + NapomenaTlacna);
+    EXPECT_EQ(TekstNapomena(U, DecimalniZnak()), NapomenaRazdjelna + " " + NapomenaPloca + " " + NapomenaTlacna);
 }
 
 // ---------------------------------------------------------------- centric compression
@@ -501,10 +505,10 @@ TEST_P(CentricCompressionTest, BeamBeyondCentricResistanceFails)
 
     KontroleArmature(U);
     EXPECT_FALSE(U.SavijanjeOk);
-    EXPECT_TRUE(EndsWith(U.KontrolaPovrsine, VerdiktNe));
+    EXPECT_TRUE(EndsWith(TekstKontrolePovrsine(U, DecimalniZnak()), VerdiktNe));
     // NRd = 2.0 * (1500 - 39.30) + 39.30 * min(43.48; 40) = 4493.45 kN
-    EXPECT_TRUE(EndsWith(U.Napomene, " " + NotaTlak(Zarez("5000.00", znak), Zarez("4493.45", znak), " kN")))
-        << U.Napomene;
+    EXPECT_TRUE(EndsWith(TekstNapomena(U, DecimalniZnak()), " " + NotaTlak(Zarez("5000.00", znak), Zarez("4493.45", znak), " kN")))
+        << TekstNapomena(U, DecimalniZnak());
 
     // Just within the centric resistance: no note on it. The 6 fi28 over
     // 3 fi10 lift the resistance's centroid above mid-depth, so even there the
@@ -512,13 +516,13 @@ TEST_P(CentricCompressionTest, BeamBeyondCentricResistanceFails)
     U.Rezultat.NEd = -4493.44;
     KontroleArmature(U);
     EXPECT_FALSE(U.SavijanjeOk);
-    EXPECT_EQ(U.Napomene.find("NRd"), std::string::npos);
-    EXPECT_NE(U.Napomene.find("MRd-(NEd) = "), std::string::npos) << U.Napomene;
+    EXPECT_EQ(TekstNapomena(U, DecimalniZnak()).find("NRd"), std::string::npos);
+    EXPECT_NE(TekstNapomena(U, DecimalniZnak()).find("MRd-(NEd) = "), std::string::npos) << TekstNapomena(U, DecimalniZnak());
     EXPECT_GT(U.Nosivost.MRdNeg, 0);
     U.Rezultat.NEd = -4493.46;
     KontroleArmature(U);
     EXPECT_FALSE(U.SavijanjeOk);
-    EXPECT_TRUE(EndsWith(U.Napomene, NotaTlak(Zarez("4493.46", znak), Zarez("4493.45", znak), " kN")));
+    EXPECT_TRUE(EndsWith(TekstNapomena(U, DecimalniZnak()), NotaTlak(Zarez("4493.46", znak), Zarez("4493.45", znak), " kN")));
 }
 
 TEST_P(CentricCompressionTest, SlabIsPerMetreAndNoteComesLast)
@@ -534,7 +538,7 @@ TEST_P(CentricCompressionTest, SlabIsPerMetreAndNoteComesLast)
     EXPECT_FALSE(U.SavijanjeOk);
     // NRd = 2.0 * (2000 - 4.52) + 4.52 * 40 = 4171.91 kN/m; the slab's
     // design note (minimum area under its small moment) comes first.
-    EXPECT_EQ(U.Napomene, NapomenaMinimalna + " " + NapomenaPloca + " " + NapomenaTlacna + " " +
+    EXPECT_EQ(TekstNapomena(U, DecimalniZnak()), NapomenaMinimalna + " " + NapomenaPloca + " " + NapomenaTlacna + " " +
                               NotaTlak(Zarez("5000.00", znak), Zarez("4171.91", znak), " kN/m"));
 }
 
@@ -553,7 +557,7 @@ TEST_F(ChecksTest, CentricResistanceLimitsSteelToYieldStress)
     U.Rezultat.NEd = -9354;
     KontroleArmature(U);
     EXPECT_FALSE(U.SavijanjeOk);
-    EXPECT_TRUE(EndsWith(U.Napomene, NotaTlak("9354.00", "9353.22", " kN"))) << U.Napomene;
+    EXPECT_TRUE(EndsWith(TekstNapomena(U, DecimalniZnak()), NotaTlak("9354.00", "9353.22", " kN"))) << TekstNapomena(U, DecimalniZnak());
 }
 
 // Tension and a small compression add no note on the centric resistance; a
@@ -566,14 +570,14 @@ TEST_F(ChecksTest, TensionOrSmallCompressionAddsNothing)
         U.Rezultat.NEd = NEd;
         KontroleArmature(U);
         EXPECT_TRUE(U.SavijanjeOk) << NEd;
-        EXPECT_EQ(U.Napomene, "") << NEd;
+        EXPECT_EQ(TekstNapomena(U, DecimalniZnak()), "") << NEd;
     }
     TPaketRezultata U = GredaSa(IzPopisa(VrstaGreda, 8.0, "3 {fi}20"));
     U.Rezultat.NEd = 5000;
     KontroleArmature(U);
     EXPECT_FALSE(U.SavijanjeOk);
     // NRd,max = 9.42 * 43.48 = 409.77 kN
-    EXPECT_EQ(U.Napomene, "Uzdu{zh}na sila NEd = 5000.00 kN izvan je podru{ch}ja nosivosti odabrane armature "
+    EXPECT_EQ(TekstNapomena(U, DecimalniZnak()), "Uzdu{zh}na sila NEd = 5000.00 kN izvan je podru{ch}ja nosivosti odabrane armature "
                           "(NRd,min = -3358.14 kN do NRd,max = 409.77 kN) - odabrati ve{cc}u armaturu.");
 }
 
@@ -598,18 +602,18 @@ TEST_F(ChecksTest, ResistanceOfTheChosenBarsDecidesBending)
     EXPECT_EQ(N.d2, 2.73);
     EXPECT_LT(N.MRd, 1571.917);
     EXPECT_GT(N.MRd, 0.97 * 1571.917);
-    EXPECT_EQ(U.KontrolaPovrsine.find(" > "), std::string::npos) << "every area relation holds";
+    EXPECT_EQ(TekstKontrolePovrsine(U, DecimalniZnak()).find(" > "), std::string::npos) << "every area relation holds";
     EXPECT_FALSE(U.SavijanjeOk);
-    EXPECT_TRUE(EndsWith(U.Napomene, "Nosivost odabrane armature nije dovoljna: MRd(NEd) = " + Broj2(N.MRd) +
+    EXPECT_TRUE(EndsWith(TekstNapomena(U, DecimalniZnak()), "Nosivost odabrane armature nije dovoljna: MRd(NEd) = " + Broj2(N.MRd) +
                                          " kNm < MEd = 1571.92 kNm - odabrati ve{cc}u armaturu."))
-        << U.Napomene;
+        << TekstNapomena(U, DecimalniZnak());
 
     // A larger bottom layout carries it.
     U.Odabrana = IzPopisa(VrstaGreda, 18.5, "6 {fi}20", 40, 29, 2.73);
     KontroleArmature(U);
     EXPECT_TRUE(U.Nosivost.Zadovoljava);
     EXPECT_TRUE(U.SavijanjeOk);
-    EXPECT_EQ(U.Napomene.find("MRd"), std::string::npos);
+    EXPECT_EQ(TekstNapomena(U, DecimalniZnak()).find("MRd"), std::string::npos);
 
     // A tension beyond what all the bars carry, in a slab: kN/m.
     TPaketRezultata P = Izracunaj(VrstaPlocaSipke, 100, 20, 3, 0, 400);
@@ -618,10 +622,10 @@ TEST_F(ChecksTest, ResistanceOfTheChosenBarsDecidesBending)
     KontroleArmature(P);
     EXPECT_FALSE(P.Nosivost.ImaMRd);
     EXPECT_FALSE(P.SavijanjeOk);
-    EXPECT_TRUE(EndsWith(P.Napomene, "Uzdu{zh}na sila NEd = 400.00 kN/m izvan je podru{ch}ja nosivosti odabrane "
+    EXPECT_TRUE(EndsWith(TekstNapomena(P, DecimalniZnak()), "Uzdu{zh}na sila NEd = 400.00 kN/m izvan je podru{ch}ja nosivosti odabrane "
                                      "armature (NRd,min = " + Broj2(P.Nosivost.NRdMin) + " kN/m do NRd,max = " +
                                      Broj2(P.Nosivost.NRdMax) + " kN/m) - odabrati ve{cc}u armaturu."))
-        << P.Napomene;
+        << TekstNapomena(P, DecimalniZnak());
 
     // Without a chosen layout there is nothing to compute.
     U.ImaOdabranu = false;

@@ -1,0 +1,88 @@
+#include "text/memo_text.h"
+
+#include "design/capacity.h"
+#include "design/number_format.h"
+
+namespace {
+
+// One memo line per combination, with the governing ones named.
+void NapisiPregled(const TIshodKombinacija& I, TLinije& Memo, char Znak)
+{
+    const auto naziv = [&](int i) { return I.Kombinacije[static_cast<size_t>(i)].Kombinacija.Naziv; };
+    const bool greda = I.Ishod.Ulaz.Element == VrstaGreda;
+    Memo.push_back(greda ? "KOMBINACIJE OPTERECENJA (kNm, kN, cm2, cm2/m)"
+                         : "KOMBINACIJE OPTERECENJA (kNm/m, kN/m, cm2/m)");
+    std::string mjerodavne = "  mjerodavna: savijanje " + naziv(I.MjerodavnaSavijanje);
+    if (I.MjerodavnaTlacna >= 0)
+        mjerodavne += ", As2 " + naziv(I.MjerodavnaTlacna);
+    mjerodavne += ", poprecna sila " + naziv(I.MjerodavnaPosmik);
+    if (I.MjerodavnaNosivost >= 0)
+        mjerodavne += ", nosivost " + naziv(I.MjerodavnaNosivost);
+    Memo.push_back(mjerodavne);
+    for (const TRezultatKombinacije& k : I.Kombinacije) {
+        const TRezultat& R = k.Rezultat;
+        const TPosmik& P = k.Posmik;
+        std::string t = "  " + k.Kombinacija.Naziv + ": MEd=" + Broj2(R.MEd, Znak) + " NEd=" + Broj2(R.NEd, Znak) +
+                        " VEd=" + Broj2(P.VEd, Znak) + " | " + KratkiOpisSlucaja(R) +
+                        " | As1=" + Broj2(R.As1Mer, Znak) + " As2=" + Broj2(R.As2, Znak) + " | ";
+        t += greda ? "Asw/s=" + Broj2(P.AswSPotr, Znak) : "VRd,c=" + Broj2(P.VRdc, Znak);
+        if (k.Nosivost.Izracunata)
+            t += " | eta=" + (k.Nosivost.ImaEta ? BrojIskoristenosti(k.Nosivost.Eta, Znak) : std::string("-"));
+        t += (k.SavijanjeOk && P.Ispravno) ? " | zadovoljava" : " | NE ZADOVOLJAVA";
+        Memo.push_back(std::move(t));
+    }
+    Memo.push_back("");
+}
+
+}  // namespace
+
+std::string KratkiOpisSlucaja(const TRezultat& R)
+{
+    if (R.VlakMaliEks)
+        return "vlak s malim ekscentricitetom";
+    if (!(R.miEd > 0))
+        return "bez momenta";
+    if (R.Dvostruko)
+        return "dvostruko armirani";
+    return R.epsC < R.epsCu2 ? "slom po armaturi" : "slom po betonu";
+}
+
+TLinije MemoSavijanjaIshoda(const TIshodProracuna& I, char Znak)
+{
+    if (!I.Valjano())
+        return {};
+    TLinije Memo = MemoSavijanja(I.Rezultat, I.Ulaz.Propisi, Znak);
+    if (I.Ulaz.Element != VrstaGreda) {
+        Memo.insert(Memo.begin(), "");
+        Memo.insert(Memo.begin(), "PLOCA - pojas b = 100 cm (MEd u kNm/m, NEd i VEd u kN/m, As u cm2/m)");
+    }
+    return Memo;
+}
+
+TLinije MemoIshoda(const TIshodProracuna& I, char Znak)
+{
+    if (!I.Valjano())
+        return {};
+    TLinije Memo = MemoSavijanjaIshoda(I, Znak);
+    DodajMemoPosmika(Memo, I.Paket.Posmik, Znak);
+    return Memo;
+}
+
+TLinije MemoKombinacija(const TIshodKombinacija& I, char Znak)
+{
+    if (!I.Valjano())
+        return {};
+    if (!I.ViseKombinacija())
+        return MemoIshoda(I.Ishod, Znak);
+    const TIshodProracuna& G = I.Ishod;
+    TLinije Memo;
+    NapisiPregled(I, Memo, Znak);
+    Memo.push_back("MJERODAVNA KOMBINACIJA ZA SAVIJANJE: " +
+                   I.Kombinacije[static_cast<size_t>(I.MjerodavnaSavijanje)].Kombinacija.Naziv);
+    const TLinije savijanje = MemoSavijanjaIshoda(G, Znak);
+    Memo.insert(Memo.end(), savijanje.begin(), savijanje.end());
+    Memo.push_back("MJERODAVNA KOMBINACIJA ZA POPRECNU SILU: " +
+                   I.Kombinacije[static_cast<size_t>(I.MjerodavnaPosmik)].Kombinacija.Naziv);
+    DodajMemoPosmika(Memo, G.Paket.Posmik, Znak);
+    return Memo;
+}
