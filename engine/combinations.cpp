@@ -90,6 +90,78 @@ std::string NazivKombinacije(const std::string& Naziv, int Indeks)
     return n;
 }
 
+namespace {
+
+// One combination: its run is the run of the section, and the combination's
+// fields come from it. False with the run's error.
+bool JednaKombinacija(TIshodKombinacija& I, const TUlazProracuna& Ulaz)
+{
+    TRezultatKombinacije& k = I.Kombinacije[0];
+    I.Ishod = Proracun(UlazKombinacije(Ulaz, k.Kombinacija));
+    if (!I.Ishod.Valjano()) {
+        I.Greska = I.Ishod.Greska;
+        return false;
+    }
+    I.MjerodavnaSavijanje = 0;
+    I.MjerodavnaPosmik = 0;
+    I.MjerodavnaTlacna = I.Ishod.Rezultat.As2 > 0 ? 0 : -1;
+    k.Rezultat = I.Ishod.Rezultat;
+    k.Posmik = I.Ishod.Paket.Posmik;
+    k.SavijanjeOk = I.Ishod.Paket.SavijanjeOk;
+    k.Kontrole = I.Ishod.Paket.Kontrole;
+    k.Nosivost = I.Ishod.Paket.Nosivost;
+    I.MjerodavnaNosivost = k.Nosivost.Izracunata ? 0 : -1;
+    return true;
+}
+
+// Why several combinations cannot be run together: the first range an input
+// leaves (the section's errors as they are, a force out of range with the
+// combination's name), or moments of both signs (both faces in tension is
+// not what one position models). Empty when they can.
+std::string GreskaKombinacija(const TUlazProracuna& Ulaz, const std::vector<TRezultatKombinacije>& K)
+{
+    for (const TRezultatKombinacije& k : K)
+        if (const char* greska = GreskaPodrucja(UlazKombinacije(Ulaz, k.Kombinacija)))
+            return greska == std::string(PorukaIzvanPodrucja) ? k.Kombinacija.Naziv + ": " + greska
+                                                              : std::string(greska);
+    const TKombinacija* prvaNenulta = nullptr;
+    for (const TRezultatKombinacije& k : K) {
+        const int p = Predznak(k.Kombinacija.MEd);
+        if (p == 0)
+            continue;
+        if (!prvaNenulta)
+            prvaNenulta = &k.Kombinacija;
+        else if (p != Predznak(prvaNenulta->MEd))
+            return PorukaSuprotnihMomenata(prvaNenulta->Naziv, k.Kombinacija.Naziv);
+    }
+    return {};
+}
+
+// The bending design of each combination and the governing ones; returns
+// the largest As2.
+double SavijanjeSvih(TIshodKombinacija& I, const TUlazProracuna& Ulaz)
+{
+    const double b = SirinaProracuna(Ulaz);
+    double As2Max = 0;
+    for (size_t i = 0; i < I.Kombinacije.size(); ++i) {
+        TRezultatKombinacije& k = I.Kombinacije[i];
+        ProracunSavijanja(k.Rezultat, Ulaz.fyk, Ulaz.fck, b, Ulaz.h, Ulaz.d1, std::fabs(k.Kombinacija.MEd),
+                          k.Kombinacija.NEd, Ulaz.alfaCC, Ulaz.Propisi);
+        k.Rezultat.MEdPredznak = k.Kombinacija.MEd;
+        const int ii = static_cast<int>(i);
+        if (I.MjerodavnaSavijanje < 0 ||
+            k.Rezultat.As1Mer > I.Kombinacije[static_cast<size_t>(I.MjerodavnaSavijanje)].Rezultat.As1Mer)
+            I.MjerodavnaSavijanje = ii;
+        if (k.Rezultat.As2 > As2Max) {
+            As2Max = k.Rezultat.As2;
+            I.MjerodavnaTlacna = ii;
+        }
+    }
+    return As2Max;
+}
+
+}  // namespace
+
 TIshodKombinacija ProracunKombinacija(const TUlazProracuna& Ulaz, const std::vector<TKombinacija>& Kombinacije)
 {
     TIshodKombinacija I;
@@ -107,76 +179,20 @@ TIshodKombinacija ProracunKombinacija(const TUlazProracuna& Ulaz, const std::vec
         I.Kombinacije[i].Kombinacija = Kombinacije[i];
         I.Kombinacije[i].Kombinacija.Naziv = NazivKombinacije(Kombinacije[i].Naziv, static_cast<int>(i));
     }
-
-    // One combination: today's run.
     if (n == 1) {
-        I.Ishod = Proracun(UlazKombinacije(Ulaz, Kombinacije[0]));
-        if (!I.Ishod.Valjano()) {
-            I.Greska = I.Ishod.Greska;
+        if (!JednaKombinacija(I, Ulaz))
             I.Kombinacije.clear();
-            return I;
-        }
-        I.MjerodavnaSavijanje = 0;
-        I.MjerodavnaPosmik = 0;
-        I.MjerodavnaTlacna = I.Ishod.Rezultat.As2 > 0 ? 0 : -1;
-        TRezultatKombinacije& k = I.Kombinacije[0];
-        k.Rezultat = I.Ishod.Rezultat;
-        k.Posmik = I.Ishod.Paket.Posmik;
-        k.SavijanjeOk = I.Ishod.Paket.SavijanjeOk;
-        k.Kontrole = I.Ishod.Paket.Kontrole;
-        k.Nosivost = I.Ishod.Paket.Nosivost;
-        I.MjerodavnaNosivost = k.Nosivost.Izracunata ? 0 : -1;
         return I;
     }
-
-    // The ranges of every combination: the section's errors as they are, a
-    // force out of range with the combination's name.
-    for (size_t i = 0; i < n; ++i) {
-        if (const char* greska = GreskaPodrucja(UlazKombinacije(Ulaz, Kombinacije[i]))) {
-            I.Greska = greska == std::string(PorukaIzvanPodrucja)
-                           ? I.Kombinacije[i].Kombinacija.Naziv + ": " + greska
-                           : std::string(greska);
-            I.Kombinacije.clear();
-            return I;
-        }
-    }
-
-    // Both faces in tension is not what one position models.
-    int prvaNenulta = -1;
-    for (size_t i = 0; i < n; ++i) {
-        const int p = Predznak(Kombinacije[i].MEd);
-        if (p == 0)
-            continue;
-        if (prvaNenulta < 0) {
-            prvaNenulta = static_cast<int>(i);
-        } else if (p != Predznak(Kombinacije[static_cast<size_t>(prvaNenulta)].MEd)) {
-            I.Greska = PorukaSuprotnihMomenata(I.Kombinacije[static_cast<size_t>(prvaNenulta)].Kombinacija.Naziv,
-                                               I.Kombinacije[i].Kombinacija.Naziv);
-            I.Kombinacije.clear();
-            return I;
-        }
-    }
-
-    // The bending design of each combination; the governing ones.
-    const double b = SirinaProracuna(Ulaz);
-    double As2Max = 0;
-    for (size_t i = 0; i < n; ++i) {
-        TRezultatKombinacije& k = I.Kombinacije[i];
-        ProracunSavijanja(k.Rezultat, Ulaz.fyk, Ulaz.fck, b, Ulaz.h, Ulaz.d1, std::fabs(k.Kombinacija.MEd),
-                          k.Kombinacija.NEd, Ulaz.alfaCC, Ulaz.Propisi);
-        k.Rezultat.MEdPredznak = k.Kombinacija.MEd;
-        const int ii = static_cast<int>(i);
-        if (I.MjerodavnaSavijanje < 0 ||
-            k.Rezultat.As1Mer > I.Kombinacije[static_cast<size_t>(I.MjerodavnaSavijanje)].Rezultat.As1Mer)
-            I.MjerodavnaSavijanje = ii;
-        if (k.Rezultat.As2 > As2Max) {
-            As2Max = k.Rezultat.As2;
-            I.MjerodavnaTlacna = ii;
-        }
+    I.Greska = GreskaKombinacija(Ulaz, I.Kombinacije);
+    if (!I.Greska.empty()) {
+        I.Kombinacije.clear();
+        return I;
     }
 
     // The governing combination's design gives the layouts; the compression
     // layout is the one for the largest As2.
+    const double As2Max = SavijanjeSvih(I, Ulaz);
     const TRezultatKombinacije& g = I.Kombinacije[static_cast<size_t>(I.MjerodavnaSavijanje)];
     I.Ishod = ProracunZaRezultat(UlazKombinacije(Ulaz, g.Kombinacija), g.Rezultat, As2Max);
     OdaberiArmaturuKombinacija(I, Ulaz.Izbor == IzborPreporucene ? I.Ishod.Preporucena : Ulaz.Izbor);
