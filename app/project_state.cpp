@@ -34,7 +34,7 @@ TProvjeraPozicije ProvjeriPoziciju(const TPozicija& P)
     if (!c.Valjano())
         return {TPresuda::Nepoznata, c.Greska};
     c.Ulaz.DijagramMN = false;
-    const TIshodPozicije I = ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi);
+    const TIshodPozicije I = ProracunPozicije(c.Ulaz, HrnEn1992Na());
     if (!I.Valjano())
         return {TPresuda::Nepoznata, I.Greska};
     return {PresudaPaketa(I.Kombinacije.Ishod.Paket), {}};

@@ -203,7 +203,7 @@ bool TProzor::Proracunaj()
     TUlazPozicije ulaz;
     if (!CitajUlaz(ulaz))
         return false;
-    TIshodPozicije ishod = ProracunPozicije(ulaz, ulaz.Presjek.Propisi);
+    TIshodPozicije ishod = ProracunPozicije(ulaz, HrnEn1992Na());
     if (!ishod.Valjano()) {
         if (const TPoljeUlaza* f = PoljeIzvanPodrucja(UlazPrveKombinacije(ulaz))) {
             FNeispravno = &(this->*f->Unos);

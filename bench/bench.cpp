@@ -127,7 +127,7 @@ TPozicija Pozicija(bool ploca)
 TIshodPozicije Izracunaj(const TPozicija& p)
 {
     const TCitanjePozicije c = CitajPoziciju(p);
-    TIshodPozicije I = ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi);
+    TIshodPozicije I = ProracunPozicije(c.Ulaz, HrnEn1992Na());
     const TPrikazRezultata V = PrikazRezultata(I.Kombinacije);
     benchmark::DoNotOptimize(V.Status.data());
     return I;
@@ -335,7 +335,7 @@ void BM_Projekt1000(benchmark::State& s)
             s.SkipWithError(poruka.c_str());
         for (const TPozicija& p : Q.Pozicije) {
             const TCitanjePozicije c = CitajPoziciju(p);
-            const TIshodPozicije I = ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi);
+            const TIshodPozicije I = ProracunPozicije(c.Ulaz, HrnEn1992Na());
             benchmark::DoNotOptimize(I.Kombinacije.Ishod.Paket.SavijanjeOk);
         }
         SpremiProjekt(put.string(), Q, poruka);

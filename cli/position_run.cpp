@@ -90,7 +90,7 @@ TIzracunPozicije Izracunaj(const TPozicija& P, TIzborArmature Izbor, bool Dijagr
     if (Izbor == TIzborArmature::Naredba)
         c.Ulaz.Izbor.reset();
     c.Ulaz.DijagramMN = DijagramMN;
-    TIshodPozicije ishod = ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi);
+    TIshodPozicije ishod = ProracunPozicije(c.Ulaz, HrnEn1992Na());
     if (!ishod.Valjano())
         throw TPrekid{2, ishod.Greska};
     I.Ishod = std::move(ishod.Kombinacije);

@@ -232,15 +232,10 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
         TRezultatKombinacije& k = I.Kombinacije[i];
         ProracunPosmika(k.Rezultat, greda, k.Posmik, std::fabs(k.Kombinacija.VEd), AsProv, Ul.NagibSpona,
                         Ul.UdioAs1, Ul.Propisi);
-        TPaketRezultata t;
-        t.Propisi = Ul.Propisi;
-        t.Element = Ul.Element;
+        // The bundle of the chosen layouts with this combination's designs.
+        TPaketRezultata t = U;
         t.Rezultat = k.Rezultat;
         t.Posmik = k.Posmik;
-        t.ImaOdabranu = U.ImaOdabranu;
-        t.Odabrana = U.Odabrana;
-        t.ImaTlacnu = U.ImaTlacnu;
-        t.Tlacna = U.Tlacna;
         const bool jeMjerodavna = static_cast<int>(i) == I.MjerodavnaSavijanje;
         KontroleArmature(t, jeMjerodavna && Ul.DijagramMN, &presjek);
         if (jeMjerodavna)
@@ -262,7 +257,6 @@ void OdaberiArmaturuKombinacija(TIshodKombinacija& I, int Indeks)
     // governing shear combination's stirrups, and the position fails when
     // any combination fails.
     const TRezultatKombinacije& s = I.Kombinacije[static_cast<size_t>(I.MjerodavnaPosmik)];
-    mjerodavna.Naslov = U.Naslov;
     U = std::move(mjerodavna);
     ZamijeniPosmik(U, s.Posmik);
     for (const TRezultatKombinacije& k : I.Kombinacije)

@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const TCitanjePozicije c = CitajPoziciju(p);
     if (!c.Valjano())
         return 0;
-    TIshodPozicije I = ProracunPozicije(c.Ulaz, c.Ulaz.Presjek.Propisi);
+    TIshodPozicije I = ProracunPozicije(c.Ulaz, HrnEn1992Na());
     if (!I.Valjano()) {
         fuzz::Provjeri(!I.Greska.empty(), "a failed run gave no message");
         return 0;
